@@ -1,0 +1,28 @@
+// Access to the card picture library "Mostrel.dll": opening it, fetching pictures by number,
+// and the names of the faces and suits.
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+#include <string>
+
+/// Handle of the opened card picture library; null while none is open.
+extern void* CardLibHandle;
+
+/// Opens the card picture library; true when it loaded and speaks our interface version.
+bool OpenCardLib(const std::string& fileName);
+
+/// The picture with the given number, or a null pixmap. A number the open library lacks shows
+/// the "Mostrel RunTime" error box; without an open library nothing is shown.
+QPixmap LoadCardBitmap(int Number);
+
+/// Face words in index order, Ace to King.
+extern const std::array<const char*, 13> FaceNames;
+/// Suit words in index order: Clubs, Diamonds, Hearts, Spades.
+extern const std::array<const char*, 4> SuitNames;
+
+/// The library's number of the card with suit index 0..3 and face index 0..12.
+constexpr int CardNumber(int suit, int face) {
+    return 13 * suit + face + 1;
+}

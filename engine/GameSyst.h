@@ -1,0 +1,134 @@
+// The rules of Jorvalen: the one game in progress, the throw and its scoring, the gates.
+// Plain functions over one global state; no user interface and no exceptions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+inline constexpr int MaxPlayers = 4;
+inline constexpr int HandSize = 5;
+/// Longest player name the game keeps, in characters.
+inline constexpr int NameCapacity = 8;
+
+/// A fixed table indexed from 1, as players and card slots are numbered everywhere in the game.
+template <typename T, int N> class OneBased {
+public:
+    T& operator[](int i) { return items_.at(static_cast<std::size_t>(i - 1)); }
+    const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i - 1)); }
+    static constexpr int size() { return N; }
+    bool operator==(const OneBased&) const = default;
+
+private:
+    std::array<T, N> items_{};
+};
+
+/// The four names handed to NewGame, player 1 first.
+using TPlayerNames = OneBased<std::string, MaxPlayers>;
+
+/// One card: Value 1 (Ace) to 6 (Six); Held 1 once it has scored in this turn.
+struct TCardSlot {
+    std::uint8_t Value = 0;
+    std::uint8_t Held = 0;
+    bool operator==(const TCardSlot&) const = default;
+};
+
+/// The five cards of a throw, slots 1 to 5 from left to right.
+using TCardHand = OneBased<TCardSlot, HandSize>;
+
+/// One player's running totals: entry k (from 1) is the total after the k-th recorded change.
+/// It grows as needed, so a long game never loses an entry.
+class TLedger {
+public:
+    /// The stored entry, or 0 for an entry never written.
+    std::int32_t At(int entry) const;
+    /// Stores an entry, growing the ledger when needed.
+    void Set(int entry, std::int32_t value);
+    /// Sets every stored entry to 0.
+    void Zero();
+    /// Forgets every entry.
+    void Clear();
+
+private:
+    std::vector<std::int32_t> entries_;
+};
+
+/// The game in progress. Player numbers run from 1 to NumPlayers.
+struct TGameState {
+    TPlayerNames PlayerNames;
+    std::uint8_t NumPlayers = 0;
+    std::int32_t CurPlayer = 0;
+    OneBased<TLedger, MaxPlayers> Scores;
+    OneBased<std::int32_t, MaxPlayers> ScoreCount;
+    OneBased<std::int32_t, MaxPlayers> Minuses;
+};
+
+/// The one game of the program.
+extern TGameState GameState;
+
+// --- Game state and ledger ---------------------------------------------------------------
+
+/// Starts a game of `count` players (2..4) with an empty ledger; player 1 has the turn.
+void NewGame(std::uint8_t count, const TPlayerNames& names);
+/// Clears a won game: totals of the players in it, every minus count and every name.
+void ResetGame();
+/// The player's current total; a negative last entry is repaired to 0 on reading.
+std::int32_t GetScore(std::int32_t player);
+/// Records a change of the player's total as a new ledger entry.
+void AddScore(std::int32_t player, std::int32_t points);
+/// Passes the turn to the next seat, wrapping after the last player.
+void NextPlayer();
+/// The number of the player whose turn it is.
+std::int32_t GetCurPlayer();
+
+// --- Cards ---------------------------------------------------------------------------------
+
+/// Deals new values to the free cards, or to all five (freeing them) when all five are held.
+void ThrowHand(TCardHand& hand);
+/// Scores the free cards (sets first, then single Aces and Fives) and marks scoring cards held.
+std::int32_t ScoreThrow(TCardHand& hand);
+/// Scores the one set of three or more free cards of a value, marking that value's cards held.
+std::int32_t ScoreSets(TCardHand& hand);
+/// Scores free single Aces (10) and Fives (5), marking them held.
+std::int32_t ScoreSingles(TCardHand& hand);
+/// Makes all five cards free; their values stay.
+void ClearHeld(TCardHand& hand);
+
+// --- Draws -----------------------------------------------------------------------------------
+
+/// A source of card draws: each call returns a whole number from 0 to 5.
+using TDrawSource = std::function<int()>;
+/// Replaces the source of draws (tests script the deal with it); an empty source restores the
+/// program's own generator.
+void SetDrawSource(TDrawSource source);
+/// Seeds the program's own generator so that it repeats the same sequence of draws.
+void SeedRandom(std::uint64_t seed);
+/// Seeds the program's own generator from the system's entropy source.
+void Randomize();
+
+// --- Gates and banking -------------------------------------------------------------------------
+
+/// Result codes of SubmitScore.
+enum TSubmitResult : std::int32_t {
+    SubmitOk = 0,
+    SubmitStillInGate = 1,
+    SubmitStartingGate = 2,
+    SubmitOver940 = 3,
+    SubmitWin = 4,
+};
+
+/// True when the total lies in one of the four gates.
+bool InGate(std::int32_t total);
+/// InGate of the player's total.
+bool PlayerInGate(std::int32_t player);
+/// Banks points for the player under the gate rules (0 records a zero throw, -50 a penalty).
+std::int32_t SubmitScore(std::int32_t points, std::int32_t player);
+/// True when a, by the points just banked, went from strictly below b to strictly above b.
+bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points);
+/// The status format of the player's band, holding one "%d" for the total.
+const char* GetStatusText(std::int32_t player);
+/// The fewest further points that would let the player bank a pot of `pot` (0 when it can be
+/// banked already).
+std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot);

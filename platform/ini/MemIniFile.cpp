@@ -1,0 +1,45 @@
+#include "MemIniFile.h"
+
+#include "FileBytes.h"
+#include "IniInteger.h"
+
+#include <utility>
+
+TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+    if (const auto bytes = ReadFileBytes(fileName_))
+        document_ = TIniDocument::Parse(*bytes);
+}
+
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view def) const {
+    return std::string(document_.FindValue(section, key).value_or(def));
+}
+
+std::int32_t TMemIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                      std::int32_t def) const {
+    const auto value = document_.FindValue(section, key);
+    if (!value)
+        return def;
+    return ParseIniInteger(*value).value_or(def);
+}
+
+bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TMemIniFile::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    document_.SetValue(section, key, value);
+}
+
+void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TMemIniFile::UpdateFile() const {
+    ReplaceFileBytes(fileName_, document_.Format());
+}

@@ -1,5 +1,14 @@
-// Placeholder until the card picture library lands: no library, no pictures.
 #include "Mostrels.h"
+#include "MostrelInterface.h"
+
+#include "LibLoader.h"
+#include "SysError.h"
+#include "SysMessageBox.h"
+
+#include <QGuiApplication>
+
+#include <climits>
+#include <string>
 
 void* CardLibHandle = nullptr;
 
@@ -8,10 +17,103 @@ const std::array<const char*, 13> FaceNames = {"Ace",  "Two",   "Three", "Four",
                                                "Jack", "Queen", "King"};
 const std::array<const char*, 4> SuitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
 
-bool OpenCardLib(const std::string&) {
-    return false;
+namespace {
+
+// Picture numbers are 16-bit identifiers; anything else is refused before the library is asked.
+constexpr int highestNumber = 65535;
+
+bool SpeaksOurInterface(void* library) {
+    auto version =
+        reinterpret_cast<MostrelVersionFn>(SharedLibrarySymbol(library, MOSTREL_VERSION_SYMBOL));
+    if (version == nullptr || SharedLibrarySymbol(library, MOSTREL_PICTURE_SYMBOL) == nullptr) {
+        return false;
+    }
+    if (version() != MOSTREL_INTERFACE_VERSION) {
+        SetLastSysError(SysErrorBadModuleFormat);
+        return false;
+    }
+    return true;
 }
 
-QPixmap LoadCardBitmap(int) {
+// High-density screens get the double-size picture, drawn at a 71 x 96 layout size.
+int PreferredScale() {
+    return (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) ? 2 : 1;
+}
+
+QPixmap DecodePicture(const unsigned char* data, unsigned long size, int scale) {
+    QPixmap picture;
+    if (size > 0 && size <= static_cast<unsigned long>(INT_MAX) &&
+        picture.loadFromData(data, static_cast<uint>(size), "PNG")) {
+        picture.setDevicePixelRatio(scale);
+    }
+    return picture;
+}
+
+// The picture from the open library, or a null pixmap with the reason in the last-error code.
+QPixmap FetchPicture(int number) {
+    if (number < 0 || number > highestNumber) {
+        SetLastSysError(SysErrorInvalidParameter);
+        return {};
+    }
+    auto picture = reinterpret_cast<MostrelPictureFn>(
+        SharedLibrarySymbol(CardLibHandle, MOSTREL_PICTURE_SYMBOL));
+    if (picture == nullptr) {
+        return {};
+    }
+    for (int scale = PreferredScale(); scale >= 1; --scale) {
+        const unsigned char* data = nullptr;
+        unsigned long size = 0;
+        if (picture(number, scale, &data, &size) != 0) {
+            QPixmap decoded = DecodePicture(data, size, scale);
+            if (decoded.isNull()) {
+                SetLastSysError(SysErrorInvalidData);
+            }
+            return decoded;
+        }
+    }
+    SetLastSysError(SysErrorResourceNameNotFound);
     return {};
+}
+
+// The system text for a code without its line break, trailing blanks and full stops.
+std::string TrimmedErrorText(std::uint32_t code) {
+    std::string text = SysErrorText(code);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) <= 32 || text.back() == '.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+void ShowPictureError(int number) {
+    const std::string text =
+        TrimmedErrorText(LastSysError()) + "\rResource Index: " + std::to_string(number);
+    ShowSysMessageBox("Mostrel RunTime", text, SysBoxIcon::Error);
+}
+
+} // namespace
+
+bool OpenCardLib(const std::string& fileName) {
+    void* library = LoadSharedLibrary(fileName);
+    if (library != nullptr && !SpeaksOurInterface(library)) {
+        FreeSharedLibrary(library);
+        library = nullptr;
+    }
+    CardLibHandle = library;
+    return CardLibHandle != nullptr;
+}
+
+void CloseCardLib() {
+    FreeSharedLibrary(CardLibHandle);
+    CardLibHandle = nullptr;
+}
+
+QPixmap LoadCardBitmap(int Number) {
+    if (CardLibHandle == nullptr) {
+        return {};
+    }
+    QPixmap picture = FetchPicture(Number);
+    if (picture.isNull()) {
+        ShowPictureError(Number);
+    }
+    return picture;
 }

@@ -11,11 +11,17 @@
 extern void* CardLibHandle;
 
 /// Opens the card picture library; true when it loaded and speaks our interface version.
+/// A bare name is looked for beside the program and in the system's library folders only,
+/// never in the current folder; a name with a '/' is opened from that path.
 bool OpenCardLib(const std::string& fileName);
 
 /// The picture with the given number, or a null pixmap. A number the open library lacks shows
 /// the "Mostrel RunTime" error box; without an open library nothing is shown.
 QPixmap LoadCardBitmap(int Number);
+
+/// Unloads the open library and forgets its handle, so a test or a later OpenCardLib starts
+/// afresh. The program itself keeps the library until it ends.
+void CloseCardLib();
 
 /// Face words in index order, Ace to King.
 extern const std::array<const char*, 13> FaceNames;

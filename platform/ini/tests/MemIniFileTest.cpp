@@ -1,0 +1,175 @@
+#include "MemIniFile.h"
+
+#include "FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in a fresh directory of its own, removed afterwards.
+class MemIniFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "inifile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = (dir_ / "QEM.INI").string();
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+
+    void Put(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
+    std::string Get() const {
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::size_t EntriesInDir() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+    // Runs action, which must raise the file error with exactly this text.
+    template <typename Action> void ExpectFileError(Action action, const std::string& text) {
+        try {
+            action();
+            ADD_FAILURE() << "no file error; expected: " << text;
+        } catch (const EFileError& error) {
+            EXPECT_EQ(std::string(error.what()), text);
+            EXPECT_EQ(error.FileName(), file_);
+        }
+    }
+
+    fs::path dir_;
+    std::string file_;
+};
+
+TEST_F(MemIniFileTest, MissingFileReadsDefaultsAndTheFirstSaveCreatesIt) {
+    TMemIniFile ini(file_);
+    EXPECT_EQ(ini.ReadString("S", "k", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("S", "k", 7), 7);
+    EXPECT_TRUE(ini.ReadBool("S", "k", true));
+    EXPECT_FALSE(fs::exists(file_));
+
+    ini.WriteBool("S", "on", true);
+    ini.WriteBool("S", "off", false);
+    ini.WriteInteger("S", "n", -2147483647 - 1);
+    ini.WriteString("T", "t", " x ");
+    ini.UpdateFile();
+    EXPECT_EQ(Get(), "[S]\r\non=1\r\noff=0\r\nn=-2147483648\r\n\r\n[T]\r\nt= x \r\n\r\n");
+    EXPECT_EQ(EntriesInDir(), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(MemIniFileTest, ReadsTheKindsOfValue) {
+    Put("[S]\nnum=0x10\nbad=ten\nempty=\nbool=-3\ntext= a b \n");
+    const TMemIniFile ini(file_);
+    EXPECT_EQ(ini.ReadInteger("s", "NUM", 0), 16);
+    EXPECT_EQ(ini.ReadInteger("S", "bad", 5), 5);
+    EXPECT_EQ(ini.ReadInteger("S", "empty", 5), 5);
+    EXPECT_TRUE(ini.ReadBool("S", "bool", false));
+    EXPECT_FALSE(ini.ReadBool("S", "bad", false));
+    EXPECT_EQ(ini.ReadString("S", "text", "d"), "a b");
+    EXPECT_EQ(ini.ReadString("S", "empty", "d"), "");
+}
+
+TEST_F(MemIniFileTest, SaveKeepsThePermissionsOfTheOldFile) {
+    Put("[S]\r\nk=1\r\n");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    TMemIniFile ini(file_);
+    ini.WriteInteger("S", "k", 2);
+    ini.UpdateFile();
+    EXPECT_EQ(Get(), "[S]\r\nk=2\r\n\r\n");
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(MemIniFileTest, DirectoryUnderTheNameIsAFileError) {
+    fs::create_directory(file_);
+    ExpectFileError([&] { TMemIniFile ini(file_); },
+                    "Cannot open file \"" + file_ + "\". Is a directory");
+    EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(MemIniFileTest, FifoUnderTheNameIsAFileErrorNotAHang) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    ExpectFileError([&] { TMemIniFile ini(file_); },
+                    "Cannot open file \"" + file_ + "\". Not a regular file");
+}
+
+TEST_F(MemIniFileTest, FileLargerThanTheLimitIsAFileError) {
+    Put("[S]\r\nk=1\r\n" + std::string(MaxIniFileSize, 'x'));
+    ExpectFileError([&] { TMemIniFile ini(file_); },
+                    "Cannot open file \"" + file_ + "\". File too large");
+}
+
+TEST_F(MemIniFileTest, HugeSingleLineWithinTheLimitLoads) {
+    Put("[S]\r\nk=" + std::string(MaxIniFileSize - 100, '\x01') + "\r\nafter=5");
+    const TMemIniFile ini(file_);
+    EXPECT_EQ(ini.ReadInteger("S", "k", 3), 3);
+    EXPECT_EQ(ini.ReadInteger("S", "after", 0), 5);
+}
+
+TEST_F(MemIniFileTest, UnreadableFileIsAFileError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    Put("[S]\r\nk=1\r\n");
+    fs::permissions(file_, fs::perms::none);
+    ExpectFileError([&] { TMemIniFile ini(file_); },
+                    "Cannot open file \"" + file_ + "\". Permission denied");
+}
+
+TEST_F(MemIniFileTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a directory whatever its permissions";
+    Put("[S]\r\nk=1\r\n");
+    TMemIniFile ini(file_);
+    ini.WriteInteger("S", "k", 2);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    ExpectFileError([&] { ini.UpdateFile(); },
+                    "Cannot create file \"" + file_ + "\". Permission denied");
+    EXPECT_EQ(Get(), "[S]\r\nk=1\r\n");
+}
+
+TEST_F(MemIniFileTest, MissingDirectoryIsAFileError) {
+    file_ = (dir_ / "gone" / "QEM.INI").string();
+    TMemIniFile ini(file_);
+    ini.WriteInteger("S", "k", 1);
+    ExpectFileError([&] { ini.UpdateFile(); },
+                    "Cannot create file \"" + file_ + "\". No such file or directory");
+}
+
+// A write that fails half-way (a full disk, say) must leave the old file whole. The file size
+// limit cuts the write short for root as well.
+TEST_F(MemIniFileTest, WriteFailingHalfWayKeepsTheOldFile) {
+    const std::string old = "[S]\r\nk=1\r\n";
+    Put(old);
+    TMemIniFile ini(file_);
+    ini.WriteString("S", "k", std::string(4096, 'v'));
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExpectFileError([&] { ini.UpdateFile(); },
+                    "Cannot write file \"" + file_ + "\". File too large");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(Get(), old);
+    EXPECT_EQ(EntriesInDir(), 1u) << "the temporary file was left behind";
+}
+
+} // namespace

@@ -19,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColorCase{QColor(255, 0, 0), 255}, ColorCase{QColor(255, 255, 0), 65535},
                       ColorCase{QColor(0, 0, 255), 16711680}, ColorCase{QColor(128, 0, 0), 128},
                       ColorCase{QColor(128, 128, 128), 8421504},
-                      ColorCase{QColor(0, 128, 128), 8421376}, ColorCase{QColor(0, 0, 0), 0}));
+                      ColorCase{QColor(0, 128, 128), 8421376}, ColorCase{QColor(0, 0, 0), 0}),
+    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST(ColorCode, IgnoresTheHighestByteAndAlpha) {
     EXPECT_EQ(CodeToColor(0xFF0000FFu), QColor(255, 0, 0));

@@ -1,0 +1,92 @@
+// The card back chooser: its eighteen frames, the marked current choice and the pick by click.
+#include "CardBack.h"
+#include "ModalDriver.h"
+
+#include "Mostrels.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CardBackTest : public ::testing::Test {
+protected:
+    void SetUp() override { Form2 = new TForm2(&mainWindow); }
+    void TearDown() override {
+        delete Form2;
+        Form2 = nullptr;
+        ChosenBack = 63;
+    }
+
+    /// Shows the chooser modally and clicks the named frame or picture inside it.
+    std::int32_t MarkedThenClick(const char* controlName) {
+        std::int32_t marked = -1;
+        WhenModal([&marked, controlName](QWidget* chooser) {
+            marked = Form2->MarkedBack();
+            QTest::mouseClick(Child<QWidget>(chooser, controlName), Qt::LeftButton, {},
+                              QPoint(5, 5));
+        });
+        Form2->exec();
+        EXPECT_FALSE(Form2->isVisible());
+        return marked;
+    }
+
+    QWidget mainWindow;
+};
+
+TEST_F(CardBackTest, EighteenCaptionedFramesInReadingOrder) {
+    EXPECT_EQ(Form2->windowTitle(), "Mostrel - Change Card Back");
+    EXPECT_EQ(Form2->size(), QSize(618, 428));
+    EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox40")->title(), "Card Backs");
+    const struct {
+        const char* name;
+        const char* caption;
+        QPoint pos;
+    } expected[] = {{"GroupBox1", "Mech", {16, 16}},
+                    {"GroupBox3", "Firestorm", {208, 16}},
+                    {"GroupBox7", "Digital Bubble", {16, 144}},
+                    {"GroupBox12", "Digital Kingdom", {496, 144}},
+                    {"GroupBox18", "Black Hole", {496, 272}}};
+    for (const auto& frame : expected) {
+        auto* box = Child<QGroupBox>(Form2, frame.name);
+        EXPECT_EQ(box->title(), frame.caption);
+        EXPECT_EQ(box->pos(), frame.pos) << frame.name;
+    }
+    EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox3")->palette().color(QPalette::Window),
+              QColor(0, 128, 0));
+    EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox4")->palette().color(QPalette::Window),
+              QColor(128, 0, 0));
+}
+
+TEST_F(CardBackTest, StartsWithBack63Marked) {
+    EXPECT_EQ(ChosenBack, 63);
+    EXPECT_EQ(MarkedThenClick("GroupBox11"), 63);
+    EXPECT_EQ(ChosenBack, 63); // frame 11 carries 63
+}
+
+TEST_F(CardBackTest, ClickOnFrameOrPictureChoosesAndCloses) {
+    EXPECT_EQ(MarkedThenClick("GroupBox1"), 63);
+    EXPECT_EQ(ChosenBack, 53);
+    EXPECT_EQ(MarkedThenClick("Image18"), 53);
+    EXPECT_EQ(ChosenBack, 70);
+    EXPECT_EQ(MarkedThenClick("Image7"), 70);
+    EXPECT_EQ(ChosenBack, 59);
+}
+
+TEST_F(CardBackTest, ShowingFillsThePicturesFromTheLibrary) {
+    WhenModal([](QWidget* chooser) {
+        for (int k = 1; k <= TForm2::BackCount; ++k) {
+            const QByteArray name = "Image" + QByteArray::number(k);
+            EXPECT_EQ(Child<QLabel>(chooser, name.constData())->pixmap().toImage(),
+                      LoadCardBitmap(52 + k).toImage())
+                << k;
+        }
+        chooser->close(); // the close box chooses nothing
+    });
+    Form2->exec();
+    EXPECT_EQ(ChosenBack, 63);
+}
+
+} // namespace

@@ -218,5 +218,10 @@ void DrawBlackHole(QPainter& p, const QRectF& area) {
     p.setPen(QPen(QColor(0xff, 0xc0, 0x60, 180), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(0, 0), 11, 11);
+    // The near side of the disk passes in front of the hole.
+    p.setPen(Qt::NoPen);
+    p.setBrush(disk);
+    p.setClipRect(QRectF(-40, 0, 80, 40), Qt::IntersectClip);
+    p.drawPath(ring.subtracted(hole));
     p.restore();
 }

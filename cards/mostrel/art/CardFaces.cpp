@@ -82,11 +82,13 @@ void DrawIndex(QPainter& painter, int suit, int face) {
 }
 
 void DrawPips(QPainter& painter, int suit, int count) {
-    const double left = 23, right = 48, top = 17, bottom = 79;
+    const double left = 22, right = 49, top = 17, bottom = 79;
+    // The nine and ten stack four pips a side, so they get slightly smaller ones.
+    const double height = count >= 9 ? 11.5 : 13;
     for (const PipSpot& spot : PipLayout(count)) {
         const double x = spot.column < 0 ? left : spot.column > 0 ? right : (left + right) / 2;
         const double y = top + spot.row * (bottom - top);
-        DrawPip(painter, suit, QPointF(x, y), 14, spot.row > 0.5);
+        DrawPip(painter, suit, QPointF(x, y), height, spot.row > 0.5);
     }
 }
 

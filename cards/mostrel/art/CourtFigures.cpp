@@ -36,10 +36,12 @@ const double centreX = CardWidth / 2;
 
 void DrawRobe(QPainter& painter, int face, const Palette& colours) {
     QPainterPath robe;
-    robe.moveTo(16, middleY);
-    robe.cubicTo(17, 40, 23, 36.5, 29, 35.5);
-    robe.lineTo(42, 35.5);
-    robe.cubicTo(48, 36.5, 54, 40, 55, middleY);
+    robe.moveTo(18.5, middleY);
+    robe.lineTo(19, 42);
+    robe.cubicTo(19, 38, 22, 35.8, 27, 35);
+    robe.lineTo(44, 35);
+    robe.cubicTo(49, 35.8, 52, 38, 52, 42);
+    robe.lineTo(52.5, middleY);
     robe.closeSubpath();
     painter.setPen(QPen(ink, 0.6));
     painter.setBrush(colours.robe);
@@ -69,6 +71,28 @@ void DrawRobe(QPainter& painter, int face, const Palette& colours) {
             painter.drawRect(QRectF(x + 3, 43, 3, 3));
         }
     }
+    // Sleeves, and a sash for the men or a necklace for the queen.
+    painter.setPen(QPen(colours.robe.darker(170), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(20, 37, 14, 18), 100 * 16, 80 * 16);
+    painter.drawArc(QRectF(37, 37, 14, 18), 0, 80 * 16);
+    if (face == Queen) {
+        painter.setPen(QPen(ink, 0.3));
+        painter.setBrush(Qt::white);
+        for (int bead = -3; bead <= 3; ++bead) {
+            painter.drawEllipse(QPointF(centreX + bead * 2, 38.5 + 0.25 * bead * bead), 0.8, 0.8);
+        }
+    } else {
+        QPainterPath sash;
+        sash.moveTo(24, 36);
+        sash.lineTo(28, 36);
+        sash.lineTo(50, middleY);
+        sash.lineTo(44, middleY);
+        sash.closeSubpath();
+        painter.setPen(QPen(ink, 0.4));
+        painter.setBrush(colours.trim);
+        painter.drawPath(sash);
+    }
     painter.restore();
     // Collar
     painter.setPen(QPen(ink, 0.5));
@@ -85,7 +109,7 @@ void DrawHead(QPainter& painter, int face, const Palette& colours) {
     }
     painter.setPen(QPen(ink, 0.6));
     painter.setBrush(skin);
-    painter.drawEllipse(head, 5.2, 6.2);
+    painter.drawEllipse(head, 5.6, 6.6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawEllipse(QPointF(centreX - 2, 25.5), 0.7, 0.8);

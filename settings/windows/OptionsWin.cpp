@@ -1,0 +1,232 @@
+#include "OptionsWin.h"
+#include "BackSWin.h"
+#include "ui_OptionsWin.h"
+
+#include "AppErrorBox.h"
+#include "CardBack.h"
+#include "CardSWin.h"
+#include "QemSettings.h"
+
+TOptionsFrm* OptionsFrm = nullptr;
+
+namespace {
+
+// The standard colours of the four background rows, as settings colour codes.
+constexpr std::uint32_t StdProgBackColor = 0x00FFFF;    // yellow
+constexpr std::uint32_t StdScoreBackColor = 0x000080;   // maroon
+constexpr std::uint32_t StdCardBackColor = 0x808080;    // grey
+constexpr std::uint32_t StdPlScoreBackColor = 0x808000; // teal
+
+constexpr std::array<std::uint8_t, 6> StandardCards{1, 2, 3, 4, 5, 6};
+
+} // namespace
+
+TOptionsFrm::TOptionsFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TOptionsFrm>()) {
+    ui->setupUi(this);
+    setFixedSize(589, 367);
+    ConnectRules();
+    // Start from the saved settings, so that OK at once writes back what was there. An
+    // unreadable file is left for OK and Cancel to report; the defaults serve until then.
+    TSavedOptions saved;
+    try {
+        saved = ReadSettings();
+    } catch (const EFileError&) {
+        saved = TSavedOptions{};
+    }
+    ApplySavedChoices(saved);
+    ApplySavedBackgrounds(saved);
+}
+
+TOptionsFrm::~TOptionsFrm() = default;
+
+// Cancel is the dialog's only way out; Escape and the like do nothing.
+void TOptionsFrm::reject() {}
+
+void TOptionsFrm::ConnectRules() {
+    connect(ui->UseStdBackgrounds, &QCheckBox::toggled, this, &TOptionsFrm::UseStdBackgroundsClick);
+    connect(ui->UseStdCards, &QCheckBox::toggled, this, &TOptionsFrm::UseStdCardsClick);
+    connect(ui->StdProgBack, &QCheckBox::toggled, this, &TOptionsFrm::StdProgBackClick);
+    connect(ui->StdScoreBack, &QCheckBox::toggled, this, &TOptionsFrm::StdScoreBackClick);
+    connect(ui->StdCardBack, &QCheckBox::toggled, this, &TOptionsFrm::StdCardBackClick);
+    connect(ui->StdPlScoreBack, &QCheckBox::toggled, this, &TOptionsFrm::StdPlScoreBackClick);
+    connect(ui->ProgBackBtn, &QPushButton::clicked, this, &TOptionsFrm::ProgBackBtnClick);
+    connect(ui->ScoreBackBtn, &QPushButton::clicked, this, &TOptionsFrm::ScoreBackBtnClick);
+    connect(ui->CardBackBtn, &QPushButton::clicked, this, &TOptionsFrm::CardBackBtnClick);
+    connect(ui->PlScorBackBtn, &QPushButton::clicked, this, &TOptionsFrm::PlScorBackBtnClick);
+    connect(ui->ChooseCardsBtn, &QPushButton::clicked, this, &TOptionsFrm::ChooseCardsBtnClick);
+    connect(ui->CardBacksBtn, &QPushButton::clicked, this, &TOptionsFrm::CardBacksBtnClick);
+    connect(ui->OkBtn, &QPushButton::clicked, this, &TOptionsFrm::OkBtnClick);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &TOptionsFrm::CancelBtnClick);
+}
+
+void TOptionsFrm::ApplySavedChoices(const TSavedOptions& saved) {
+    ui->UseSoundEffects->setChecked(saved.SoundEffects);
+    ui->StdProgBack->setChecked(saved.StdProgBack);
+    ui->StdCardBack->setChecked(saved.StdCardBack);
+    ui->StdPlScoreBack->setChecked(saved.StdPlScoreBack);
+    ui->UseStdCards->setChecked(saved.StdCards);
+    ui->UseCardAnims->setChecked(saved.CardAnims);
+    ui->StdScoreBack->setChecked(saved.StdScoreBack);
+    CustomCards = saved.Cards;
+    CardBackNumber = saved.CardBack;
+}
+
+void TOptionsFrm::ApplySavedBackgrounds(const TSavedOptions& saved) {
+    ProgBackKind = saved.ProgBackKind;
+    CardBackKind = saved.CardBackKind;
+    PlScoreBackKind = saved.PlScoreBackKind;
+    ProgBackColor = saved.ProgBackColor;
+    ScoreBackColor1 = saved.ScoreBackColor1;
+    ScoreBackColor2 = saved.ScoreBackColor2;
+    ProgBackFile = QString::fromStdString(saved.ProgBackFile);
+    CardBackFile = QString::fromStdString(saved.CardBackFile);
+    PlScoreBackFile = QString::fromStdString(saved.PlScoreBackFile);
+}
+
+TSavedOptions TOptionsFrm::CollectOptions() const {
+    TSavedOptions options;
+    options.SoundEffects = ui->UseSoundEffects->isChecked();
+    options.StdProgBack = ui->StdProgBack->isChecked();
+    options.StdCardBack = ui->StdCardBack->isChecked();
+    options.StdPlScoreBack = ui->StdPlScoreBack->isChecked();
+    options.StdScoreBack = ui->StdScoreBack->isChecked();
+    options.StdCards = ui->UseStdCards->isChecked();
+    options.CardAnims = ui->UseCardAnims->isChecked();
+    options.Cards = CustomCards;
+    options.CardBack = CardBackNumber;
+    options.ProgBackKind = ProgBackKind;
+    options.CardBackKind = CardBackKind;
+    options.PlScoreBackKind = PlScoreBackKind;
+    options.ProgBackColor = ProgBackColor;
+    options.ScoreBackColor1 = ScoreBackColor1;
+    options.ScoreBackColor2 = ScoreBackColor2;
+    options.ProgBackFile = ProgBackFile.toStdString();
+    options.CardBackFile = CardBackFile.toStdString();
+    options.PlScoreBackFile = PlScoreBackFile.toStdString();
+    return options;
+}
+
+void TOptionsFrm::SaveOptions() {
+    WriteSettings(CollectOptions());
+}
+
+void TOptionsFrm::StandardRowRule(const QCheckBox* box, QPushButton* button,
+                                  std::initializer_list<std::uint32_t*> colours,
+                                  std::uint32_t standard) {
+    button->setEnabled(!box->isChecked());
+    if (box->isChecked()) {
+        for (std::uint32_t* colour : colours) {
+            *colour = standard;
+        }
+    }
+}
+
+void TOptionsFrm::StdProgBackClick() {
+    StandardRowRule(ui->StdProgBack, ui->ProgBackBtn, {&ProgBackColor}, StdProgBackColor);
+}
+
+void TOptionsFrm::StdScoreBackClick() {
+    StandardRowRule(ui->StdScoreBack, ui->ScoreBackBtn, {&ScoreBackColor1, &ScoreBackColor2},
+                    StdScoreBackColor);
+}
+
+void TOptionsFrm::StdCardBackClick() {
+    StandardRowRule(ui->StdCardBack, ui->CardBackBtn, {&CardBackColor}, StdCardBackColor);
+}
+
+void TOptionsFrm::StdPlScoreBackClick() {
+    StandardRowRule(ui->StdPlScoreBack, ui->PlScorBackBtn, {&PlScoreBackColor},
+                    StdPlScoreBackColor);
+}
+
+void TOptionsFrm::UseStdBackgroundsClick() {
+    if (!ui->UseStdBackgrounds->isChecked()) {
+        ui->Panel2->setEnabled(true);
+        return;
+    }
+    ui->StdPlScoreBack->setChecked(true);
+    ui->StdCardBack->setChecked(true);
+    ui->StdScoreBack->setChecked(true);
+    ui->StdProgBack->setChecked(true);
+    ui->Panel2->setEnabled(false);
+    StdProgBackClick();
+    StdScoreBackClick();
+    StdCardBackClick();
+    StdPlScoreBackClick();
+}
+
+void TOptionsFrm::UseStdCardsClick() {
+    ui->ChooseCardsBtn->setEnabled(!ui->UseStdCards->isChecked());
+    if (ui->UseStdCards->isChecked()) {
+        CustomCards = StandardCards;
+    }
+}
+
+void TOptionsFrm::ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind) {
+    BackSelectFrm->exec();
+    if (BackSelectFrm->Cancelled) {
+        return;
+    }
+    if (BackSelectFrm->BackKind == 1) {
+        colour = BackSelectFrm->BackColor;
+    } else if (BackSelectFrm->BackKind == 2) {
+        file = BackSelectFrm->BackFileName;
+    }
+    kind = static_cast<std::uint8_t>(BackSelectFrm->BackKind);
+}
+
+void TOptionsFrm::ProgBackBtnClick() {
+    ChooseBackground(ProgBackColor, ProgBackFile, ProgBackKind);
+}
+
+void TOptionsFrm::CardBackBtnClick() {
+    ChooseBackground(CardBackColor, CardBackFile, CardBackKind);
+}
+
+void TOptionsFrm::PlScorBackBtnClick() {
+    ChooseBackground(PlScoreBackColor, PlScoreBackFile, PlScoreBackKind);
+}
+
+// The score background is always two colours, so the chooser offers no picture meanwhile.
+void TOptionsFrm::ScoreBackBtnClick() {
+    BackSelectFrm->SetTwoColorMode(true);
+    BackSelectFrm->exec();
+    if (!BackSelectFrm->Cancelled) {
+        ScoreBackColor1 = BackSelectFrm->BackColor;
+        ScoreBackColor2 = BackSelectFrm->BackColor2;
+    }
+    BackSelectFrm->SetTwoColorMode(false);
+}
+
+void TOptionsFrm::ChooseCardsBtnClick() {
+    if (!cardSlotsHanded) {
+        CardSelectFrm->SetCardSlots(CustomCards);
+        cardSlotsHanded = true;
+    }
+    CardSelectFrm->exec();
+    CustomCards = CardSelectFrm->CardSlots;
+}
+
+void TOptionsFrm::CardBacksBtnClick() {
+    if (!chosenBackHanded) {
+        ChosenBack = CardBackNumber;
+        chosenBackHanded = true;
+    }
+    Form2->exec();
+    CardBackNumber = ChosenBack;
+}
+
+void TOptionsFrm::OkBtnClick() {
+    RunCommand([this] { SaveOptions(); });
+}
+
+// A file that cannot be read stops the reload before anything changes; the dialog stays open.
+void TOptionsFrm::CancelBtnClick() {
+    RunCommand([this] {
+        const TSavedOptions saved = ReadSettings();
+        ApplySavedChoices(saved);
+        done(QDialog::Rejected);
+    });
+}

@@ -1,0 +1,86 @@
+// The options dialog: sound, animations, the four backgrounds, custom cards and the card back.
+// It writes the settings file on OK (and stays open) and reloads part of it on Cancel, its only
+// way out. It is created once, hidden, and keeps its whole state between showings.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+struct TSavedOptions;
+class QCheckBox;
+class QPushButton;
+
+namespace Ui {
+class TOptionsFrm;
+}
+
+class TOptionsFrm : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Starts from what "QEM.INI" holds (its defaults when it cannot be read).
+    explicit TOptionsFrm(QWidget* parent = nullptr);
+    ~TOptionsFrm() override;
+
+    /// Writes the seven saved check boxes and the fields to "QEM.INI"; throws EFileError.
+    void SaveOptions();
+
+    // Colours are settings colour codes (red in the lowest byte).
+    QString ProgBackFile;
+    QString CardBackFile;
+    QString PlScoreBackFile;
+    std::uint32_t ProgBackColor = 0;
+    std::uint32_t ScoreBackColor1 = 0;
+    std::uint32_t ScoreBackColor2 = 0;
+    std::uint32_t PlScoreBackColor = 0; ///< not saved
+    std::uint32_t CardBackColor = 0;    ///< not saved
+    /// Element v-1: the card picture number for card value v.
+    std::array<std::uint8_t, 6> CustomCards{};
+    std::uint8_t ProgBackKind = 0; ///< 1 solid colour, 2 picture, 0 none confirmed
+    std::uint8_t CardBackKind = 0;
+    std::uint8_t PlScoreBackKind = 0;
+    std::int32_t CardBackNumber = 0;
+
+public slots:
+    void reject() override;
+
+private slots:
+    void UseStdBackgroundsClick();
+    void UseStdCardsClick();
+    void StdProgBackClick();
+    void StdScoreBackClick();
+    void StdCardBackClick();
+    void StdPlScoreBackClick();
+    void ProgBackBtnClick();
+    void ScoreBackBtnClick();
+    void CardBackBtnClick();
+    void PlScorBackBtnClick();
+    void ChooseCardsBtnClick();
+    void CardBacksBtnClick();
+    void OkBtnClick();
+    void CancelBtnClick();
+
+private:
+    void ConnectRules();
+    /// Sets the reloadable check boxes in their fixed order, then the custom cards and back.
+    void ApplySavedChoices(const TSavedOptions& saved);
+    void ApplySavedBackgrounds(const TSavedOptions& saved);
+    TSavedOptions CollectOptions() const;
+    /// The shared rule of the four "Standard" boxes.
+    void StandardRowRule(const QCheckBox* box, QPushButton* button,
+                         std::initializer_list<std::uint32_t*> colours, std::uint32_t standard);
+    /// The shared rule of the three one-colour-or-picture background buttons.
+    void ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind);
+
+    std::unique_ptr<Ui::TOptionsFrm> ui;
+    // The choosers start from what this dialog loaded; they are handed it on their first use.
+    bool cardSlotsHanded = false;
+    bool chosenBackHanded = false;
+};
+
+/// The one options dialog of the program, created hidden at start-up.
+extern TOptionsFrm* OptionsFrm;

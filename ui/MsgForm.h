@@ -1,0 +1,20 @@
+// The game's own message box: a frameless modal box with a caption, a message and one OK.
+#pragma once
+
+#include "ui_MsgForm.h"
+
+#include <QDialog>
+
+class TMessageFrm : public QDialog, public Ui::TMessageFrm {
+    Q_OBJECT
+
+public:
+    explicit TMessageFrm(QWidget* parent = nullptr);
+
+    /// Sets the caption in the layout's colour, or in `color` when one is given.
+    void SetCaption(const QString& caption, const QColor& color = QColor());
+    void SetMessage(const QString& message);
+};
+
+/// The instance made at start-up; every message is shown in a fresh box instead.
+extern TMessageFrm* MessageFrm;

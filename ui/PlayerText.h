@@ -1,0 +1,12 @@
+// Small text helpers of the main window: cutting names to whole characters and filling the
+// engine's "%d" texts.
+#pragma once
+
+#include <QString>
+
+/// The first `count` characters of `text` (all of it when shorter). A character is what the
+/// reader sees as one: an accented letter or an emoji is never split in two.
+QString CutToChars(const QString& text, int count);
+
+/// `format` with its "%d" replaced by the decimal text of `number`.
+QString FillNumber(const QString& format, int number);

@@ -1,0 +1,52 @@
+#include "ScoreGrid.h"
+
+#include <QTableWidget>
+
+namespace {
+
+// Header row 0 is the widget's horizontal header; total row r is the widget's row r - 1.
+QTableWidgetItem* CellItem(const QTableWidget& grid, int column, int row) {
+    return row == 0 ? grid.horizontalHeaderItem(column) : grid.item(row - 1, column);
+}
+
+QTableWidgetItem* NewCellItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+void ClearGrid(QTableWidget& grid) {
+    grid.clearContents();
+    grid.setRowCount(GridDesignRows - 1);
+    grid.setColumnCount(GridColumns);
+    // An empty header item, so Qt does not number the columns on its own.
+    for (int c = 0; c < GridColumns; ++c) {
+        grid.setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    }
+}
+
+void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
+    if (row == 0) {
+        grid.setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        return;
+    }
+    if (row > grid.rowCount()) {
+        grid.setRowCount(row);
+    }
+    if (QTableWidgetItem* item = grid.item(row - 1, column)) {
+        item->setText(text);
+    } else {
+        grid.setItem(row - 1, column, NewCellItem(text));
+    }
+}
+
+QString GridCell(const QTableWidget& grid, int column, int row) {
+    const QTableWidgetItem* item = CellItem(grid, column, row);
+    return item ? item->text() : QString();
+}
+
+int GridRowCount(const QTableWidget& grid) {
+    return grid.rowCount() + 1;
+}

@@ -1,0 +1,24 @@
+// The score grid of the main window seen as the game sees it: column c for player c + 1, row 0
+// for the players' initials (the grid's fixed header) and row r for a player's r-th ledger entry.
+#pragma once
+
+#include <QString>
+
+class QTableWidget;
+
+/// Rows the grid has from the start: the header row and 99 rows of totals. It grows beyond
+/// them when a ledger does, so no entry is ever hidden.
+inline constexpr int GridDesignRows = 100;
+inline constexpr int GridColumns = 4;
+
+/// Empties every cell, the header row included, and goes back to the starting number of rows.
+void ClearGrid(QTableWidget& grid);
+
+/// Writes one cell; row 0 is the header row. Adds rows when `row` lies beyond the last one.
+void SetGridCell(QTableWidget& grid, int column, int row, const QString& text);
+
+/// The text of one cell; row 0 is the header row. Empty for a cell never written.
+QString GridCell(const QTableWidget& grid, int column, int row);
+
+/// The number of rows, the header row included.
+int GridRowCount(const QTableWidget& grid);

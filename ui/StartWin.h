@@ -1,0 +1,32 @@
+// The new-game dialog: the number of players and their names. One instance lives for the whole
+// run and keeps its choices from one game to the next.
+#pragma once
+
+#include "ui_StartWin.h"
+
+#include <QDialog>
+
+class TStartGameFrm : public QDialog, public Ui::TStartGameFrm {
+    Q_OBJECT
+
+public:
+    explicit TStartGameFrm(QWidget* parent = nullptr);
+
+    /// The selected item of NumOfPlayers: 0, 1 or 2 for two, three or four players.
+    int NumOfPlayersIndex() const;
+    /// Selects an item of NumOfPlayers, as a click on it would.
+    void SetNumOfPlayersIndex(int index);
+
+    /// True when the dialog was last left with Cancel.
+    bool Cancelled = false;
+
+public slots:
+    void NumOfPlayersClick();
+    void Button1Click();
+    void Button2Click();
+
+    /// Escape leaves the dialog as Cancel does.
+    void reject() override;
+};
+
+extern TStartGameFrm* StartGameFrm;

@@ -1,0 +1,80 @@
+#include "MainWindowFixture.h"
+
+#include "AppForms.h"
+#include "Mainwin.h"
+#include "StartWin.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QStringList VisibleWindows() {
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            names << widget->objectName();
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+void MainWindowTest::SetUp() {
+    ASSERT_TRUE(VisibleWindows().isEmpty());
+    StartApplication();
+}
+
+void MainWindowTest::TearDown() {
+    DestroyForms();
+    EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(u',').toStdString();
+    EXPECT_TRUE(driver.TakeBoxes().empty()) << "a box was shown that the test did not check";
+}
+
+void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
+    QRadioButton* items[] = {dialog.TwoPlayers, dialog.ThreePlayers, dialog.FourPlayers};
+    QRadioButton* item = items[index];
+    // Click on the round mark: the item answers clicks on its mark and its text only.
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+void MainWindowTest::StartGame(const QStringList& names) {
+    driver.OnNewGameDialog([names](TStartGameFrm& dialog) {
+        ClickNumOfPlayers(dialog, static_cast<int>(names.size()) - 2);
+        QLineEdit* fields[] = {dialog.Name1, dialog.Name2, dialog.Name3, dialog.Name4};
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            fields[k]->setText(names[k]);
+        }
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+}
+
+void MainWindowTest::CancelNewGame() {
+    driver.OnNewGameDialog(
+        [](TStartGameFrm& dialog) { QTest::mouseClick(dialog.Button2, Qt::LeftButton); });
+    MainFrm->New1->trigger();
+}
+
+void MainWindowTest::ClickThrow() {
+    QTest::mouseClick(MainFrm->ThrowCardsBtn, Qt::LeftButton);
+}
+
+void MainWindowTest::ClickAdd() {
+    QTest::mouseClick(MainFrm->AddScoreBtn, Qt::LeftButton);
+}
+
+ShownBox MainWindowTest::Turn(const QString& name) {
+    return Info(QStringLiteral("It's %1's turn").arg(name));
+}
+
+ShownBox MainWindowTest::Info(const QString& message) {
+    return {QStringLiteral("Information"), message};
+}
+
+void MainWindowTest::GiveTotal(int player, int total) {
+    AddScore(player, total - GetScore(player));
+    MainFrm->UpdateStatus();
+    MainFrm->ShowScoreField();
+}

@@ -1,0 +1,39 @@
+// Fixture of the GUI suites: the program started as main starts it, a driver that answers its
+// modal windows, a scripted deal, and a check that no window is left open afterwards.
+#pragma once
+
+#include "ModalDriver.h"
+#include "ScriptedDeal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class TStartGameFrm;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Picks the number of players with a click on its item, as the user would.
+    static void ClickNumOfPlayers(TStartGameFrm& dialog, int index);
+    /// New Game from the menu: the dialog gets the players' names (two to four) and OK.
+    void StartGame(const QStringList& names);
+    /// New Game from the menu, left with Cancel.
+    void CancelNewGame();
+
+    void ClickThrow();
+    void ClickAdd();
+    /// The current player's new turn message, as the game words it.
+    static ShownBox Turn(const QString& name);
+    static ShownBox Info(const QString& message);
+
+    /// Gives a player a total directly, as a ledger entry, where reaching it by play would
+    /// take many throws; the screen is refreshed as after a bank.
+    static void GiveTotal(int player, int total);
+
+    ModalDriver driver;
+    ScriptedDeal deal;
+};

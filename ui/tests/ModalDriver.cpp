@@ -1,0 +1,72 @@
+#include "ModalDriver.h"
+
+#include "MsgForm.h"
+#include "StartWin.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const ShownBox& box, std::ostream* out) {
+    *out << "(\"" << box.Caption.toStdString() << "\", \"" << box.Message.toStdString() << "\")";
+}
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+ModalDriver::ModalDriver() {
+    poll_.setInterval(0);
+    connect(&poll_, &QTimer::timeout, this, &ModalDriver::Answer);
+    poll_.start();
+}
+
+void ModalDriver::OnNewGameDialog(std::function<void(TStartGameFrm&)> action) {
+    dialogActions_.push_back(std::move(action));
+}
+
+Boxes ModalDriver::TakeBoxes() {
+    return std::exchange(boxes_, {});
+}
+
+std::vector<QString> ModalDriver::TakeCaptionColours() {
+    return std::exchange(captionColours_, {});
+}
+
+void ModalDriver::Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    if (auto* box = qobject_cast<TMessageFrm*>(modal)) {
+        box->ensurePolished();
+        box->CaptionLbl->ensurePolished();
+        const ShownBox shown{box->CaptionLbl->text(), box->MsgLbl->text()};
+        boxes_.push_back(shown);
+        captionColours_.push_back(
+            box->CaptionLbl->palette().color(box->CaptionLbl->foregroundRole()).name());
+        if (look_) {
+            look_(shown);
+        }
+        QTest::mouseClick(box->Button1, Qt::LeftButton);
+    } else if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
+        if (dialogActions_.empty()) {
+            ADD_FAILURE() << "the new-game dialog opened with no action queued";
+            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+            return;
+        }
+        auto action = std::move(dialogActions_.front());
+        dialogActions_.pop_front();
+        action(*dialog);
+    } else if (auto* standard = qobject_cast<QMessageBox*>(modal)) {
+        boxes_.push_back({standard->windowTitle(), standard->text()});
+        QTest::mouseClick(standard->button(QMessageBox::Ok), Qt::LeftButton);
+    } else {
+        ADD_FAILURE() << "unexpected modal window " << modal->objectName().toStdString();
+        modal->close();
+    }
+}

@@ -1,0 +1,96 @@
+// The new-game dialog: what it keeps between games, and the names it hands to the game.
+#include "MainWindowFixture.h"
+
+#include "Mainwin.h"
+#include "ScoreGrid.h"
+#include "StartWin.h"
+
+#include <QTest>
+
+using NewGameDialogTest = MainWindowTest;
+
+TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
+    StartGame({"Ann", "Bob", "Cy"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    EXPECT_FALSE(StartGameFrm->Cancelled);
+
+    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+        EXPECT_EQ(dialog.NumOfPlayersIndex(), 1);
+        EXPECT_EQ(dialog.Name1->text(), "Ann");
+        EXPECT_EQ(dialog.Name2->text(), "Bob");
+        EXPECT_EQ(dialog.Name3->text(), "Cy");
+        EXPECT_TRUE(dialog.Name3->isEnabled());
+        EXPECT_FALSE(dialog.Name4->isEnabled());
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+    EXPECT_TRUE(StartGameFrm->Cancelled);
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+
+    StartGame({"Ann", "Bob", "Cy"});
+    EXPECT_FALSE(StartGameFrm->Cancelled);
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+}
+
+TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
+    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+        EXPECT_FALSE(dialog.Name3->isEnabled());
+        ClickNumOfPlayers(dialog, 2);
+        EXPECT_TRUE(dialog.Name3->isEnabled());
+        EXPECT_TRUE(dialog.Name4->isEnabled());
+        dialog.Name4->setText("Dee");
+        ClickNumOfPlayers(dialog, 0);
+        EXPECT_FALSE(dialog.Name3->isEnabled());
+        EXPECT_FALSE(dialog.Name4->isEnabled());
+        EXPECT_EQ(dialog.Name3->text(), "Player 3");
+        EXPECT_EQ(dialog.Name4->text(), "Dee");
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Player 1")});
+    EXPECT_EQ(GameState.NumPlayers, 2);
+    EXPECT_EQ(GameState.PlayerNames[4], "Dee") << "a disabled field's text is handed over too";
+}
+
+TEST_F(NewGameDialogTest, LongNameIsCutAndTheHeaderShowsInitials) {
+    StartGame({"Alexandra", "Bo", "Z"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Alexandr")});
+    EXPECT_EQ(MainFrm->PlayerName->text(), "Alexandr");
+    const QTableWidget& grid = *MainFrm->ScoreField;
+    EXPECT_EQ((QStringList{GridCell(grid, 0, 0), GridCell(grid, 1, 0), GridCell(grid, 2, 0)}),
+              (QStringList{"Al", "Bo", "Z"}));
+}
+
+TEST_F(NewGameDialogTest, NameWithAccentsAndEmojiIsCutBetweenCharacters) {
+    const QString name = QString::fromUtf8("Zoë😀Ωmega!!");
+    StartGame({name, QString::fromUtf8("😀😀😀")});
+    const QString cut = QString::fromUtf8("Zoë😀Ωmeg");
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn(cut)});
+    EXPECT_EQ(GameState.PlayerNames[1], cut.toStdString());
+    EXPECT_EQ(GridCell(*MainFrm->ScoreField, 1, 0), QString::fromUtf8("😀😀"));
+}
+
+struct CutCase {
+    const char* given;
+    const char* kept;
+};
+
+class PackNamesTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(PackNamesTest, KeepsAtMostEightWholeCharacters) {
+    const QString given = QString::fromUtf8(GetParam().given);
+    const TPlayerNames names = PackNames(given, QString(), " ", given);
+    EXPECT_EQ(names[1], GetParam().kept);
+    EXPECT_EQ(names[2], "");
+    EXPECT_EQ(names[3], " ");
+    EXPECT_EQ(names[4], GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PackNamesTest,
+    ::testing::Values(CutCase{"Alexandra", "Alexandr"}, CutCase{"Bo", "Bo"},
+                      CutCase{"TwelveLetter", "TwelveLe"}, CutCase{"Ann Ann ", "Ann Ann "},
+                      CutCase{"Émilie-Åsa", "Émilie-Å"}, CutCase{"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀"},
+                      CutCase{"abcdefg😀x", "abcdefg😀"},
+                      CutCase{"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+                              "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"}));

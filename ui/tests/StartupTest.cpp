@@ -1,0 +1,61 @@
+// The program's start-up: the order the windows are made in and the main window's first look.
+#include "MainWindowFixture.h"
+
+#include "AppForms.h"
+#include "Mainwin.h"
+#include "MsgForm.h"
+#include "ScoreGrid.h"
+#include "StartWin.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+TEST(StartupOrderTest, MainWindowFirstThenEachDialogHidden) {
+    const QStringList order = CreateForms();
+    EXPECT_EQ(order, (QStringList{"MainFrm", "StartGameFrm", "MessageFrm"}));
+    ASSERT_NE(MainFrm, nullptr);
+    EXPECT_EQ(StartGameFrm->parentWidget(), MainFrm);
+    EXPECT_EQ(MessageFrm->parentWidget(), MainFrm);
+    EXPECT_FALSE(StartGameFrm->isVisible());
+    EXPECT_FALSE(MessageFrm->isVisible());
+    DestroyForms();
+    EXPECT_EQ(MainFrm, nullptr);
+}
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, MainWindowOpensWithNoGame) {
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Mostrel - Jorvalen");
+    EXPECT_EQ(MainFrm->windowTitle(), "Mostrel - Jorvalen");
+    EXPECT_TRUE(MainFrm->isVisible());
+    EXPECT_EQ(MainFrm->centralWidget()->size(), QSize(862, 463));
+    EXPECT_FALSE(StartGameFrm->isVisible());
+    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(MainFrm->PlayerName->text(), "Player 1");
+    EXPECT_EQ(MainFrm->StatusLbl->text(), "Starting Gate (0)");
+    EXPECT_EQ((QStringList{MainFrm->ScoreLbl->text(), MainFrm->MinusesCount->text(),
+                           MainFrm->ScoreToAdd->text()}),
+              (QStringList{"0", "0", "0"}));
+    EXPECT_TRUE(MainFrm->Card1->pixmap().isNull());
+    EXPECT_FALSE(MainFrm->Card1Held->isVisible());
+    EXPECT_EQ(GridRowCount(*MainFrm->ScoreField), GridDesignRows);
+    for (int c = 0; c < GridColumns; ++c) {
+        EXPECT_EQ(GridCell(*MainFrm->ScoreField, c, 0), "") << "column " << c;
+        EXPECT_EQ(GridCell(*MainFrm->ScoreField, c, 1), "") << "column " << c;
+    }
+    EXPECT_EQ(MainFrm->ScoreField->horizontalHeader()->defaultSectionSize(), 55);
+}
+
+TEST_F(StartupTest, DesignFontsFallBackToInstalledOnes) {
+    const QString labels = QFontInfo(MainFrm->ScoreLbl->font()).family();
+    EXPECT_TRUE(labels == "Liberation Sans" || labels == "DejaVu Sans") << labels.toStdString();
+    EXPECT_EQ(MainFrm->ScoreLbl->font().pixelSize(), 16);
+    const QString grid = QFontInfo(MainFrm->ScoreField->font()).family();
+    EXPECT_TRUE(grid == "Dancing Script" || grid == "DejaVu Serif") << grid.toStdString();
+}
+
+TEST_F(StartupTest, ExitClosesTheProgramWindow) {
+    MainFrm->Exit1->trigger();
+    EXPECT_FALSE(MainFrm->isVisible());
+}

@@ -1,0 +1,298 @@
+// Whole turns played through the real buttons: every message of the turn flow in its order,
+// the buttons, the labels and the score grid after each step.
+#include "MainWindowFixture.h"
+
+#include "Mainwin.h"
+#include "ScoreGrid.h"
+
+namespace {
+
+const ShownBox ZeroThrow{QStringLiteral("Information"),
+                         QStringLiteral("You scored zero. You got a minus")};
+const ShownBox Win{QStringLiteral("CONGRATS !"),
+                   QStringLiteral("You have passed the final gate. You win!")};
+const QString Red = QStringLiteral("#ff0000");
+const QString Blue = QStringLiteral("#0000ff");
+
+QString Cell(int column, int row) {
+    return GridCell(*MainFrm->ScoreField, column, row);
+}
+
+std::vector<bool> HeldLabels() {
+    return {MainFrm->Card1Held->isVisible(), MainFrm->Card2Held->isVisible(),
+            MainFrm->Card3Held->isVisible(), MainFrm->Card4Held->isVisible(),
+            MainFrm->Card5Held->isVisible()};
+}
+
+} // namespace
+
+using TurnFlowTest = MainWindowTest;
+
+TEST_F(TurnFlowTest, TwoPlayersPlayAWholeGameToAWinAndStartAgain) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(MainFrm->PlayerName->text(), "Ann");
+    EXPECT_EQ(MainFrm->StatusLbl->text(), "Starting gate (0)");
+    EXPECT_EQ(Cell(0, 0), "An");
+    EXPECT_EQ(Cell(1, 0), "Bo");
+
+    deal.Add({1, 1, 1, 1, 1});
+    ClickThrow();
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "300");
+    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true));
+
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
+    EXPECT_EQ(Cell(0, 1), "300");
+    EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
+    EXPECT_EQ(MainFrm->ScoreLbl->text(), "0");
+    // The status is drawn before the pot is emptied, so the banked pot stays on screen.
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "300");
+    EXPECT_EQ(MainFrm->PointsToAdd, 0);
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true)) << "the banked throw stays on screen";
+
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Ann")}));
+    EXPECT_EQ(HeldLabels(), std::vector<bool>(5, false));
+    EXPECT_EQ(MainFrm->StatusLbl->text(), "Free Scoring (300)");
+
+    deal.Add({1, 1, 1, 1, 1});
+    ClickThrow();
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
+    EXPECT_EQ(Cell(0, 2), "600");
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Ann")}));
+
+    // All five held after the first throw, so the second deals all five again.
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    ClickThrow();
+    ClickThrow();
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "600");
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Win});
+    EXPECT_EQ(driver.TakeCaptionColours().back(), Blue);
+    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Cell(0, 3), "") << "the winning bank is not drawn";
+    EXPECT_EQ(MainFrm->ScoreLbl->text(), "600");
+    EXPECT_EQ(deal.Remaining(), 0u);
+
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Cell(0, 1), "");
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow();
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "10") << "a fresh pot";
+}
+
+TEST_F(TurnFlowTest, ThrowsDealTheFreeCardsAndThePotGrows) {
+    StartGame({"Ann", "Bob"});
+    driver.TakeBoxes();
+    deal.Add({2, 5, 3, 1, 4});
+    ClickThrow();
+    EXPECT_EQ(deal.Remaining(), 0u) << "the first throw deals all five";
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "15");
+    EXPECT_EQ(HeldLabels(), (std::vector<bool>{false, true, false, true, false}));
+
+    deal.Add({5, 5, 5});
+    ClickThrow();
+    EXPECT_EQ(deal.Remaining(), 0u) << "slots 1, 3 and 5 were dealt";
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "65");
+    EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true));
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+}
+
+TEST_F(TurnFlowTest, ZeroThrowBelowFiftyCountsNoMinusAndPassesTheTurn) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    GiveTotal(1, 30);
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
+    EXPECT_EQ(GameState.Minuses[1], 0);
+    EXPECT_EQ(GetCurPlayer(), 2);
+    EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
+}
+
+TEST_F(TurnFlowTest, ThirdMinusCostsFiftyPointsAndShowsAtOnce) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    GiveTotal(1, 120);
+    GameState.Minuses[1] = 2;
+    QStringList minusesOnScreen;
+    driver.OnEveryBox([&](const ShownBox&) { minusesOnScreen << MainFrm->MinusesCount->text(); });
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(
+        driver.TakeBoxes(),
+        (Boxes{ZeroThrow, Info("You scored three minuses. You lose 50 points"), Turn("Bob")}));
+    EXPECT_EQ(minusesOnScreen.first(), "3");
+    EXPECT_EQ(GameState.Minuses[1], 0);
+    EXPECT_EQ(Cell(0, 1), "120");
+    EXPECT_EQ(Cell(0, 2), "70");
+}
+
+struct RefusalCase {
+    int total;
+    std::vector<int> cards;
+    QString pot;
+    QString message;
+};
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.total << " + " << c.pot.toStdString();
+}
+
+class RefusalTest : public MainWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, RefusedBankKeepsTurnAndPotAndTheNextBoxHasItsOwnLook) {
+    const RefusalCase& c = GetParam();
+    StartGame({"Ann", "Bob"});
+    GiveTotal(1, c.total);
+    driver.TakeBoxes();
+    driver.TakeCaptionColours();
+    deal.Add(c.cards);
+    ClickThrow();
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{{"ERROR", c.message}}));
+    EXPECT_EQ(GetCurPlayer(), 1);
+    EXPECT_EQ(GetScore(1), c.total);
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), c.pot);
+    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    driver.TakeBoxes();
+    EXPECT_EQ(driver.TakeCaptionColours(), (std::vector<QString>{Red, Blue, Blue}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCode, RefusalTest,
+    ::testing::Values(
+        RefusalCase{250,
+                    {3, 3, 3, 2, 4},
+                    "30",
+                    "You are in a gate. You need to score 20 more points to add them"},
+        RefusalCase{30,
+                    {1, 2, 3, 4, 6},
+                    "10",
+                    "You must score at least 20 more points to pass the starting gate"},
+        RefusalCase{0,
+                    {5, 2, 3, 4, 6},
+                    "5",
+                    "You must score at least 50 more points to pass the starting gate"},
+        RefusalCase{900,
+                    {5, 5, 5, 2, 3},
+                    "50",
+                    "You may not have more than 940 points in the final gate"}));
+
+struct OvertakeCase {
+    std::vector<int> totals;
+    std::vector<int> cards;
+    std::vector<QString> outscored;
+    std::vector<int> after;
+};
+void PrintTo(const OvertakeCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.totals) << " -> " << ::testing::PrintToString(c.after);
+}
+
+class OvertakeTest : public MainWindowTest, public ::testing::WithParamInterface<OvertakeCase> {};
+
+TEST_P(OvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
+    const OvertakeCase& c = GetParam();
+    const QStringList names = QStringList{"Ann", "Bob", "Cy"}.first(c.totals.size());
+    StartGame(names);
+    for (int p = 1; p <= static_cast<int>(c.totals.size()); ++p) {
+        GiveTotal(p, c.totals[p - 1]);
+    }
+    driver.TakeBoxes();
+    deal.Add(c.cards);
+    ClickThrow();
+    ClickAdd();
+    Boxes expected;
+    for (const QString& name : c.outscored) {
+        expected.push_back(
+            Info(QStringLiteral("Player %1 is outscored and loses 50 points").arg(name)));
+    }
+    expected.push_back(Turn("Bob"));
+    EXPECT_EQ(driver.TakeBoxes(), expected);
+    for (int p = 1; p <= static_cast<int>(c.after.size()); ++p) {
+        EXPECT_EQ(GetScore(p), c.after[p - 1]) << "player " << p;
+        EXPECT_EQ(Cell(p - 1, GameState.ScoreCount[p]), QString::number(c.after[p - 1]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OvertakeTest,
+    ::testing::Values(OvertakeCase{{100, 120, 130}, {5, 5, 5, 2, 3}, {"Bob", "Cy"}, {150, 70, 80}},
+                      OvertakeCase{{30, 55}, {3, 3, 3, 2, 4}, {"Bob"}, {60, 5}},
+                      OvertakeCase{{20, 30}, {4, 4, 4, 2, 3}, {}, {60, 30}},
+                      OvertakeCase{{100, 150}, {5, 5, 5, 2, 3}, {}, {150, 150}}));
+
+TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    for (int r = 1; r <= 120; ++r) {
+        AddScore(1, 1);
+    }
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
+    EXPECT_GE(GridRowCount(*MainFrm->ScoreField), 121);
+    EXPECT_EQ(Cell(0, 120), "120");
+}
+
+TEST_F(TurnFlowTest, NewGameWhilePointsArePendingStartsClean) {
+    StartGame({"Ann", "Bob", "Cy", "Di"});
+    GiveTotal(3, 80);
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow();
+    StartGame({"Eve", "Fay"});
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Eve")}));
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0");
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0), Cell(3, 0)}),
+              (QStringList{"Ev", "Fa", "", ""}));
+    EXPECT_EQ(Cell(2, 1), "");
+}
+
+TEST_F(TurnFlowTest, CancelledNewGameLeavesTheGameAsItWas) {
+    StartGame({"Ann", "Bob"});
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow();
+    driver.TakeBoxes();
+    const TCardHand hand = MainFrm->Hand;
+    CancelNewGame();
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_EQ(MainFrm->Hand, hand);
+    EXPECT_EQ(MainFrm->PointsToAdd, 10);
+    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(GameState.PlayerNames[1], "Ann");
+}
+
+TEST_F(TurnFlowTest, SaveAndLoadOnlySayNotImplemented) {
+    const ShownBox notYet{"Mostrel - Jorvalen", "Not yet implemented. Sorry."};
+    MainFrm->Save1->trigger();
+    MainFrm->Load1->trigger();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{notYet, notYet}));
+    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+}
+
+TEST_F(TurnFlowTest, ErrorInACommandGoesToTheGeneralErrorBox) {
+    StartGame({"Ann", "Bob"});
+    driver.TakeBoxes();
+    ClickThrow(); // the scripted deal holds no cards
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{{"Mostrel - Jorvalen", "the scripted deal ran out of cards"}}));
+    EXPECT_TRUE(MainFrm->isVisible());
+}

@@ -1,5 +1,6 @@
 // The card back chooser: its eighteen frames, the marked current choice and the pick by click.
 #include "CardBack.h"
+#include "CardLibrary.h"
 #include "ModalDriver.h"
 
 #include "Mostrels.h"
@@ -33,6 +34,7 @@ protected:
         return marked;
     }
 
+    WithCardLibrary library;
     QWidget mainWindow;
 };
 
@@ -79,6 +81,7 @@ TEST_F(CardBackTest, ShowingFillsThePicturesFromTheLibrary) {
     WhenModal([](QWidget* chooser) {
         for (int k = 1; k <= TForm2::BackCount; ++k) {
             const QByteArray name = "Image" + QByteArray::number(k);
+            ASSERT_FALSE(LoadCardBitmap(52 + k).isNull()) << k;
             EXPECT_EQ(Child<QLabel>(chooser, name.constData())->pixmap().toImage(),
                       LoadCardBitmap(52 + k).toImage())
                 << k;

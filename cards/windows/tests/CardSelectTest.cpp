@@ -1,5 +1,6 @@
 // The six-slot window and the single card picker, driven through their own lists and buttons.
 #include "CardSelect.h"
+#include "CardLibrary.h"
 #include "CardSWin.h"
 #include "ModalDriver.h"
 
@@ -55,6 +56,7 @@ protected:
         Click(six, button);
     }
 
+    WithCardLibrary library;
     QWidget mainWindow;
 };
 
@@ -97,6 +99,7 @@ TEST_P(CardPickTest, PickLandsInItsSlot) {
         ChooseSlot(six, pick.slotButton, [&pick](QWidget* picker) {
             Choose(picker, "FaceSelect", pick.face);
             Choose(picker, "SuitSelect", pick.suit);
+            EXPECT_FALSE(LoadCardBitmap(pick.card).isNull());
             EXPECT_EQ(PictureOf(picker, "Card1"), LoadCardBitmap(pick.card).toImage());
             Click(picker, "Button1");
         });
@@ -107,6 +110,7 @@ TEST_P(CardPickTest, PickLandsInItsSlot) {
     EXPECT_EQ(CardSelectFrm->CardSlots, expected);
     const QByteArray image = "Card" + QByteArray::number(pick.slot);
     EXPECT_EQ(PictureOf(CardSelectFrm, image.constData()), LoadCardBitmap(pick.card).toImage());
+    EXPECT_TRUE(library.boxTexts.empty()); // the empty slot's preview, number 0, exists too
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardPickTest,

@@ -65,8 +65,9 @@ void TMainFrm::PassTurnAfterZeroThrow() {
     ShowInfo(TurnMessage(), Information);
     // Always refreshed, so a three-minus loss shows at once.
     ShowScoreField();
-    UpdateStatus();
+    // The lost pot is emptied before the refresh, so the new player never sees it as theirs.
     PointsToAdd = 0;
+    UpdateStatus();
 }
 
 void TMainFrm::AddScoreBtnClick() {
@@ -88,10 +89,11 @@ void TMainFrm::AddScoreBtnClick() {
     NextPlayer();
     AddScoreBtn->setEnabled(false);
     ShowInfo(TurnMessage(), Information);
+    // The banked pot is emptied before the refresh, so the new player's pot reads 0.
+    PointsToAdd = 0;
     UpdateStatus();
     ShowScoreField();
     ClearHeld(Hand);
-    PointsToAdd = 0;
 }
 
 void TMainFrm::PenaliseOvertaken(std::int32_t player) {

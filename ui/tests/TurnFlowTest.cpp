@@ -50,8 +50,7 @@ TEST_F(TurnFlowTest, TwoPlayersPlayAWholeGameToAWinAndStartAgain) {
     EXPECT_EQ(Cell(0, 1), "300");
     EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
     EXPECT_EQ(MainFrm->ScoreLbl->text(), "0");
-    // The status is drawn before the pot is emptied, so the banked pot stays on screen.
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "300");
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0") << "the new player starts with an empty pot";
     EXPECT_EQ(MainFrm->PointsToAdd, 0);
     EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
     EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true)) << "the banked throw stays on screen";
@@ -116,12 +115,16 @@ TEST_F(TurnFlowTest, ZeroThrowBelowFiftyCountsNoMinusAndPassesTheTurn) {
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     GiveTotal(1, 30);
-    deal.Add({2, 3, 4, 6, 2});
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow();
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "10");
+    deal.Add({2, 3, 4, 6});
     ClickThrow();
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
     EXPECT_EQ(GameState.Minuses[1], 0);
     EXPECT_EQ(GetCurPlayer(), 2);
     EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
+    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0") << "the lost pot is not shown as Bob's";
 }
 
 TEST_F(TurnFlowTest, ThirdMinusCostsFiftyPointsAndShowsAtOnce) {

@@ -1,7 +1,12 @@
 #include "AppForms.h"
 
+#include "BackSWin.h"
+#include "CardBack.h"
+#include "CardSWin.h"
+#include "CardSelect.h"
 #include "Mainwin.h"
 #include "MsgForm.h"
+#include "OptionsWin.h"
 #include "StartWin.h"
 
 #include <QApplication>
@@ -25,8 +30,16 @@ QStringList CreateForms() {
     order << StartGameFrm->objectName();
     MessageFrm = new TMessageFrm(MainFrm);
     order << MessageFrm->objectName();
-    // Later dialogs join here, in this order: OptionsFrm, BackSelectFrm, CardSelectFrm,
-    // CardSFrm, Form2.
+    OptionsFrm = new TOptionsFrm(MainFrm);
+    order << OptionsFrm->objectName();
+    BackSelectFrm = new TBackSelectFrm(MainFrm);
+    order << BackSelectFrm->objectName();
+    CardSelectFrm = new TCardSelectFrm(MainFrm);
+    order << CardSelectFrm->objectName();
+    CardSFrm = new TCardSFrm(MainFrm);
+    order << CardSFrm->objectName();
+    Form2 = new TForm2(MainFrm);
+    order << Form2->objectName();
     return order;
 }
 
@@ -35,6 +48,11 @@ void DestroyForms() {
     MainFrm = nullptr;
     StartGameFrm = nullptr;
     MessageFrm = nullptr;
+    OptionsFrm = nullptr;
+    BackSelectFrm = nullptr;
+    CardSelectFrm = nullptr;
+    CardSFrm = nullptr;
+    Form2 = nullptr;
 }
 
 void StartApplication() {

@@ -3,7 +3,9 @@
 #include "AppErrorBox.h"
 #include "Mostrels.h"
 #include "MsgForm.h"
+#include "OptionsWin.h"
 #include "PlayerText.h"
+#include "QemSettings.h"
 #include "ScoreGrid.h"
 
 #include <QMessageBox>
@@ -148,5 +150,10 @@ void TMainFrm::ShowNotImplemented() {
 }
 
 void TMainFrm::Environment1Click() {
-    // The options dialog joins here when it lands.
+    OptionsFrm->exec();
+    RunCommand([this] { ReadSoundOption(); });
+}
+
+void TMainFrm::ReadSoundOption() {
+    SoundOn = ReadSoundEffects();
 }

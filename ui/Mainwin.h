@@ -23,6 +23,11 @@ public:
     TCardHand Hand;
     /// Points thrown in this turn and not yet banked.
     std::int32_t PointsToAdd = 0;
+    /// The sound setting as last read from the settings file.
+    bool SoundOn = false;
+
+    /// Reads the sound setting from the settings file into SoundOn.
+    void ReadSoundOption();
 
     // Display of the game state.
     void ShowHand(TCardHand hand);

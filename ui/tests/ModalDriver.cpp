@@ -29,6 +29,10 @@ void ModalDriver::OnNewGameDialog(std::function<void(TStartGameFrm&)> action) {
     dialogActions_.push_back(std::move(action));
 }
 
+void ModalDriver::OnOtherDialog(std::function<void(QWidget&)> action) {
+    otherActions_.push_back(std::move(action));
+}
+
 Boxes ModalDriver::TakeBoxes() {
     return std::exchange(boxes_, {});
 }
@@ -65,6 +69,10 @@ void ModalDriver::Answer() {
     } else if (auto* standard = qobject_cast<QMessageBox*>(modal)) {
         boxes_.push_back({standard->windowTitle(), standard->text()});
         QTest::mouseClick(standard->button(QMessageBox::Ok), Qt::LeftButton);
+    } else if (!otherActions_.empty()) {
+        auto action = std::move(otherActions_.front());
+        otherActions_.pop_front();
+        action(*modal);
     } else {
         ADD_FAILURE() << "unexpected modal window " << modal->objectName().toStdString();
         modal->close();

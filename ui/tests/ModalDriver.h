@@ -30,6 +30,8 @@ public:
 
     /// What to do in the next showing of the new-game dialog; it must close the dialog.
     void OnNewGameDialog(std::function<void(TStartGameFrm&)> action);
+    /// What to do in the next showing of any other dialog; it must close the dialog.
+    void OnOtherDialog(std::function<void(QWidget&)> action);
     /// Runs at every message box, before it is closed (to look at the main window then).
     void OnEveryBox(std::function<void(const ShownBox&)> look) { look_ = std::move(look); }
 
@@ -43,6 +45,7 @@ private:
 
     QTimer poll_;
     std::deque<std::function<void(TStartGameFrm&)>> dialogActions_;
+    std::deque<std::function<void(QWidget&)>> otherActions_;
     std::function<void(const ShownBox&)> look_;
     Boxes boxes_;
     std::vector<QString> captionColours_;

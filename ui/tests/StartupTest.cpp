@@ -12,12 +12,15 @@
 
 TEST(StartupOrderTest, MainWindowFirstThenEachDialogHidden) {
     const QStringList order = CreateForms();
-    EXPECT_EQ(order, (QStringList{"MainFrm", "StartGameFrm", "MessageFrm"}));
+    EXPECT_EQ(order, (QStringList{"MainFrm", "StartGameFrm", "MessageFrm", "OptionsFrm",
+                                  "BackSelectFrm", "CardSelectFrm", "CardSFrm", "Form2"}));
     ASSERT_NE(MainFrm, nullptr);
-    EXPECT_EQ(StartGameFrm->parentWidget(), MainFrm);
-    EXPECT_EQ(MessageFrm->parentWidget(), MainFrm);
-    EXPECT_FALSE(StartGameFrm->isVisible());
-    EXPECT_FALSE(MessageFrm->isVisible());
+    for (const QString& name : order.mid(1)) {
+        auto* dialog = MainFrm->findChild<QWidget*>(name);
+        ASSERT_NE(dialog, nullptr) << name.toStdString();
+        EXPECT_EQ(dialog->parentWidget(), MainFrm) << name.toStdString();
+        EXPECT_FALSE(dialog->isVisible()) << name.toStdString();
+    }
     DestroyForms();
     EXPECT_EQ(MainFrm, nullptr);
 }

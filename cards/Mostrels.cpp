@@ -107,6 +107,15 @@ void CloseCardLib() {
     CardLibHandle = nullptr;
 }
 
+int CardLibInterfaceVersion() {
+    if (CardLibHandle == nullptr) {
+        return 0;
+    }
+    auto version = reinterpret_cast<MostrelVersionFn>(
+        SharedLibrarySymbol(CardLibHandle, MOSTREL_VERSION_SYMBOL));
+    return version != nullptr ? version() : 0;
+}
+
 QPixmap LoadCardBitmap(int Number) {
     if (CardLibHandle == nullptr) {
         return {};

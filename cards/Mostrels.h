@@ -23,6 +23,9 @@ QPixmap LoadCardBitmap(int Number);
 /// afresh. The program itself keeps the library until it ends.
 void CloseCardLib();
 
+/// The interface version the open library reports, or 0 while no library is open.
+int CardLibInterfaceVersion();
+
 /// Face words in index order, Ace to King.
 extern const std::array<const char*, 13> FaceNames;
 /// Suit words in index order: Clubs, Diamonds, Hearts, Spades.

@@ -20,6 +20,19 @@ std::string ProgramFolder() {
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
+// An installed program keeps its private libraries here, relative to its own folder
+// (<prefix>/bin/jorvalen finds <prefix>/lib/jorvalen/Mostrel.dll).
+constexpr const char* installedLibraryFolder = "/../lib/jorvalen";
+
+// The library in `folder`, when the file is there and loads.
+void* OpenFromFolder(const std::string& folder, const std::string& fileName) {
+    const std::string path = folder + "/" + fileName;
+    if (folder.empty() || !QFileInfo::exists(QString::fromStdString(path))) {
+        return nullptr;
+    }
+    return OpenExactly(path);
+}
+
 } // namespace
 
 void* LoadSharedLibrary(const std::string& fileName) {
@@ -32,9 +45,9 @@ void* LoadSharedLibrary(const std::string& fileName) {
         library = OpenExactly(fileName);
     } else {
         const std::string folder = ProgramFolder();
-        const std::string besideProgram = folder + "/" + fileName;
-        if (!folder.empty() && QFileInfo::exists(QString::fromStdString(besideProgram))) {
-            library = OpenExactly(besideProgram);
+        library = OpenFromFolder(folder, fileName);
+        if (library == nullptr && !folder.empty()) {
+            library = OpenFromFolder(folder + installedLibraryFolder, fileName);
         }
         // dlopen of a bare name searches only the system's paths, not the current folder.
         if (library == nullptr) {

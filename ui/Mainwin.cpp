@@ -55,6 +55,9 @@ void TMainFrm::ConnectCommands() {
     connect(Load1, &QAction::triggered, this, command(&TMainFrm::Load1Click));
     connect(Exit1, &QAction::triggered, this, &TMainFrm::close);
     connect(Environment1, &QAction::triggered, this, command(&TMainFrm::Environment1Click));
+    connect(Rules1, &QAction::triggered, this, command(&TMainFrm::Rules1Click));
+    connect(AboutJorvalen1, &QAction::triggered, this, command(&TMainFrm::AboutJorvalen1Click));
+    connect(AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::AboutMostrel1Click));
     connect(ThrowCardsBtn, &QPushButton::clicked, this, command(&TMainFrm::ThrowCardsBtnClick));
     connect(AddScoreBtn, &QPushButton::clicked, this, command(&TMainFrm::AddScoreBtnClick));
 }

@@ -46,6 +46,10 @@ public slots:
     void Save1Click();
     void Load1Click();
     void Environment1Click();
+    // Help menu (HelpCommands.cpp).
+    void Rules1Click();
+    void AboutJorvalen1Click();
+    void AboutMostrel1Click();
 
 private:
     void FormCreate();

@@ -21,3 +21,7 @@ void TMessageFrm::SetCaption(const QString& caption, const QColor& color) {
 void TMessageFrm::SetMessage(const QString& message) {
     MsgLbl->setText(message);
 }
+
+void TMessageFrm::reject() {
+    accept();
+}

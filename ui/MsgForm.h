@@ -14,6 +14,9 @@ public:
     /// Sets the caption in the layout's colour, or in `color` when one is given.
     void SetCaption(const QString& caption, const QColor& color = QColor());
     void SetMessage(const QString& message);
+
+    /// Escape closes the box as its only button, OK, does.
+    void reject() override;
 };
 
 /// The instance made at start-up; every message is shown in a fresh box instead.

@@ -1,0 +1,101 @@
+// The Help menu through the real windows: the rules window and the two about boxes.
+#include "MainWindowFixture.h"
+
+#include "GameSyst.h"
+#include "Mainwin.h"
+#include "Mostrels.h"
+#include "RulesText.h"
+#include "RulesWin.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class HelpMenuTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        CloseCardLib();
+        MainWindowTest::TearDown();
+    }
+
+    // Opens Help, Rules of the game and returns what the window showed before its Close.
+    QString ReadRules() {
+        QString shown;
+        driver.OnOtherDialog([&shown](QWidget& window) {
+            auto* rules = qobject_cast<TRulesFrm*>(&window);
+            EXPECT_NE(rules, nullptr) << window.objectName().toStdString();
+            if (rules == nullptr) {
+                window.close();
+                return;
+            }
+            EXPECT_EQ(rules->parentWidget(), MainFrm);
+            EXPECT_TRUE(rules->isModal());
+            EXPECT_GT(rules->RulesText->verticalScrollBar()->maximum(), 0)
+                << "the rules are longer than the window and scroll";
+            shown = rules->RulesText->toPlainText();
+            QTest::mouseClick(rules->CloseBtn, Qt::LeftButton);
+        });
+        MainFrm->Rules1->trigger();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(HelpMenuTest, RulesWindowNamesEveryPartOfTheGame) {
+    const QString rules = ReadRules();
+    for (const char* part :
+         {"Throw Cards", "Score to Add", "Add Points", "Starting gate: below 50",
+          "Second gate: 200 to 299", "Mid-way gate: 600 to 699", "Final gate: 900 to 1000",
+          "exactly 940", "941 to 999", "minus", "loses 50 points", "1000 or more wins"}) {
+        EXPECT_TRUE(rules.contains(QString::fromLatin1(part))) << part;
+    }
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+}
+
+TEST_F(HelpMenuTest, RulesScoringTableMatchesTheSetsTheGameScores) {
+    // Rows as the window shows them: value, then three, four and five of a kind.
+    const QString rules = ReadRules();
+    for (const char* row : {"Ace\n100\n200\n300", "Two\n20\n40\n60", "Six\n60\n120\n180"}) {
+        EXPECT_TRUE(rules.contains(QString::fromLatin1(row))) << row;
+    }
+}
+
+TEST_F(HelpMenuTest, EveryBankingExampleOfTheRulesIsWhatTheGameDoes) {
+    for (const TBankExample& example : BankExamples()) {
+        NewGame(2, PackNames("A", "B", "", ""));
+        if (example.Total > 0) {
+            AddScore(1, example.Total);
+        }
+        const std::int32_t result = SubmitScore(example.Pot, 1);
+        const bool banked = result == SubmitOk || result == SubmitWin;
+        EXPECT_EQ(banked, example.Banked) << example.Total << " + " << example.Pot;
+    }
+    EXPECT_TRUE(ReadRules().contains("At 650, a pot of 290 (new total 940): banked."));
+}
+
+TEST_F(HelpMenuTest, AboutJorvalenShowsVersionAndLicence) {
+    MainFrm->AboutJorvalen1->trigger();
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, "About Jorvalen");
+    EXPECT_TRUE(boxes[0].Message.contains("Version " JORVALEN_VERSION));
+    EXPECT_TRUE(boxes[0].Message.contains("MIT License"));
+    EXPECT_TRUE(boxes[0].Message.contains("card pictures"));
+}
+
+TEST_F(HelpMenuTest, AboutMostrelTellsWhetherTheLibraryIsLoaded) {
+    CloseCardLib();
+    MainFrm->AboutMostrel1->trigger();
+    ASSERT_TRUE(OpenCardLib(MOSTREL_LIBRARY_PATH));
+    MainFrm->AboutMostrel1->trigger();
+
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Caption, "About Mostrel");
+    EXPECT_TRUE(boxes[0].Message.contains("not loaded"));
+    EXPECT_TRUE(boxes[1].Message.contains("Interface version 1"));
+    EXPECT_TRUE(boxes[1].Message.contains("drawn by our own code"));
+    EXPECT_TRUE(boxes[1].Message.contains("MIT License"));
+}

@@ -1,0 +1,140 @@
+// Keyboard use: the shortcuts of the menus and the two game buttons, and Enter and Escape in the
+// game's message boxes and the new-game dialog.
+#include "MainWindowFixture.h"
+
+#include "Mainwin.h"
+#include "MsgForm.h"
+#include "ScoreGrid.h"
+#include "StartWin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class KeyboardTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The options dialog reads the settings file of the current folder.
+        ASSERT_TRUE(workDir.isValid());
+        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(startDir);
+        MainWindowTest::TearDown();
+    }
+
+    // Shortcuts reach only the active window. On the offscreen platform a dialog that is hidden
+    // rather than destroyed stays active, where a desktop would hand activation back.
+    static void Press(const char* key) {
+        QApplication::setActiveWindow(MainFrm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        QTest::keySequence(MainFrm, QKeySequence(QString::fromLatin1(key)));
+    }
+
+    // The object name of the dialog a key opened, closed again with the named button.
+    QString DialogOpenedBy(const char* key, const char* closeButton) {
+        QString opened;
+        driver.OnOtherDialog([&opened, closeButton](QWidget& dialog) {
+            opened = dialog.objectName();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(closeButton), Qt::LeftButton);
+        });
+        Press(key);
+        return opened;
+    }
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir workDir;
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, MenuItemsShowTheirShortcuts) {
+    const std::pair<QAction*, const char*> items[] = {{MainFrm->New1, "Ctrl+N"},
+                                                      {MainFrm->Exit1, "Ctrl+Q"},
+                                                      {MainFrm->Environment1, "Ctrl+E"},
+                                                      {MainFrm->Rules1, "F1"}};
+    for (const auto& [action, key] : items) {
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(key)))
+            << action->objectName().toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, KeysOpenNewGameOptionsAndRules) {
+    EXPECT_EQ(DialogOpenedBy("Ctrl+E", "CancelBtn"), "OptionsFrm");
+    EXPECT_EQ(DialogOpenedBy("F1", "CloseBtn"), "RulesFrm");
+    bool newGameShown = false;
+    driver.OnNewGameDialog([&newGameShown](TStartGameFrm& dialog) {
+        newGameShown = true;
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    Press("Ctrl+N");
+    EXPECT_TRUE(newGameShown);
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+}
+
+TEST_F(KeyboardTest, ButtonsKeepTheirCaptionsAndShowTheirKeysInTheTooltip) {
+    for (QPushButton* button : {MainFrm->ThrowCardsBtn, MainFrm->AddScoreBtn}) {
+        EXPECT_FALSE(button->shortcut().isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(button->toolTip().startsWith(button->text()));
+        EXPECT_TRUE(
+            button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)));
+    }
+    EXPECT_EQ(MainFrm->ThrowCardsBtn->text(), "Throw Cards");
+    EXPECT_EQ(MainFrm->AddScoreBtn->text(), "Add Points");
+}
+
+TEST_F(KeyboardTest, ThrowAndAddPointsByKeyPlayATurn) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+
+    deal.Add({1, 1, 1, 1, 1});
+    Press("Ctrl+T");
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainFrm->ScoreToAdd->text() == "300"; }));
+
+    Press("Ctrl+P");
+    ASSERT_TRUE(QTest::qWaitFor([] { return GridCell(*MainFrm->ScoreField, 0, 1) == "300"; }));
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
+}
+
+// Without the fixture's driver: the keys themselves must close the boxes.
+class MessageBoxKeyTest : public ::testing::TestWithParam<Qt::Key> {};
+
+TEST_P(MessageBoxKeyTest, KeyClosesTheBoxAsItsOk) {
+    TMessageFrm box;
+    box.SetCaption(QStringLiteral("Information"));
+    box.SetMessage(QStringLiteral("It's Ann's turn"));
+    QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, GetParam()); });
+    // Only a safety net, so a failing key cannot hang the suite.
+    QTimer::singleShot(5000, &box, [&box] { box.done(-1); });
+    EXPECT_EQ(box.exec(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(OkKeys, MessageBoxKeyTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+
+class NewGameDialogKeyTest : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
+
+TEST_P(NewGameDialogKeyTest, EnterIsOkAndEscapeIsCancel) {
+    const auto [key, cancelled] = GetParam();
+    TStartGameFrm dialog;
+    dialog.Cancelled = !cancelled;
+    QTimer::singleShot(0, &dialog, [&dialog, key] {
+        dialog.Name1->setFocus();
+        QTest::keyClick(dialog.Name1, key);
+    });
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });
+    EXPECT_EQ(dialog.exec(), cancelled ? QDialog::Rejected : QDialog::Accepted);
+    EXPECT_EQ(dialog.Cancelled, cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NewGameDialogKeyTest,
+                         ::testing::Values(std::pair{Qt::Key_Return, false},
+                                           std::pair{Qt::Key_Enter, false},
+                                           std::pair{Qt::Key_Escape, true}));

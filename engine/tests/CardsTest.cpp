@@ -1,5 +1,5 @@
 #include "GameSyst.h"
-#include "ScriptedDraws.h"
+#include "ScriptedDeal.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(ThrowScoring, SetMarksEveryCardOfItsValueEvenHeldOnes) {
 TEST(ThrowHand, DealsOnlyFreeCardsInSlotOrder) {
     TCardHand hand = FreeHand({4, 1, 4, 5, 4});
     hand[2].Held = hand[4].Held = 1;
-    ScriptedDraws draws{6, 2, 3};
+    ScriptedDeal draws{6, 2, 3};
     ThrowHand(hand);
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(hand, [] {
@@ -88,7 +88,7 @@ TEST(ThrowHand, AllHeldDealsAllFiveAfreshAndFreesThem) {
     for (int k = 1; k <= HandSize; ++k) {
         hand[k].Held = 1;
     }
-    ScriptedDraws draws{2, 3, 4, 6, 1};
+    ScriptedDeal draws{2, 3, 4, 6, 1};
     ThrowHand(hand);
     EXPECT_EQ(hand, FreeHand({2, 3, 4, 6, 1}));
     EXPECT_EQ(ScoreThrow(hand), 10);

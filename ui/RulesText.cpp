@@ -102,8 +102,9 @@ QString RulesHtml() {
         "<ul><li><b>Sets:</b> three, four or five cards of one value. A set of n cards is worth "
         "the value's base times (n&nbsp;&minus;&nbsp;2); the bases are Ace 100, Two 20, "
         "Three 30, Four 40, Five 50 and Six 60.</li>"
-        "<li><b>Singles:</b> every other Ace is worth 10 and every other Five 5. An Ace or a "
-        "Five that belongs to a set counts only as part of the set.</li></ul>");
+        "<li><b>Singles:</b> each Ace outside a set is worth 10 and each Five outside a set "
+        "is worth 5. An Ace or a Five that belongs to a set counts only as part of the set."
+        "</li></ul>");
     parts << ScoringTable();
     parts << QStringLiteral(
         "<p>For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six "

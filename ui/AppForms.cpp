@@ -1,5 +1,6 @@
 #include "AppForms.h"
 
+#include "AppErrorBox.h"
 #include "BackSWin.h"
 #include "CardBack.h"
 #include "CardSWin.h"
@@ -58,5 +59,10 @@ void DestroyForms() {
 void StartApplication() {
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(AppTitle));
     CreateForms();
+    // The saved choices show from the first moment; an unreadable file goes to the error box.
+    RunCommand([] {
+        MainFrm->ReadSoundOption();
+        MainFrm->ApplySettings();
+    });
     MainFrm->show();
 }

@@ -65,8 +65,10 @@ void TMainFrm::ConnectCommands() {
 void TMainFrm::ShowHand(TCardHand hand) {
     QLabel* const cards[] = {Card1, Card2, Card3, Card4, Card5};
     QLabel* const held[] = {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held};
+    // A redraw shows the true state, so a turn of the cards still under way ends first.
+    CardAnimation.Finish();
     for (int k = 1; k <= HandSize; ++k) {
-        const QPixmap picture = LoadCardBitmap(hand[k].Value);
+        const QPixmap picture = CardPicture(hand[k].Value);
         if (picture.isNull()) {
             cards[k - 1]->clear();
         } else {
@@ -155,6 +157,7 @@ void TMainFrm::ShowNotImplemented() {
 void TMainFrm::Environment1Click() {
     OptionsFrm->exec();
     RunCommand([this] { ReadSoundOption(); });
+    RunCommand([this] { ApplySettings(); });
 }
 
 void TMainFrm::ReadSoundOption() {

@@ -2,12 +2,16 @@
 // that play a game.
 #pragma once
 
+#include "CardAnimation.h"
 #include "GameSyst.h"
+#include "QemSettings.h"
+#include "SoundEffects.h"
 #include "ui_Mainwin.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 
 /// The names for NewGame, each cut to the game's capacity of 8 characters.
 TPlayerNames PackNames(const QString& name1, const QString& name2, const QString& name3,
@@ -28,6 +32,18 @@ public:
 
     /// Reads the sound setting from the settings file into SoundOn.
     void ReadSoundOption();
+
+    // The settings at work in this window (MainSettings.cpp).
+    /// The settings as last read and applied.
+    TSavedOptions Settings;
+    /// Makes the game's sounds heard; replaceable, so the window runs without an audio device.
+    std::unique_ptr<ISoundPlayer> SoundPlayer = MakeAudioPlayer();
+    /// Turns the dealt cards over while "Card Animations" is on.
+    TCardAnimation CardAnimation;
+    /// Reads the settings file and shows every setting at once; throws EFileError.
+    void ApplySettings();
+    /// Plays a sound while SoundOn.
+    void PlaySound(TSound sound);
 
     // Display of the game state.
     void ShowHand(TCardHand hand);
@@ -53,8 +69,15 @@ public slots:
 
 private:
     void FormCreate();
+    void ApplyBackgrounds();
+    /// The picture of a card value, or of the back before the game's first throw.
+    QPixmap CardPicture(int value) const;
+    /// Shows the cards of the last throw turning from their backs, or at once.
+    void ShowDeal(const TCardHand& before);
+    /// False from New Game until the game's first throw: the cards lie face down.
+    bool cardsDealt_ = false;
     void ConnectCommands();
-    void PassTurnAfterZeroThrow();
+    void PassTurnAfterZeroThrow(const TCardHand& before);
     void PenaliseOvertaken(std::int32_t player);
     void ShowNotImplemented();
 };

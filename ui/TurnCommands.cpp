@@ -29,30 +29,38 @@ void TMainFrm::New1Click() {
     ThrowCardsBtn->setEnabled(true);
     ShowNames();
     ShowScoreField();
-    // Five free Aces, so the first throw deals all five cards.
+    // Five free Aces, so the first throw deals all five cards; they lie face down until then.
     for (int k = 1; k <= HandSize; ++k) {
         Hand[k] = TCardSlot{1, 0};
     }
+    cardsDealt_ = false;
     UpdateStatus();
     ShowInfo(TurnMessage(), Information);
 }
 
 void TMainFrm::ThrowCardsBtnClick() {
+    const TCardHand before = Hand;
     ThrowHand(Hand);
     const std::int32_t points = ScoreThrow(Hand);
+    cardsDealt_ = true;
+    PlaySound(TSound::Throw);
     if (points != 0) {
+        PlaySound(TSound::ScoringThrow);
         PointsToAdd += points;
         UpdateStatus();
+        ShowDeal(before);
         AddScoreBtn->setEnabled(true);
         return;
     }
-    PassTurnAfterZeroThrow();
+    PlaySound(TSound::ZeroThrow);
+    PassTurnAfterZeroThrow(before);
 }
 
-void TMainFrm::PassTurnAfterZeroThrow() {
+void TMainFrm::PassTurnAfterZeroThrow(const TCardHand& before) {
     const std::int32_t p = GetCurPlayer();
     SubmitScore(0, p);
     UpdateStatus();
+    ShowDeal(before);
     ShowInfo(QStringLiteral("You scored zero. You got a minus"), Information);
     if (GameState.Minuses[p] == 3) {
         GameState.Minuses[p] = 0;
@@ -73,6 +81,9 @@ void TMainFrm::PassTurnAfterZeroThrow() {
 void TMainFrm::AddScoreBtnClick() {
     const std::int32_t p = GetCurPlayer();
     const std::int32_t result = SubmitScore(PointsToAdd, p);
+    if (result == SubmitWin) {
+        PlaySound(TSound::Win);
+    }
     if (result > 0) {
         ShowScoreMessage(result);
     }
@@ -85,6 +96,7 @@ void TMainFrm::AddScoreBtnClick() {
     if (result != SubmitOk) {
         return;
     }
+    PlaySound(TSound::Bank);
     PenaliseOvertaken(p);
     NextPlayer();
     AddScoreBtn->setEnabled(false);
@@ -103,6 +115,7 @@ void TMainFrm::PenaliseOvertaken(std::int32_t player) {
         }
         if (GetScore(player) >= 50 && Outscores(player, i, PointsToAdd) && GetScore(i) >= 50) {
             SubmitScore(-50, i);
+            PlaySound(TSound::Overtaken);
             ShowInfo(QStringLiteral("Player %1 is outscored and loses 50 points")
                          .arg(QString::fromStdString(GameState.PlayerNames[i])),
                      Information);

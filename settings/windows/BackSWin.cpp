@@ -42,6 +42,7 @@ TBackSelectFrm::TBackSelectFrm(QWidget* parent)
     connect(ui->PictureBack, &QRadioButton::clicked, this, &TBackSelectFrm::PictureBackClick);
     connect(ui->Button3, &QPushButton::clicked, this, &TBackSelectFrm::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TBackSelectFrm::Button4Click);
+    UpdateBitmapBtn();
 }
 
 TBackSelectFrm::~TBackSelectFrm() = default;
@@ -50,6 +51,13 @@ void TBackSelectFrm::SetTwoColorMode(bool twoColors) {
     ui->PictureBack->setEnabled(!twoColors);
     ui->BitmapBtn->setText(twoColors ? QStringLiteral("Choose Color 2...")
                                      : QStringLiteral("Choose Image..."));
+    UpdateBitmapBtn();
+}
+
+// "Choose Image..." is offered while a picture is wanted, and in two-colour mode always, for the
+// second colour.
+void TBackSelectFrm::UpdateBitmapBtn() {
+    ui->BitmapBtn->setEnabled(!ui->PictureBack->isEnabled() || ui->PictureBack->isChecked());
 }
 
 // Only OK and Cancel close the chooser, so that Cancelled always tells how it was left.
@@ -82,10 +90,12 @@ void TBackSelectFrm::BitmapBtnClick() {
 
 void TBackSelectFrm::SolidBackClick() {
     ui->PictureBack->setChecked(!ui->SolidBack->isChecked());
+    UpdateBitmapBtn();
 }
 
 void TBackSelectFrm::PictureBackClick() {
     ui->SolidBack->setChecked(!ui->PictureBack->isChecked());
+    UpdateBitmapBtn();
 }
 
 void TBackSelectFrm::Button3Click() {

@@ -61,6 +61,7 @@ private slots:
 
 private:
     bool PickColor(std::uint32_t& color);
+    void UpdateBitmapBtn();
 
     std::unique_ptr<Ui::TBackSelectFrm> ui;
 };

@@ -24,6 +24,7 @@ QStringList VisibleWindows() {
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     StartApplication();
+    MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
 }
 
 void MainWindowTest::TearDown() {

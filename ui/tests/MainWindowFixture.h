@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ModalDriver.h"
+#include "RecordingSoundPlayer.h"
 #include "ScriptedDeal.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ protected:
     /// take many throws; the screen is refreshed as after a bank.
     static void GiveTotal(int player, int total);
 
+    /// Takes the sounds asked for since the last call.
+    SoundLog TakeSounds() { return std::exchange(*sounds, {}); }
+
     ModalDriver driver;
     ScriptedDeal deal;
+    /// Every sound the main window asked for; no test plays a real one.
+    std::shared_ptr<SoundLog> sounds = std::make_shared<SoundLog>();
 };

@@ -15,9 +15,9 @@ namespace {
 class OptionsMenuTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
         ASSERT_TRUE(workDir.isValid());
         ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        MainWindowTest::SetUp();
     }
     void TearDown() override {
         QDir::setCurrent(startDir);
@@ -52,7 +52,7 @@ protected:
 } // namespace
 
 TEST_F(OptionsMenuTest, ClosingTheDialogRereadsTheSavedSoundSetting) {
-    EXPECT_FALSE(MainFrm->SoundOn) << "nothing is read before the dialog has closed once";
+    EXPECT_TRUE(MainFrm->SoundOn) << "read at start-up, where a missing file means on";
 
     SaveSoundSetting(false);
     EXPECT_TRUE(SavedFile().contains("SoundEffects=0\r\n"));

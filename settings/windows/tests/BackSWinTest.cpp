@@ -108,15 +108,31 @@ TEST_F(BackSWinTest, TwoColourModeGreysPictureButKeepsItsChoice) {
     EXPECT_EQ(Child<QAbstractButton>(chooser.get(), "BitmapBtn")->text(), "Choose Image...");
 }
 
-// "Choose Image..." stays disabled in this version; its rule is checked with the button enabled.
-TEST_F(BackSWinTest, ImageButtonPicksFileOrSecondColourByMode) {
+// "Choose Image..." is offered while "Picture" is selected, and in two-colour mode always.
+TEST_F(BackSWinTest, ImageButtonFollowsPictureChoiceAndMode) {
     auto* bitmapBtn = Child<QAbstractButton>(chooser.get(), "BitmapBtn");
-    bitmapBtn->setEnabled(true);
+    Use([bitmapBtn](QWidget* window) {
+        Child<QRadioButton>(window, "PictureBack")->click();
+        EXPECT_TRUE(bitmapBtn->isEnabled());
+        Child<QRadioButton>(window, "SolidBack")->click();
+        EXPECT_FALSE(bitmapBtn->isEnabled());
+    });
+    chooser->SetTwoColorMode(true);
+    EXPECT_TRUE(bitmapBtn->isEnabled()) << "the second colour is chosen there";
+    chooser->SetTwoColorMode(false);
+    EXPECT_FALSE(bitmapBtn->isEnabled());
+}
+
+TEST_F(BackSWinTest, ImageButtonPicksFileOrSecondColourByMode) {
     nextFile = QStringLiteral("/pictures/felt.bmp");
-    Use([](QWidget* window) { Click(window, "BitmapBtn"); });
+    Use([](QWidget* window) {
+        Child<QRadioButton>(window, "PictureBack")->click();
+        Click(window, "BitmapBtn");
+    });
     ASSERT_EQ(filters.size(), 1u);
     EXPECT_EQ(filters[0], TBackSelectFrm::PictureFilter);
     EXPECT_EQ(chooser->BackFileName, "/pictures/felt.bmp");
+    EXPECT_EQ(chooser->BackKind, 2);
 
     chooser->SetTwoColorMode(true);
     nextColor = QColor(0, 0, 255);

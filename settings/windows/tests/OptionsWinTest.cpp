@@ -141,9 +141,12 @@ TEST_F(OptionsWinTest, FirstShowingWithoutFileOkWritesTheDefaults) {
         EXPECT_TRUE(Box(box)->isChecked()) << box;
     }
     for (const char* disabled :
-         {"StdProgBack", "StdScoreBack", "StdCardBack", "StdPlScoreBack", "ProgBackBtn",
-          "ScoreBackBtn", "CardBackBtn", "PlScorBackBtn", "ChooseCardsBtn"}) {
+         {"ProgBackBtn", "ScoreBackBtn", "CardBackBtn", "PlScorBackBtn", "ChooseCardsBtn"}) {
         EXPECT_FALSE(Control(disabled)->isEnabled()) << disabled;
+    }
+    // The rows' "Standard" boxes can be used whenever their panel can.
+    for (const char* enabled : {"StdProgBack", "StdScoreBack", "StdCardBack", "StdPlScoreBack"}) {
+        EXPECT_TRUE(Control(enabled)->isEnabled()) << enabled;
     }
     EXPECT_TRUE(Control("Panel2")->isEnabled());
     EXPECT_EQ(Control("Panel2")->palette().color(QPalette::Window), QColor(0, 128, 0));
@@ -280,6 +283,46 @@ TEST_F(OptionsWinTest, ScoreRowSetsAndRestoresTheTwoColourMode) {
     EXPECT_EQ(OptionsFrm->ScoreBackColor1, 16711680u);
     EXPECT_EQ(OptionsFrm->ScoreBackColor2, 0u);
     EXPECT_TRUE(Child<QWidget>(BackSelectFrm, "PictureBack")->isEnabled());
+}
+
+// The whole way to a chosen background through the dialog's own controls.
+TEST_F(OptionsWinTest, EveryBackgroundIsReachableFromTheDialog) {
+    Start();
+    BackSelectFrm->OpenDialog = [](QWidget*, const QString&) {
+        return std::optional<QString>(QStringLiteral("/pictures/felt.jpg"));
+    };
+    Box("UseStdBackgrounds")->click();
+    Box("UseStdBackgrounds")->click();
+    EXPECT_FALSE(Control("StdCardBack")->isEnabled()) << "greyed with its panel";
+    Box("UseStdBackgrounds")->click();
+    ASSERT_TRUE(Control("StdCardBack")->isEnabled());
+    Box("StdCardBack")->click();
+    Box("StdScoreBack")->click();
+    ASSERT_TRUE(Control("CardBackBtn")->isEnabled());
+    PressAndUse("CardBackBtn", [](QWidget* chooser) {
+        EXPECT_FALSE(Child<QWidget>(chooser, "BitmapBtn")->isEnabled());
+        Child<QRadioButton>(chooser, "PictureBack")->click();
+        Click(chooser, "BitmapBtn");
+        Click(chooser, "Button3");
+    });
+    EXPECT_EQ(OptionsFrm->CardBackKind, 2);
+    EXPECT_EQ(OptionsFrm->CardBackFile, "/pictures/felt.jpg");
+
+    nextColour = QColor(0, 255, 0);
+    PressAndUse("ScoreBackBtn", [](QWidget* chooser) {
+        ASSERT_TRUE(Child<QWidget>(chooser, "BitmapBtn")->isEnabled());
+        Click(chooser, "BitmapBtn");
+        Click(chooser, "Button3");
+    });
+    EXPECT_EQ(OptionsFrm->ScoreBackColor2, 65280u);
+
+    Press("OkBtn");
+    const TSavedOptions saved = ReadSettings();
+    EXPECT_FALSE(saved.StdCardBack);
+    EXPECT_FALSE(saved.StdScoreBack);
+    EXPECT_TRUE(saved.StdProgBack);
+    EXPECT_EQ(saved.CardBackFile, "/pictures/felt.jpg");
+    EXPECT_EQ(saved.ScoreBackColor2, 65280u);
 }
 
 TEST_F(OptionsWinTest, CustomCardsStartFromTheSavedOnes) {

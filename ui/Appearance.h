@@ -1,0 +1,46 @@
+// How the settings show in the main window: the background layers (design colour, a chosen
+// colour or a stretched picture), the score grid's two colours, and which card pictures stand
+// for the card values and the back.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct TSavedOptions;
+class QLabel;
+class QTableWidget;
+
+/// Pictures larger than this many pixels are not loaded: the design colour shows instead.
+inline constexpr std::int64_t MaxBackgroundPixels = 50'000'000;
+
+/// One background area as the settings describe it.
+struct TBackground {
+    bool Standard = true;
+    std::uint8_t Kind = 0;       ///< 1 solid colour, 2 picture, 0 none chosen
+    std::optional<QColor> Color; ///< absent when the colour is not known
+    QString File;
+};
+
+/// The picture of a background file; a null image for a missing, unreadable, unknown or too
+/// large file.
+QImage LoadBackgroundPicture(const QString& file);
+
+/// Fills a background layer and returns the colour it shows under any picture: the design
+/// colour unless a known solid colour is chosen.
+QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& design);
+
+/// The colour a background layer is filled with.
+QColor LayerColor(const QLabel& layer);
+
+/// Paints the grid's cells in one colour and its header row in another.
+void ColorScoreGrid(QTableWidget& grid, const QColor& cells, const QColor& header);
+
+/// The card picture number drawn for a card value 1..6.
+int CardPictureNumber(int value, const TSavedOptions& settings);
+
+/// The picture number of the chosen card back; the starting back when the number is none.
+int CardBackPictureNumber(const TSavedOptions& settings);

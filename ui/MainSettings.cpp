@@ -1,0 +1,90 @@
+// The settings at work in the main window: backgrounds, score grid colours, card pictures, the
+// card back, the turn of dealt cards and the sounds.
+#include "Mainwin.h"
+
+#include "Appearance.h"
+#include "ColorCode.h"
+#include "Mostrels.h"
+#include "OptionsWin.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The window's own colours, shown wherever a background is standard or cannot be shown.
+const QColor DesignAppColor(0xFF, 0xFF, 0x00);         // yellow
+const QColor DesignCardColor(0x80, 0x80, 0x80);        // grey
+const QColor DesignPlayerScoreColor(0x00, 0x80, 0x80); // teal
+const QColor DesignGridColor(0x80, 0x80, 0x00);        // olive
+
+// The card and player score background colours live only in the options dialog while the
+// program runs; it holds 0 until one has been set there, and then the design colour shows.
+std::optional<QColor> DialogColor(std::uint32_t code) {
+    return code == 0 ? std::nullopt : std::optional<QColor>(CodeToColor(code));
+}
+
+} // namespace
+
+void TMainFrm::ApplySettings() {
+    Settings = ReadSettings();
+    ApplyBackgrounds();
+    // Cards on the table take the chosen pictures at once; before the first game there are none.
+    if (!Card1->pixmap().isNull()) {
+        ShowHand(Hand);
+    }
+}
+
+void TMainFrm::ApplyBackgrounds() {
+    const std::uint32_t cardColor = OptionsFrm ? OptionsFrm->CardBackColor : 0;
+    const std::uint32_t playerScoreColor = OptionsFrm ? OptionsFrm->PlScoreBackColor : 0;
+    ShowBackground(*AppBackImg,
+                   {Settings.StdProgBack, Settings.ProgBackKind,
+                    CodeToColor(Settings.ProgBackColor),
+                    QString::fromStdString(Settings.ProgBackFile)},
+                   DesignAppColor);
+    Panel1->setColor(
+        ShowBackground(*CardBackImg,
+                       {Settings.StdCardBack, Settings.CardBackKind, DialogColor(cardColor),
+                        QString::fromStdString(Settings.CardBackFile)},
+                       DesignCardColor));
+    Panel2->setColor(ShowBackground(*ScoreBackImg,
+                                    {Settings.StdPlScoreBack, Settings.PlScoreBackKind,
+                                     DialogColor(playerScoreColor),
+                                     QString::fromStdString(Settings.PlScoreBackFile)},
+                                    DesignPlayerScoreColor));
+    if (Settings.StdScoreBack) {
+        ColorScoreGrid(*ScoreField, DesignGridColor, DesignGridColor);
+    } else {
+        ColorScoreGrid(*ScoreField, CodeToColor(Settings.ScoreBackColor1),
+                       CodeToColor(Settings.ScoreBackColor2));
+    }
+}
+
+QPixmap TMainFrm::CardPicture(int value) const {
+    if (!cardsDealt_) {
+        return LoadCardBitmap(CardBackPictureNumber(Settings));
+    }
+    return LoadCardBitmap(CardPictureNumber(value, Settings));
+}
+
+void TMainFrm::ShowDeal(const TCardHand& before) {
+    if (!Settings.CardAnims) {
+        return;
+    }
+    QLabel* const cards[] = {Card1, Card2, Card3, Card4, Card5};
+    std::vector<TCardAnimation::TTurn> turns;
+    for (int k = 1; k <= HandSize; ++k) {
+        // Held cards stay where they lie; the others were dealt anew.
+        if (before[k].Held == 0) {
+            turns.push_back({cards[k - 1], cards[k - 1]->pixmap()});
+        }
+    }
+    CardAnimation.Start(std::move(turns), LoadCardBitmap(CardBackPictureNumber(Settings)));
+}
+
+void TMainFrm::PlaySound(TSound sound) {
+    if (SoundOn && SoundPlayer) {
+        SoundPlayer->Play(sound);
+    }
+}

@@ -1,0 +1,245 @@
+// The backgrounds, the score grid colours, the custom cards and the card back as the main
+// window shows them, from the settings file at start-up and from the options dialog.
+#include "SettingsShownFixture.h"
+
+#include "Appearance.h"
+#include "BackSWin.h"
+#include "Mainwin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QColor Yellow(0xFF, 0xFF, 0x00), Grey(0x80, 0x80, 0x80), Teal(0x00, 0x80, 0x80),
+    Olive(0x80, 0x80, 0x00);
+
+// A picture made for the test: left half one colour, right half another, so a stretched
+// showing can be told from a plain fill.
+QString MakePicture(const QString& path, const QColor& left, const QColor& right) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(left);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() / 2; x < picture.width(); ++x) {
+            picture.setPixelColor(x, y, right);
+        }
+    }
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The header of a BMP file that claims 10000 x 10000 pixels, with no pixels after it.
+QByteArray HugeBitmapHeader() {
+    QByteArray header(54, '\0');
+    const auto put = [&header](int at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            header[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    header[0] = 'B';
+    header[1] = 'M';
+    put(2, 54 + 10000u * 10000u * 3u, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, 10000, 4);
+    put(22, 10000, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    return header;
+}
+
+class AppearanceTest : public SettingsShownTest {
+protected:
+    // The background chooser opens from inside the options dialog, whose answer is still
+    // running, so it is answered by a timer of its own; its steps end with its OK.
+    static void AnswerChooser(std::function<void(QWidget&)> steps) {
+        QTimer::singleShot(0, [steps = std::move(steps)] {
+            QWidget* chooser = QApplication::activeModalWidget();
+            ASSERT_NE(chooser, nullptr);
+            ASSERT_EQ(chooser->objectName(), "BackSelectFrm");
+            steps(*chooser);
+            QTest::mouseClick(chooser->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+        });
+    }
+
+    // The grid's cell colour well below the header, and the header's colour.
+    static QColor GridCellColor() {
+        QTableWidget& grid = *MainFrm->ScoreField;
+        return ShownColor(grid, {20, grid.horizontalHeader()->height() + 60});
+    }
+    static QColor GridHeaderColor() {
+        QTableWidget& grid = *MainFrm->ScoreField;
+        return ShownColor(grid, {20, grid.horizontalHeader()->height() / 2});
+    }
+};
+
+} // namespace
+
+TEST_F(AppearanceTest, StandardSettingsShowTheDesignColours) {
+    Start(TSavedOptions{});
+    EXPECT_EQ(LayerColor(*MainFrm->AppBackImg), Yellow);
+    EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
+    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+    EXPECT_EQ(ShownColor(*MainFrm->ScoreBackImg, {5, 5}), Teal);
+    EXPECT_EQ(GridCellColor(), Olive);
+    EXPECT_EQ(GridHeaderColor(), Olive);
+    EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
+}
+
+TEST_F(AppearanceTest, SavedColoursAndPicturesShowAtStartUp) {
+    TSavedOptions saved;
+    saved.StdProgBack = saved.StdCardBack = saved.StdPlScoreBack = saved.StdScoreBack = false;
+    saved.ProgBackKind = 1;
+    saved.ProgBackColor = 0x0000FF; // red
+    saved.CardBackKind = 2;
+    saved.CardBackFile = MakePicture(PathOf("felt.png"), Qt::blue, Qt::green).toStdString();
+    saved.PlScoreBackKind = 2;
+    saved.PlScoreBackFile = MakePicture(PathOf("wood.bmp"), Qt::magenta, Qt::cyan).toStdString();
+    saved.ScoreBackColor1 = 0x00FF00; // green cells
+    saved.ScoreBackColor2 = 0xFF0000; // blue header
+    Start(saved);
+
+    EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::red));
+    // The pictures are stretched over their whole area.
+    QLabel& cards = *MainFrm->CardBackImg;
+    EXPECT_EQ(ShownColor(cards, {3, 3}), QColor(Qt::blue));
+    EXPECT_EQ(ShownColor(cards, {cards.width() - 3, cards.height() - 3}), QColor(Qt::green));
+    QLabel& score = *MainFrm->ScoreBackImg;
+    EXPECT_EQ(ShownColor(score, {3, score.height() - 3}), QColor(Qt::magenta));
+    EXPECT_EQ(ShownColor(score, {score.width() - 3, 3}), QColor(Qt::cyan));
+    EXPECT_EQ(GridCellColor(), QColor(Qt::green));
+    EXPECT_EQ(GridHeaderColor(), QColor(Qt::blue));
+}
+
+TEST_F(AppearanceTest, StandardBoxWinsOverAChosenBackground) {
+    TSavedOptions saved;
+    saved.ProgBackKind = 1;
+    saved.ProgBackColor = 0x0000FF;
+    saved.CardBackKind = 2;
+    saved.CardBackFile = MakePicture(PathOf("felt.png"), Qt::blue, Qt::blue).toStdString();
+    saved.ScoreBackColor1 = saved.ScoreBackColor2 = 0x00FF00;
+    Start(saved);
+    EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
+    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+    EXPECT_EQ(GridCellColor(), Olive);
+}
+
+// Whatever is wrong with the picture, the design colour shows, with no box and no crash.
+TEST_F(AppearanceTest, UnusablePictureFallsBackToTheDesignColour) {
+    WriteBytes(PathOf("notes.png"), "these are notes, not a picture\n");
+    WriteBytes(PathOf("noise.bmp"), QByteArray(300, '\x5A'));
+    WriteBytes(PathOf("huge.bmp"), HugeBitmapHeader());
+    WriteBytes(PathOf("empty.jpg"), QByteArray());
+    const QString cases[] = {PathOf("missing.png"), PathOf("notes.png"), PathOf("noise.bmp"),
+                             PathOf("huge.bmp"),    PathOf("empty.jpg"), QString(),
+                             workDir.path()};
+    TSavedOptions saved;
+    saved.StdCardBack = saved.StdProgBack = false;
+    saved.CardBackKind = saved.ProgBackKind = 2;
+    Start(saved);
+    for (const QString& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(LoadBackgroundPicture(file).isNull());
+        saved.CardBackFile = saved.ProgBackFile = file.toStdString();
+        WriteSettings(saved);
+        MainFrm->ApplySettings();
+        EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
+        EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+        EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
+    }
+}
+
+TEST_F(AppearanceTest, CustomCardsAndTheBackShowInPlay) {
+    TSavedOptions saved;
+    saved.StdCards = false;
+    saved.Cards = {14, 27, 40, 52, 13, 0}; // a Six never chosen stays the standard one
+    saved.CardBack = 55;
+    saved.CardAnims = false;
+    Start(saved);
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    QLabel* const cards[] = {MainFrm->Card1, MainFrm->Card2, MainFrm->Card3, MainFrm->Card4,
+                             MainFrm->Card5};
+    for (QLabel* card : cards) {
+        EXPECT_EQ(Shown(*card), Library(55)) << "face down before the first throw";
+    }
+
+    deal.Add({1, 2, 4, 5, 6});
+    ClickThrow();
+    const int expected[] = {14, 27, 52, 13, 6};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(Shown(*cards[k]), Library(expected[k])) << "slot " << k + 1;
+    }
+}
+
+TEST_F(AppearanceTest, StandardCardsAndAnUnknownBackShowTheStandardPictures) {
+    TSavedOptions saved;
+    saved.Cards = {14, 27, 40, 52, 13, 26}; // kept, but "Standard Cards" is on
+    saved.CardBack = 7;                     // not a back: the starting back shows
+    saved.CardAnims = false;
+    Start(saved);
+    StartGame({"Ann", "Bob"});
+    driver.TakeBoxes();
+    EXPECT_EQ(Shown(*MainFrm->Card3), Library(63));
+    deal.Add({6, 5, 4, 2, 1});
+    ClickThrow();
+    EXPECT_EQ(Shown(*MainFrm->Card1), Library(6));
+    EXPECT_EQ(Shown(*MainFrm->Card5), Library(1));
+}
+
+// Colours chosen in the dialog show as soon as it closes. The card background colour is not
+// kept in the settings file, so after a restart that background shows its design colour.
+TEST_F(AppearanceTest, DialogChoicesShowWhenItClosesAndUnsavedColourAfterRestart) {
+    Start(TSavedOptions{});
+    BackSelectFrm->ColorDialog1 = [](QWidget*, const QColor&) {
+        return std::optional<QColor>(QColor(Qt::darkRed));
+    };
+    driver.OnOtherDialog([](QWidget& dialog) {
+        dialog.findChild<QCheckBox*>("UseStdBackgrounds")->click();
+        dialog.findChild<QCheckBox*>("StdCardBack")->click();
+        dialog.findChild<QCheckBox*>("StdProgBack")->click();
+        AnswerChooser([](QWidget& chooser) {
+            QTest::mouseClick(chooser.findChild<QPushButton*>("ColorBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CardBackBtn"), Qt::LeftButton);
+        AnswerChooser([](QWidget&) {}); // the colour chosen before is still there
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ProgBackBtn"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+    });
+    MainFrm->Environment1->trigger();
+    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), QColor(Qt::darkRed));
+    EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::darkRed));
+    EXPECT_EQ(ShownColor(*MainFrm->ScoreBackImg, {5, 5}), Teal);
+
+    Restart();
+    EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::darkRed));
+    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+}
+
+TEST_F(AppearanceTest, CardPictureNumbersFollowTheChoices) {
+    TSavedOptions custom;
+    custom.StdCards = false;
+    custom.Cards = {52, 0, 53, 1, 255, 26};
+    const int expected[] = {52, 2, 3, 1, 5, 26}; // 0, backs and numbers past 52 stay standard
+    for (int v = 1; v <= 6; ++v) {
+        EXPECT_EQ(CardPictureNumber(v, custom), expected[v - 1]) << "value " << v;
+        EXPECT_EQ(CardPictureNumber(v, TSavedOptions{}), v);
+    }
+    for (const auto& [back, shown] : {std::pair{53, 53}, {70, 70}, {52, 63}, {71, 63}, {0, 63}}) {
+        TSavedOptions options;
+        options.CardBack = back;
+        EXPECT_EQ(CardBackPictureNumber(options), shown) << "back " << back;
+    }
+}

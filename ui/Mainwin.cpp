@@ -8,6 +8,7 @@
 #include "QemSettings.h"
 #include "ScoreGrid.h"
 
+#include <QEvent>
 #include <QMessageBox>
 
 TMainFrm* MainFrm = nullptr;
@@ -34,8 +35,16 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     resize(862, 463 + MainMenu1->sizeHint().height());
     ClearGrid(*ScoreField);
+    centralWidget()->installEventFilter(this);
     ConnectCommands();
     FormCreate();
+}
+
+bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        AppBackImg->setGeometry(centralWidget()->rect());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainFrm::FormCreate() {

@@ -67,6 +67,10 @@ public slots:
     void AboutJorvalen1Click();
     void AboutMostrel1Click();
 
+protected:
+    /// Keeps the program background filling the client area when the window is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void ApplyBackgrounds();

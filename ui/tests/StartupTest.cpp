@@ -62,3 +62,10 @@ TEST_F(StartupTest, ExitClosesTheProgramWindow) {
     MainFrm->Exit1->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
 }
+
+TEST_F(StartupTest, ProgramBackgroundFollowsTheWindowSize) {
+    MainFrm->resize(1000, 640);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MainFrm->AppBackImg->geometry(), MainFrm->centralWidget()->rect());
+    EXPECT_GT(MainFrm->AppBackImg->width(), 862);
+}

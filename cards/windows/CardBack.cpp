@@ -41,9 +41,14 @@ TForm2::TForm2(QWidget* parent)
     icon.addPixmap(IconPicture(16));
     setWindowIcon(icon);
 
+    // Our stand-in for the narrow bitmap font of the design is wider; a slightly condensed
+    // face keeps the longest back names ("Bionic Explosion") whole in their 89-pixel frames.
+    QFont captionFont = font();
+    captionFont.setStretch(QFont::SemiCondensed);
     for (int k = 1; k <= BackCount; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
         frames[index] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(k));
+        frames[index]->setFont(captionFont);
         images[index] = findChild<QLabel*>(QStringLiteral("Image%1").arg(k));
         frames[index]->installEventFilter(this);
         images[index]->installEventFilter(this);

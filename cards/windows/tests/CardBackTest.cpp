@@ -1,7 +1,7 @@
 // The card back chooser: its eighteen frames, the marked current choice and the pick by click.
 #include "CardBack.h"
 #include "CardLibrary.h"
-#include "ModalDriver.h"
+#include "ModalActions.h"
 
 #include "Mostrels.h"
 

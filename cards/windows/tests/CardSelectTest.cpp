@@ -2,7 +2,7 @@
 #include "CardSelect.h"
 #include "CardLibrary.h"
 #include "CardSWin.h"
-#include "ModalDriver.h"
+#include "ModalActions.h"
 
 #include "Mostrels.h"
 

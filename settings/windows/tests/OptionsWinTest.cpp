@@ -5,7 +5,7 @@
 #include "CardBack.h"
 #include "CardSWin.h"
 #include "CardSelect.h"
-#include "ModalDriver.h"
+#include "ModalActions.h"
 
 #include "QemSettings.h"
 

@@ -1,8 +1,17 @@
 #include "GameSyst.h"
 
+#include <algorithm>
 #include <random>
 
 TGameState GameState;
+
+namespace {
+
+std::int32_t ClampPoints(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -PointsLimit, PointsLimit));
+}
+
+} // namespace
 
 // --- Ledger ----------------------------------------------------------------------------------
 
@@ -33,55 +42,96 @@ void TLedger::Clear() {
 
 // --- Game state --------------------------------------------------------------------------------
 
-void NewGame(std::uint8_t count, const TPlayerNames& names) {
-    GameState.PlayerNames = names;
-    GameState.NumPlayers = count;
-    GameState.CurPlayer = 1;
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names) {
+    if (count < MinPlayers || count > MaxPlayers) {
+        return false;
+    }
+    game.PlayerNames = names;
+    game.NumPlayers = count;
+    game.CurPlayer = 1;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        GameState.Scores[p].Clear();
-        GameState.ScoreCount[p] = 0;
-        GameState.Minuses[p] = 0;
+        game.Scores[p].Clear();
+        game.ScoreCount[p] = 0;
+        game.Minuses[p] = 0;
+    }
+    return true;
+}
+
+bool NewGame(std::uint8_t count, const TPlayerNames& names) {
+    return NewGame(GameState, count, names);
+}
+
+void ResetGame(TGameState& game) {
+    const int players = std::min<int>(game.NumPlayers, MaxPlayers);
+    for (int p = 1; p <= players; ++p) {
+        game.Scores[p].Zero();
+    }
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        game.Minuses[p] = 0;
+        game.PlayerNames[p].clear();
     }
 }
 
 void ResetGame() {
-    for (int p = 1; p <= GameState.NumPlayers; ++p) {
-        GameState.Scores[p].Zero();
+    ResetGame(GameState);
+}
+
+std::int32_t CurrentTotal(const TGameState& game, std::int32_t player) {
+    if (!IsPlayerNumber(player) || game.ScoreCount[player] <= 0) {
+        return 0;
     }
-    for (int p = 1; p <= MaxPlayers; ++p) {
-        GameState.Minuses[p] = 0;
-        GameState.PlayerNames[p].clear();
+    return std::max(0, game.Scores[player].At(game.ScoreCount[player]));
+}
+
+std::int32_t GetScore(TGameState& game, std::int32_t player) {
+    if (!IsPlayerNumber(player)) {
+        return 0;
     }
+    const int count = game.ScoreCount[player];
+    if (count <= 0) {
+        return 0;
+    }
+    if (game.Scores[player].At(count) < 0) {
+        game.Scores[player].Set(count, 0);
+    }
+    return game.Scores[player].At(count);
 }
 
 std::int32_t GetScore(std::int32_t player) {
-    const int count = GameState.ScoreCount[player];
-    if (count == 0) {
-        return 0;
+    return GetScore(GameState, player);
+}
+
+void AddScore(TGameState& game, std::int32_t player, std::int32_t points) {
+    if (!IsPlayerNumber(player)) {
+        return;
     }
-    const std::int32_t total = GameState.Scores[player].At(count);
-    if (total >= 0) {
-        return total;
+    if (points > 0) {
+        game.Minuses[player] = 0;
     }
-    GameState.Scores[player].Set(count, 0);
-    return 0;
+    const int k = std::max(0, game.ScoreCount[player]) + 1;
+    game.ScoreCount[player] = k;
+    TLedger& row = game.Scores[player];
+    const std::int64_t previous = k == 1 ? 0 : row.At(k - 1);
+    row.Set(k, ClampPoints(previous + points));
 }
 
 void AddScore(std::int32_t player, std::int32_t points) {
-    if (points > 0) {
-        GameState.Minuses[player] = 0;
+    AddScore(GameState, player, points);
+}
+
+void NextPlayer(TGameState& game) {
+    if (game.NumPlayers < MinPlayers || game.NumPlayers > MaxPlayers) {
+        return;
     }
-    const int k = ++GameState.ScoreCount[player];
-    TLedger& row = GameState.Scores[player];
-    row.Set(k, k == 1 ? points : row.At(k - 1) + points);
+    if (game.CurPlayer >= game.NumPlayers || game.CurPlayer < 1) {
+        game.CurPlayer = 1;
+    } else {
+        ++game.CurPlayer;
+    }
 }
 
 void NextPlayer() {
-    if (GameState.CurPlayer == GameState.NumPlayers) {
-        GameState.CurPlayer = 1;
-    } else {
-        ++GameState.CurPlayer;
-    }
+    NextPlayer(GameState);
 }
 
 std::int32_t GetCurPlayer() {
@@ -103,15 +153,15 @@ TDrawSource& CustomSource() {
     return source;
 }
 
-int DrawCardValue() {
+} // namespace
+
+int DrawProgramCard() {
     if (CustomSource()) {
-        return CustomSource()() + 1;
+        return CustomSource()();
     }
     std::uniform_int_distribution<int> zeroToFive(0, 5);
-    return zeroToFive(Generator()) + 1;
+    return zeroToFive(Generator());
 }
-
-} // namespace
 
 void SetDrawSource(TDrawSource source) {
     CustomSource() = std::move(source);
@@ -129,19 +179,33 @@ void Randomize() {
 
 // --- Cards ---------------------------------------------------------------------------------------
 
-void ThrowHand(TCardHand& hand) {
+bool ThrowHand(TCardHand& hand, const TDrawSource& draw) {
     bool allHeld = true;
     for (int k = 1; k <= HandSize; ++k) {
         allHeld = allHeld && hand[k].Held != 0;
     }
+    // Every draw is made and checked before the hand changes, so a failing source leaves it
+    // as it was.
+    TCardHand dealt = hand;
     for (int k = 1; k <= HandSize; ++k) {
         if (hand[k].Held == 0 || allHeld) {
-            hand[k].Value = static_cast<std::uint8_t>(DrawCardValue());
+            const int drawn = draw();
+            if (drawn < 0 || drawn > 5) {
+                return false;
+            }
+            dealt[k].Value = static_cast<std::uint8_t>(drawn + 1);
             if (allHeld) {
-                hand[k].Held = 0;
+                dealt[k].Held = 0;
             }
         }
     }
+    hand = dealt;
+    return true;
+}
+
+bool ThrowHand(TCardHand& hand) {
+    static const TDrawSource programDraw = [] { return DrawProgramCard(); };
+    return ThrowHand(hand, programDraw);
 }
 
 std::int32_t ScoreThrow(TCardHand& hand) {
@@ -149,8 +213,19 @@ std::int32_t ScoreThrow(TCardHand& hand) {
     return sets + ScoreSingles(hand);
 }
 
-std::int32_t ScoreSets(TCardHand& hand) {
+std::int32_t SetPoints(int value, int count) {
     static constexpr std::array<std::int32_t, 7> base = {0, 100, 20, 30, 40, 50, 60};
+    if (value < 1 || value > 6 || count < 3) {
+        return 0;
+    }
+    return (count - 2) * base[static_cast<std::size_t>(value)];
+}
+
+std::int32_t SinglePoints(int value) {
+    return value == 1 ? 10 : value == 5 ? 5 : 0;
+}
+
+std::int32_t ScoreSets(TCardHand& hand) {
     std::array<int, 7> freeCount{};
     for (int k = 1; k <= HandSize; ++k) {
         if (hand[k].Held == 0 && hand[k].Value >= 1 && hand[k].Value <= 6) {
@@ -161,7 +236,7 @@ std::int32_t ScoreSets(TCardHand& hand) {
     for (int value = 1; value <= 6; ++value) {
         const int n = freeCount[static_cast<std::size_t>(value)];
         if (n >= 3) {
-            result = (n - 2) * base[static_cast<std::size_t>(value)];
+            result = SetPoints(value, n);
             for (int k = 1; k <= HandSize; ++k) {
                 if (hand[k].Value == value) {
                     hand[k].Held = 1;
@@ -176,14 +251,9 @@ std::int32_t ScoreSingles(TCardHand& hand) {
     std::int32_t sum = 0;
     for (int k = 1; k <= HandSize; ++k) {
         TCardSlot& card = hand[k];
-        if (card.Held != 0) {
-            continue;
-        }
-        if (card.Value == 1) {
-            sum += 10;
-            card.Held = 1;
-        } else if (card.Value == 5) {
-            sum += 5;
+        const std::int32_t points = SinglePoints(card.Value);
+        if (card.Held == 0 && points != 0) {
+            sum += points;
             card.Held = 1;
         }
     }
@@ -196,87 +266,134 @@ void ClearHeld(TCardHand& hand) {
     }
 }
 
-// --- Gates and banking
-// -----------------------------------------------------------------------------
+// --- Gates and banking ---------------------------------------------------------------------------
 
 bool InGate(std::int32_t total) {
-    return total < 50 || (total >= 200 && total <= 299) || (total >= 600 && total <= 699) ||
-           (total >= 900 && total <= 1000);
+    return std::any_of(GateBands.begin(), GateBands.end(), [total](const TGateBand& band) {
+        return total >= band.Low && total <= band.High;
+    });
+}
+
+bool PlayerInGate(TGameState& game, std::int32_t player) {
+    return InGate(GetScore(game, player));
 }
 
 bool PlayerInGate(std::int32_t player) {
-    return InGate(GetScore(player));
+    return PlayerInGate(GameState, player);
 }
 
 namespace {
 
-// The verdict on banking a positive pot from a total, without touching the ledger.
-std::int32_t BankOutcome(std::int32_t total, std::int32_t points) {
-    const std::int32_t next = total + points;
-    if (next >= 1000) {
+bool InGate64(std::int64_t total) {
+    return total >= std::numeric_limits<std::int32_t>::min() &&
+           total <= std::numeric_limits<std::int32_t>::max() &&
+           InGate(static_cast<std::int32_t>(total));
+}
+
+// The verdict on a new total `next` reached from `total`; 64-bit so that no sum overflows.
+TSubmitResult VerdictOn(std::int32_t total, std::int64_t next) {
+    if (next >= WinningTotal) {
         return SubmitWin;
     }
     if (!InGate(total)) {
         return SubmitOk;
     }
-    if (next > 940) {
+    if (next > FinalGateCap) {
         return SubmitOver940;
     }
-    if (total > 50) {
-        return InGate(next) && next != 940 ? SubmitStillInGate : SubmitOk;
+    if (total > StartingGateEnd) {
+        return InGate64(next) && next != FinalGateCap ? SubmitStillInGate : SubmitOk;
     }
-    return InGate(next) ? SubmitStartingGate : SubmitOk;
+    return InGate64(next) ? SubmitStartingGate : SubmitOk;
 }
 
 } // namespace
 
-std::int32_t SubmitScore(std::int32_t points, std::int32_t player) {
-    if (points == -50) {
-        AddScore(player, -50);
+TSubmitResult BankVerdict(std::int32_t total, std::int32_t pot) {
+    return VerdictOn(total, static_cast<std::int64_t>(total) + pot);
+}
+
+std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t player) {
+    if (!IsPlayerNumber(player)) {
+        return SubmitBadPlayer;
+    }
+    // Every submission reads the total first, so a penalty lands on a repaired total.
+    const std::int32_t total = GetScore(game, player);
+    if (points == -PenaltyPoints) {
+        AddScore(game, player, -PenaltyPoints);
         return SubmitOk;
     }
-    const std::int32_t total = GetScore(player);
     if (points == 0) {
-        if (total >= 50) {
-            ++GameState.Minuses[player];
+        if (total >= StartingGateEnd) {
+            ++game.Minuses[player];
         }
         return SubmitOk;
     }
-    const std::int32_t outcome = BankOutcome(total, points);
+    const TSubmitResult outcome = BankVerdict(total, points);
     if (outcome == SubmitOk || outcome == SubmitWin) {
-        AddScore(player, points);
+        AddScore(game, player, points);
     }
     return outcome;
 }
 
+std::int32_t SubmitScore(std::int32_t points, std::int32_t player) {
+    return SubmitScore(GameState, points, player);
+}
+
+bool Outscores(TGameState& game, std::int32_t a, std::int32_t b, std::int32_t points) {
+    const std::int64_t before = static_cast<std::int64_t>(GetScore(game, a)) - points;
+    return before < GetScore(game, b) && GetScore(game, b) < GetScore(game, a);
+}
+
 bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points) {
-    return GetScore(a) - points < GetScore(b) && GetScore(b) < GetScore(a);
+    return Outscores(GameState, a, b, points);
+}
+
+const char* StatusTextOf(std::int32_t total) {
+    for (const TGateBand& band : GateBands) {
+        if (total >= band.Low && total <= band.High) {
+            return band.StatusText;
+        }
+    }
+    return FreeScoringText;
+}
+
+const char* GetStatusText(TGameState& game, std::int32_t player) {
+    return StatusTextOf(GetScore(game, player));
 }
 
 const char* GetStatusText(std::int32_t player) {
-    if (!PlayerInGate(player)) {
-        return "Free Scoring (%d)";
+    return GetStatusText(GameState, player);
+}
+
+std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
+    const std::int64_t next = static_cast<std::int64_t>(total) + pot;
+    const auto accepted = [total](std::int64_t candidate) {
+        const TSubmitResult verdict = VerdictOn(total, candidate);
+        return verdict == SubmitOk || verdict == SubmitWin;
+    };
+    if (accepted(next)) {
+        return 0;
     }
-    const std::int32_t total = GetScore(player);
-    if (total < 50) {
-        return "Starting gate (%d)";
+    // The accepted new totals form runs, each starting just above a gate, at 940 or at the win;
+    // so the first accepted total after `next` is the start of a run. 1000 always wins.
+    std::int64_t best = std::max<std::int64_t>(next, WinningTotal);
+    const auto consider = [&](std::int64_t start) {
+        if (start > next && start < best && accepted(start)) {
+            best = start;
+        }
+    };
+    for (const TGateBand& band : GateBands) {
+        consider(static_cast<std::int64_t>(band.High) + 1);
     }
-    if (total <= 299) {
-        return "Second gate (%d)";
-    }
-    if (total <= 699) {
-        return "Mid-way gate (%d)";
-    }
-    return "Final gate (%d)";
+    consider(FinalGateCap);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(best - next, 0, PointsLimit));
+}
+
+std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot) {
+    return PointsShortOfBank(GetScore(game, player), pot);
 }
 
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot) {
-    const std::int32_t total = GetScore(player);
-    // A pot that reaches 1000 always banks, so the search ends there at the latest.
-    for (std::int32_t more = 0;; ++more) {
-        const std::int32_t outcome = BankOutcome(total, pot + more);
-        if (outcome == SubmitOk || outcome == SubmitWin) {
-            return more;
-        }
-    }
+    return MorePointsNeeded(GameState, player, pot);
 }

@@ -1,6 +1,13 @@
 // The rules of Jorvalen: the one game in progress, the throw and its scoring, the gates.
-// Plain functions over one global state; no user interface and no exceptions.
+// Plain functions, each in two forms: over an explicit game state (for the turn flow, its
+// copies and the strategies), and over the program's one game `GameState`.
+//
+// Exceptions: none of these calls throws, with one exception. ThrowHand passes on an exception
+// thrown by a replaced draw source (see SetDrawSource), and then leaves the hand unchanged.
+// Arguments out of range are refused without changing anything.
 #pragma once
+
+#include "RuleNumbers.h"
 
 #include <array>
 #include <cstdint>
@@ -9,6 +16,7 @@
 #include <vector>
 
 inline constexpr int MaxPlayers = 4;
+inline constexpr int MinPlayers = 2;
 inline constexpr int HandSize = 5;
 /// Longest player name the game keeps, in characters.
 inline constexpr int NameCapacity = 8;
@@ -50,12 +58,13 @@ public:
     void Zero();
     /// Forgets every entry.
     void Clear();
+    bool operator==(const TLedger&) const = default;
 
 private:
     std::vector<std::int32_t> entries_;
 };
 
-/// The game in progress. Player numbers run from 1 to NumPlayers.
+/// A game. Player numbers run from 1 to NumPlayers.
 struct TGameState {
     TPlayerNames PlayerNames;
     std::uint8_t NumPlayers = 0;
@@ -63,30 +72,52 @@ struct TGameState {
     OneBased<TLedger, MaxPlayers> Scores;
     OneBased<std::int32_t, MaxPlayers> ScoreCount;
     OneBased<std::int32_t, MaxPlayers> Minuses;
+    bool operator==(const TGameState&) const = default;
 };
 
-/// The one game of the program.
+/// The one game of the program, the one the main window shows.
 extern TGameState GameState;
+
+/// True for a player number the game knows (1 to 4).
+constexpr bool IsPlayerNumber(std::int32_t player) {
+    return player >= 1 && player <= MaxPlayers;
+}
 
 // --- Game state and ledger ---------------------------------------------------------------
 
 /// Starts a game of `count` players (2..4) with an empty ledger; player 1 has the turn.
-void NewGame(std::uint8_t count, const TPlayerNames& names);
+/// Another count is refused (false) and changes nothing.
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names);
+bool NewGame(std::uint8_t count, const TPlayerNames& names);
 /// Clears a won game: totals of the players in it, every minus count and every name.
+void ResetGame(TGameState& game);
 void ResetGame();
 /// The player's current total; a negative last entry is repaired to 0 on reading.
+std::int32_t GetScore(TGameState& game, std::int32_t player);
 std::int32_t GetScore(std::int32_t player);
-/// Records a change of the player's total as a new ledger entry.
+/// The total GetScore reads, without repairing anything.
+std::int32_t CurrentTotal(const TGameState& game, std::int32_t player);
+/// Records a change of the player's total as a new ledger entry; positive points clear the
+/// minuses. The new total is kept within +-PointsLimit.
+void AddScore(TGameState& game, std::int32_t player, std::int32_t points);
 void AddScore(std::int32_t player, std::int32_t points);
 /// Passes the turn to the next seat, wrapping after the last player.
+void NextPlayer(TGameState& game);
 void NextPlayer();
 /// The number of the player whose turn it is.
 std::int32_t GetCurPlayer();
 
 // --- Cards ---------------------------------------------------------------------------------
 
-/// Deals new values to the free cards, or to all five (freeing them) when all five are held.
-void ThrowHand(TCardHand& hand);
+/// A source of card draws: each call returns a whole number from 0 to 5.
+using TDrawSource = std::function<int()>;
+
+/// Deals new values to the free cards, or to all five (freeing them) when all five are held,
+/// one draw per dealt card in slot order. A draw outside 0..5 is refused (false) and leaves the
+/// hand unchanged; so does an exception of the source, which is passed on.
+bool ThrowHand(TCardHand& hand, const TDrawSource& draw);
+/// ThrowHand with the program's draws (its own generator, or the source set by SetDrawSource).
+bool ThrowHand(TCardHand& hand);
 /// Scores the free cards (sets first, then single Aces and Fives) and marks scoring cards held.
 std::int32_t ScoreThrow(TCardHand& hand);
 /// Scores the one set of three or more free cards of a value, marking that value's cards held.
@@ -95,23 +126,29 @@ std::int32_t ScoreSets(TCardHand& hand);
 std::int32_t ScoreSingles(TCardHand& hand);
 /// Makes all five cards free; their values stay.
 void ClearHeld(TCardHand& hand);
+/// The points of a set of `count` cards of `value` (0 for fewer than three, or no card value).
+std::int32_t SetPoints(int value, int count);
+/// The points of a single card outside a set: 10 for an Ace, 5 for a Five, else 0.
+std::int32_t SinglePoints(int value);
 
 // --- Draws -----------------------------------------------------------------------------------
 
-/// A source of card draws: each call returns a whole number from 0 to 5.
-using TDrawSource = std::function<int()>;
-/// Replaces the source of draws (tests script the deal with it); an empty source restores the
-/// program's own generator.
+/// Replaces the program's source of draws (tests script the deal with it); an empty source
+/// restores the program's own generator.
 void SetDrawSource(TDrawSource source);
 /// Seeds the program's own generator so that it repeats the same sequence of draws.
 void SeedRandom(std::uint64_t seed);
 /// Seeds the program's own generator from the system's entropy source.
 void Randomize();
+/// One draw of the program's source.
+int DrawProgramCard();
 
 // --- Gates and banking -------------------------------------------------------------------------
 
 /// Result codes of SubmitScore.
 enum TSubmitResult : std::int32_t {
+    /// A player number outside 1..4: nothing was done. No caller of the game meets it.
+    SubmitBadPlayer = -1,
     SubmitOk = 0,
     SubmitStillInGate = 1,
     SubmitStartingGate = 2,
@@ -122,13 +159,25 @@ enum TSubmitResult : std::int32_t {
 /// True when the total lies in one of the four gates.
 bool InGate(std::int32_t total);
 /// InGate of the player's total.
+bool PlayerInGate(TGameState& game, std::int32_t player);
 bool PlayerInGate(std::int32_t player);
+/// What banking a positive pot from a total would give (SubmitOk, a refusal or SubmitWin),
+/// without recording anything.
+TSubmitResult BankVerdict(std::int32_t total, std::int32_t pot);
 /// Banks points for the player under the gate rules (0 records a zero throw, -50 a penalty).
+std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t player);
 std::int32_t SubmitScore(std::int32_t points, std::int32_t player);
 /// True when a, by the points just banked, went from strictly below b to strictly above b.
+bool Outscores(TGameState& game, std::int32_t a, std::int32_t b, std::int32_t points);
 bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points);
+/// The status format of a total's band, holding one "%d" for the total.
+const char* StatusTextOf(std::int32_t total);
 /// The status format of the player's band, holding one "%d" for the total.
+const char* GetStatusText(TGameState& game, std::int32_t player);
 const char* GetStatusText(std::int32_t player);
-/// The fewest further points that would let the player bank a pot of `pot` (0 when it can be
-/// banked already).
+/// The fewest further points that would let a player at `total` bank a pot of `pot` (0 when
+/// it can be banked already).
+std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot);
+/// PointsShortOfBank for the player's total.
+std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot);
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot);

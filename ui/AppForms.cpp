@@ -41,6 +41,7 @@ QStringList CreateForms() {
     order << CardSFrm->objectName();
     Form2 = new TForm2(MainFrm);
     order << Form2->objectName();
+    MainFrm->UseDialogs(StartGameFrm, OptionsFrm);
     return order;
 }
 

@@ -36,8 +36,8 @@ void TMainFrm::ApplySettings() {
 }
 
 void TMainFrm::ApplyBackgrounds() {
-    const std::uint32_t cardColor = OptionsFrm ? OptionsFrm->CardBackColor : 0;
-    const std::uint32_t playerScoreColor = OptionsFrm ? OptionsFrm->PlScoreBackColor : 0;
+    const std::uint32_t cardColor = options_ != nullptr ? options_->CardBackColor : 0;
+    const std::uint32_t playerScoreColor = options_ != nullptr ? options_->PlScoreBackColor : 0;
     ShowBackground(*AppBackImg,
                    {Settings.StdProgBack, Settings.ProgBackKind,
                     CodeToColor(Settings.ProgBackColor),

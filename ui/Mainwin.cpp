@@ -37,7 +37,19 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     ClearGrid(*ScoreField);
     centralWidget()->installEventFilter(this);
     ConnectCommands();
+    Flow.AddObserver(sounds_);
+    Flow.AddObserver(*this);
     FormCreate();
+}
+
+TMainFrm::~TMainFrm() {
+    Flow.RemoveObserver(*this);
+    Flow.RemoveObserver(sounds_);
+}
+
+void TMainFrm::UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options) {
+    startGame_ = startGame;
+    options_ = options;
 }
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -120,8 +132,7 @@ void TMainFrm::ShowInfo(const QString& message, const QString& caption) {
     box.exec();
 }
 
-void TMainFrm::ShowScoreMessage(std::int32_t code) {
-    const std::int32_t p = GetCurPlayer();
+void TMainFrm::ShowScoreMessage(std::int32_t code, std::int32_t number) {
     TMessageFrm box(this);
     const QColor errorRed(0xFF, 0x00, 0x00);
     switch (code) {
@@ -129,13 +140,13 @@ void TMainFrm::ShowScoreMessage(std::int32_t code) {
         box.SetCaption(QStringLiteral("ERROR"), errorRed);
         box.SetMessage(FillNumber(
             QStringLiteral("You are in a gate. You need to score %d more points to add them"),
-            MorePointsNeeded(p, PointsToAdd)));
+            number));
         break;
     case SubmitStartingGate:
         box.SetCaption(QStringLiteral("ERROR"), errorRed);
         box.SetMessage(FillNumber(
             QStringLiteral("You must score at least %d more points to pass the starting gate"),
-            50 - GetScore(p)));
+            number));
         break;
     case SubmitOver940:
         box.SetCaption(QStringLiteral("ERROR"), errorRed);
@@ -164,7 +175,9 @@ void TMainFrm::ShowNotImplemented() {
 }
 
 void TMainFrm::Environment1Click() {
-    OptionsFrm->exec();
+    if (options_ != nullptr) {
+        options_->exec();
+    }
     RunCommand([this] { ReadSoundOption(); });
     RunCommand([this] { ApplySettings(); });
 }

@@ -6,6 +6,7 @@
 #include "GameSyst.h"
 #include "QemSettings.h"
 #include "SoundEffects.h"
+#include "TurnFlow.h"
 #include "ui_Mainwin.h"
 
 #include <QMainWindow>
@@ -17,16 +18,25 @@
 TPlayerNames PackNames(const QString& name1, const QString& name2, const QString& name3,
                        const QString& name4);
 
-class TMainFrm : public QMainWindow, public Ui::TMainFrm {
+class TOptionsFrm;
+class TStartGameFrm;
+
+class TMainFrm : public QMainWindow, public Ui::TMainFrm, private IFlowObserver {
     Q_OBJECT
 
 public:
     explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
 
+    /// The dialogs the window opens; they are made after it, so they are handed in then.
+    void UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options);
+
+    /// The progress of the program's one game; the window shows what it reports.
+    TTurnFlow Flow{GameState};
     /// The cards of the current throw.
-    TCardHand Hand;
+    const TCardHand& Hand = Flow.Hand();
     /// Points thrown in this turn and not yet banked.
-    std::int32_t PointsToAdd = 0;
+    const std::int32_t& PointsToAdd = Flow.Pot();
     /// The sound setting as last read from the settings file.
     bool SoundOn = false;
 
@@ -53,7 +63,8 @@ public:
 
     // The game's message boxes; each returns once the user has closed the box.
     void ShowInfo(const QString& message, const QString& caption);
-    void ShowScoreMessage(std::int32_t code);
+    /// The box of a bank's result; `number` is what a refusal's text names.
+    void ShowScoreMessage(std::int32_t code, std::int32_t number);
 
 public slots:
     void New1Click();
@@ -81,9 +92,17 @@ private:
     /// False from New Game until the game's first throw: the cards lie face down.
     bool cardsDealt_ = false;
     void ConnectCommands();
-    void PassTurnAfterZeroThrow(const TCardHand& before);
-    void PenaliseOvertaken(std::int32_t player);
     void ShowNotImplemented();
+    /// Plays one step of the game as the flow reports it (TurnCommands.cpp).
+    void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
+    /// Enables the two buttons as the phase allows.
+    void ShowButtons(TPhase phase);
+
+    TStartGameFrm* startGame_ = nullptr;
+    TOptionsFrm* options_ = nullptr;
+    TSoundObserver sounds_{[this](TSound sound) { PlaySound(sound); }};
+    /// The hand before the last throw, for the cards' turn.
+    TCardHand beforeThrow_{};
 };
 
 extern TMainFrm* MainFrm;

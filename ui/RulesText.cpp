@@ -26,21 +26,6 @@ constexpr std::array<TBankExample, 12> examples = {{
 
 const char* const faceWords[] = {"", "Ace", "Two", "Three", "Four", "Five", "Six"};
 
-// Points of a set of n cards of one value, asked of the engine so the table cannot drift.
-std::int32_t SetPoints(int value, int n) {
-    TCardHand hand;
-    int filler = value == 2 ? 3 : 2;
-    for (int k = 1; k <= HandSize; ++k) {
-        if (k <= n) {
-            hand[k] = TCardSlot{static_cast<std::uint8_t>(value), 0};
-        } else {
-            hand[k] = TCardSlot{static_cast<std::uint8_t>(filler), 0};
-            filler = filler + 1 == value ? filler + 2 : filler + 1;
-        }
-    }
-    return ScoreSets(hand);
-}
-
 QString ScoringTable() {
     QString rows =
         QStringLiteral("<table border='1' cellspacing='0' cellpadding='4'>"
@@ -57,6 +42,21 @@ QString ScoringTable() {
     return rows + QStringLiteral("</table>");
 }
 
+// The gates as the status line names them, each with its totals.
+QString GateList() {
+    QString items;
+    for (const TGateBand& band : GateBands) {
+        QString name = QString::fromLatin1(band.StatusText);
+        name.remove(QStringLiteral(" (%d)"));
+        if (band.Low == GateBands.front().Low) {
+            items += QStringLiteral("<li>%1: below %2</li>").arg(name).arg(band.High + 1);
+        } else {
+            items += QStringLiteral("<li>%1: %2 to %3</li>").arg(name).arg(band.Low).arg(band.High);
+        }
+    }
+    return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
+}
+
 QString ExampleList() {
     QString items;
     for (const TBankExample& example : examples) {
@@ -64,7 +64,7 @@ QString ExampleList() {
         QString verdict;
         if (!example.Banked) {
             verdict = QStringLiteral("refused");
-        } else if (total >= 1000) {
+        } else if (total >= WinningTotal) {
             verdict = QStringLiteral("wins the game");
         } else {
             verdict = QStringLiteral("banked");
@@ -89,7 +89,7 @@ QString RulesHtml() {
     parts << QStringLiteral(
         "<h2>Jorvalen: the rules</h2>"
         "<p>Two to four players share one computer and take turns. The first player whose total "
-        "reaches 1000 points wins.</p>"
+        "reaches %1 points wins.</p>"
         "<h3>The throw</h3>"
         "<p>On your turn press <b>Throw Cards</b>. Five cards are dealt, each showing a value "
         "from Ace (1) to Six. Cards that score are marked <i>Scored</i> and stay on the table "
@@ -104,7 +104,8 @@ QString RulesHtml() {
         "Three 30, Four 40, Five 50 and Six 60.</li>"
         "<li><b>Singles:</b> each Ace outside a set is worth 10 and each Five outside a set "
         "is worth 5. An Ace or a Five that belongs to a set counts only as part of the set."
-        "</li></ul>");
+        "</li></ul>")
+                 .arg(WinningTotal);
     parts << ScoringTable();
     parts << QStringLiteral(
         "<p>For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six "
@@ -116,32 +117,43 @@ QString RulesHtml() {
         "loses the pot and ends your turn.</p>"
         "<h3>The gates</h3>"
         "<p>Four bands of totals are gates. The status line under the cards names the band you "
-        "are in:</p>"
-        "<ul><li>Starting gate: below 50</li><li>Second gate: 200 to 299</li>"
-        "<li>Mid-way gate: 600 to 699</li><li>Final gate: 900 to 1000</li></ul>"
-        "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the gates "
-        "decide which pots you may bank:</p>"
-        "<ul><li>In the Starting gate, the new total must lie outside every gate, so at least "
-        "50 and not in the Second, Mid-way or Final gate.</li>"
-        "<li>In the Second, Mid-way or Final gate, the new total must lie outside the gates, "
-        "or be exactly 940.</li>"
-        "<li>From any gate, a new total from 941 to 999 is never allowed.</li>"
-        "<li>In free scoring you may bank any pot, even one that lands in a gate.</li>"
-        "<li>A new total of 1000 or more is always allowed, and wins.</li></ul>"
-        "<p>A refused pot changes nothing: you keep your turn and your pot, and may throw "
-        "again to make it fit.</p>");
-    parts << ExampleList();
+        "are in:</p>");
+    parts << GateList();
     parts << QStringLiteral(
-        "<h3>Minuses</h3>"
-        "<p>A throw that scores nothing while your total is 50 or more earns you a minus. The "
-        "third minus costs you 50 points and the count starts again from zero. Banking points "
-        "clears your minuses. Below 50 you collect no minuses.</p>"
-        "<h3>Overtaking</h3>"
-        "<p>When you bank a pot that carries your total from below another player's total to "
-        "above it, that player loses 50 points, provided both of you then have 50 or more. "
-        "Drawing level does not count.</p>"
-        "<h3>Winning</h3>"
-        "<p>The first player to bank a total of 1000 or more wins, and the game ends. Start a "
-        "new one with <i>File, New Game</i>.</p>");
+                 "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the "
+                 "gates decide which pots you may bank:</p>"
+                 "<ul><li>In the Starting gate, the new total must lie outside every gate, so at "
+                 "least %1 and not in the Second, Mid-way or Final gate.</li>"
+                 "<li>In the Second, Mid-way or Final gate, the new total must lie outside the "
+                 "gates, or be exactly %2.</li>"
+                 "<li>From any gate, a new total from %3 to %4 is never allowed.</li>"
+                 "<li>In free scoring you may bank any pot, even one that lands in a gate.</li>"
+                 "<li>A new total of %5 or more is always allowed, and wins.</li></ul>"
+                 "<p>A refused pot changes nothing: you keep your turn and your pot, and may "
+                 "throw again to make it fit.</p>")
+                 .arg(StartingGateEnd)
+                 .arg(FinalGateCap)
+                 .arg(FinalGateCap + 1)
+                 .arg(WinningTotal - 1)
+                 .arg(WinningTotal);
+    parts << ExampleList();
+    const QStringList minusWords = {QString(), QStringLiteral("first"), QStringLiteral("second"),
+                                    QStringLiteral("third"), QStringLiteral("fourth")};
+    parts << QStringLiteral(
+                 "<h3>Minuses</h3>"
+                 "<p>A throw that scores nothing while your total is %1 or more earns you a "
+                 "minus. The %2 minus costs you %3 points and the count starts again from zero. "
+                 "Banking points clears your minuses. Below %1 you collect no minuses.</p>"
+                 "<h3>Overtaking</h3>"
+                 "<p>When you bank a pot that carries your total from below another player's "
+                 "total to above it, that player loses %3 points, provided both of you then have "
+                 "%1 or more. Drawing level does not count.</p>"
+                 "<h3>Winning</h3>"
+                 "<p>The first player to bank a total of %4 or more wins, and the game ends. "
+                 "Start a new one with <i>File, New Game</i>.</p>")
+                 .arg(StartingGateEnd)
+                 .arg(minusWords.value(MinusLimit))
+                 .arg(PenaltyPoints)
+                 .arg(WinningTotal);
     return parts.join(QString());
 }

@@ -1,125 +1,73 @@
-// The commands that play a game: New Game, Throw Cards and Add Points.
+// The commands that play a game (New Game, Throw Cards and Add Points) and the window's
+// playing of each step the turn flow reports.
 #include "Mainwin.h"
 
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
-namespace {
-
-const QString Information = QStringLiteral("Information");
-
-QString TurnMessage() {
-    return QStringLiteral("It's %1's turn")
-        .arg(QString::fromStdString(GameState.PlayerNames[GetCurPlayer()]));
-}
-
-} // namespace
-
 void TMainFrm::New1Click() {
-    StartGameFrm->exec();
-    if (StartGameFrm->Cancelled) {
+    if (startGame_ == nullptr) {
         return;
     }
-    const TPlayerNames names = PackNames(StartGameFrm->Name1->text(), StartGameFrm->Name2->text(),
-                                         StartGameFrm->Name3->text(), StartGameFrm->Name4->text());
-    NewGame(static_cast<std::uint8_t>(StartGameFrm->NumOfPlayersIndex() + 2), names);
-    ClearGrid(*ScoreField);
-    PointsToAdd = 0;
-    AddScoreBtn->setEnabled(false);
-    ThrowCardsBtn->setEnabled(true);
-    ShowNames();
-    ShowScoreField();
-    // Five free Aces, so the first throw deals all five cards; they lie face down until then.
-    for (int k = 1; k <= HandSize; ++k) {
-        Hand[k] = TCardSlot{1, 0};
+    startGame_->exec();
+    if (startGame_->Cancelled) {
+        return;
     }
-    cardsDealt_ = false;
-    UpdateStatus();
-    ShowInfo(TurnMessage(), Information);
+    const TPlayerNames names = PackNames(startGame_->Name1->text(), startGame_->Name2->text(),
+                                         startGame_->Name3->text(), startGame_->Name4->text());
+    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names);
 }
 
 void TMainFrm::ThrowCardsBtnClick() {
-    const TCardHand before = Hand;
-    ThrowHand(Hand);
-    const std::int32_t points = ScoreThrow(Hand);
-    cardsDealt_ = true;
-    PlaySound(TSound::Throw);
-    if (points != 0) {
-        PlaySound(TSound::ScoringThrow);
-        PointsToAdd += points;
-        UpdateStatus();
-        ShowDeal(before);
-        AddScoreBtn->setEnabled(true);
-        return;
-    }
-    PlaySound(TSound::ZeroThrow);
-    PassTurnAfterZeroThrow(before);
-}
-
-void TMainFrm::PassTurnAfterZeroThrow(const TCardHand& before) {
-    const std::int32_t p = GetCurPlayer();
-    SubmitScore(0, p);
-    UpdateStatus();
-    ShowDeal(before);
-    ShowInfo(QStringLiteral("You scored zero. You got a minus"), Information);
-    if (GameState.Minuses[p] == 3) {
-        GameState.Minuses[p] = 0;
-        SubmitScore(-50, p);
-        ShowInfo(QStringLiteral("You scored three minuses. You lose 50 points"), Information);
-    }
-    NextPlayer();
-    ClearHeld(Hand);
-    AddScoreBtn->setEnabled(false);
-    ShowInfo(TurnMessage(), Information);
-    // Always refreshed, so a three-minus loss shows at once.
-    ShowScoreField();
-    // The lost pot is emptied before the refresh, so the new player never sees it as theirs.
-    PointsToAdd = 0;
-    UpdateStatus();
+    Flow.Throw();
 }
 
 void TMainFrm::AddScoreBtnClick() {
-    const std::int32_t p = GetCurPlayer();
-    const std::int32_t result = SubmitScore(PointsToAdd, p);
-    if (result == SubmitWin) {
-        PlaySound(TSound::Win);
-    }
-    if (result > 0) {
-        ShowScoreMessage(result);
-    }
-    if (result == SubmitWin) {
-        ResetGame();
-        AddScoreBtn->setEnabled(false);
-        ThrowCardsBtn->setEnabled(false);
-        return;
-    }
-    if (result != SubmitOk) {
-        return;
-    }
-    PlaySound(TSound::Bank);
-    PenaliseOvertaken(p);
-    NextPlayer();
-    AddScoreBtn->setEnabled(false);
-    ShowInfo(TurnMessage(), Information);
-    // The banked pot is emptied before the refresh, so the new player's pot reads 0.
-    PointsToAdd = 0;
-    UpdateStatus();
-    ShowScoreField();
-    ClearHeld(Hand);
+    Flow.Bank();
 }
 
-void TMainFrm::PenaliseOvertaken(std::int32_t player) {
-    for (std::int32_t i = 1; i <= GameState.NumPlayers; ++i) {
-        if (i == player) {
-            continue;
-        }
-        if (GetScore(player) >= 50 && Outscores(player, i, PointsToAdd) && GetScore(i) >= 50) {
-            SubmitScore(-50, i);
-            PlaySound(TSound::Overtaken);
-            ShowInfo(QStringLiteral("Player %1 is outscored and loses 50 points")
-                         .arg(QString::fromStdString(GameState.PlayerNames[i])),
-                     Information);
-            ShowScoreField();
-        }
+void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow&) {
+    switch (event.Kind) {
+    case TFlowEventKind::GameStarted:
+        // The cards lie face down until the game's first throw.
+        cardsDealt_ = false;
+        break;
+    case TFlowEventKind::ClearScoreField:
+        ClearGrid(*ScoreField);
+        break;
+    case TFlowEventKind::ShowNames:
+        ShowNames();
+        break;
+    case TFlowEventKind::ShowScoreField:
+        ShowScoreField();
+        break;
+    case TFlowEventKind::UpdateStatus:
+        UpdateStatus();
+        break;
+    case TFlowEventKind::HandThrown:
+        cardsDealt_ = true;
+        beforeThrow_ = event.Hand;
+        break;
+    case TFlowEventKind::ShowDeal:
+        ShowDeal(event.Hand);
+        break;
+    case TFlowEventKind::Message:
+        ShowInfo(QString::fromStdString(event.Text), QString::fromStdString(event.Caption));
+        break;
+    case TFlowEventKind::ScoreMessage:
+        ShowScoreMessage(event.Code, event.Number);
+        break;
+    case TFlowEventKind::PhaseChanged:
+        ShowButtons(event.Phase);
+        break;
+    case TFlowEventKind::Sound:
+    case TFlowEventKind::TurnPassed:
+    case TFlowEventKind::GameWon:
+        break;
     }
+}
+
+void TMainFrm::ShowButtons(TPhase phase) {
+    ThrowCardsBtn->setEnabled(phase == TPhase::TurnBegins || phase == TPhase::PotPending);
+    AddScoreBtn->setEnabled(phase == TPhase::PotPending);
 }

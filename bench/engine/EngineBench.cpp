@@ -1,8 +1,11 @@
-// Cost of scoring a throw, and of a whole game played by a simple policy.
+// Cost of scoring a throw, and of whole games played through the turn flow by two simple
+// policies, measured against the bare deal-and-score loop for the same number of throws.
 #include "GameSyst.h"
+#include "TurnFlow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -25,59 +28,79 @@ void BM_ScoreThrow(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreThrow);
 
-// Plays one game to a win: throw until the pot is at least 300, then bank. Returns the throws made.
-int PlayOneGame(std::uint8_t players) {
-    NewGame(players, TPlayerNames{});
-    TCardHand hand;
-    std::int32_t pot = 0;
-    for (int throws = 1;; ++throws) {
-        const int p = GetCurPlayer();
-        ThrowHand(hand);
-        const std::int32_t points = ScoreThrow(hand);
-        bool turnOver = false;
-        if (points == 0) {
-            SubmitScore(0, p);
-            if (GameState.Minuses[p] == 3) {
-                GameState.Minuses[p] = 0;
-                SubmitScore(-50, p);
-            }
-            turnOver = true;
+using Clock = std::chrono::steady_clock;
+
+// Plays one game through the flow: bank as soon as the gates accept the pot, once it holds at
+// least `minPot`. Returns the throws made.
+std::int64_t PlayGame(TTurnFlow& flow, std::uint8_t players, std::int32_t minPot) {
+    flow.Start(players, TPlayerNames{});
+    std::int64_t throws = 0;
+    while (flow.Phase() != TPhase::GameWon) {
+        const TSubmitResult verdict = flow.BankVerdictNow();
+        if (flow.CanBank() && flow.Pot() >= minPot &&
+            (verdict == SubmitOk || verdict == SubmitWin)) {
+            flow.Bank();
         } else {
-            pot += points;
-            if (pot >= 300) {
-                const std::int32_t result = SubmitScore(pot, p);
-                if (result == SubmitWin) {
-                    return throws;
-                }
-                if (result == SubmitOk) {
-                    for (int i = 1; i <= GameState.NumPlayers; ++i) {
-                        if (i != p && GetScore(p) >= 50 && Outscores(p, i, pot) &&
-                            GetScore(i) >= 50) {
-                            SubmitScore(-50, i);
-                        }
-                    }
-                    turnOver = true;
-                }
-            }
-        }
-        if (turnOver) {
-            NextPlayer();
-            ClearHeld(hand);
-            pot = 0;
+            flow.Throw();
+            ++throws;
         }
     }
+    return throws;
 }
 
-void BM_WholeGame(benchmark::State& state) {
-    SeedRandom(2024);
-    std::int64_t throws = 0;
-    for (auto _ : state) {
-        throws += PlayOneGame(static_cast<std::uint8_t>(state.range(0)));
+// The bare loop: deal and score `throws` times, freeing the cards after a zero throw.
+std::int32_t DealAndScore(std::int64_t throws, const TDrawSource& draw) {
+    TCardHand hand;
+    std::int32_t sum = 0;
+    for (std::int64_t t = 0; t < throws; ++t) {
+        ThrowHand(hand, draw);
+        const std::int32_t points = ScoreThrow(hand);
+        if (points == 0) {
+            ClearHeld(hand);
+        }
+        sum += points;
     }
-    state.counters["throws/game"] =
-        benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kAvgIterations);
+    return sum;
 }
-BENCHMARK(BM_WholeGame)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Arguments: players, and the pot below which the policy never banks.
+void BM_FlowGames(benchmark::State& state) {
+    const auto players = static_cast<std::uint8_t>(state.range(0));
+    const auto minPot = static_cast<std::int32_t>(state.range(1));
+    std::mt19937_64 random(2024);
+    std::uniform_int_distribution<int> zeroToFive(0, 5);
+    const TDrawSource draw = [&] { return zeroToFive(random); };
+    TTurnFlow flow;
+    flow.SetRecording(false); // nobody listens, as in self-play
+    flow.SetDrawSource(draw);
+
+    std::int64_t games = 0;
+    std::int64_t throws = 0;
+    double flowSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const std::int64_t gameThrows = PlayGame(flow, players, minPot);
+        const auto played = Clock::now();
+        benchmark::DoNotOptimize(DealAndScore(gameThrows, draw));
+        const auto dealt = Clock::now();
+        flowSeconds += std::chrono::duration<double>(played - start).count();
+        bareSeconds += std::chrono::duration<double>(dealt - played).count();
+        state.SetIterationTime(std::chrono::duration<double>(played - start).count());
+        ++games;
+        throws += gameThrows;
+    }
+    state.counters["games/s"] = static_cast<double>(games) / flowSeconds;
+    state.counters["throws/game"] = static_cast<double>(throws) / static_cast<double>(games);
+    state.counters["flow_ns/throw"] = flowSeconds * 1e9 / static_cast<double>(throws);
+    state.counters["bare_ns/throw"] = bareSeconds * 1e9 / static_cast<double>(throws);
+    state.counters["flow/bare"] = flowSeconds / bareSeconds;
+}
+BENCHMARK(BM_FlowGames)
+    ->ArgNames({"players", "minPot"})
+    ->ArgsProduct({{2, 3, 4}, {0, 100}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

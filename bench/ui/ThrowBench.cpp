@@ -5,6 +5,7 @@
 #include "Mostrels.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -14,14 +15,16 @@ namespace {
 // all five again and no message box ever stops the loop.
 void BM_ThrowCards(benchmark::State& state) {
     SetDrawSource([] { return 0; });
-    NewGame(2, PackNames(QStringLiteral("Ann"), QStringLiteral("Bob"), QString(), QString()));
-    for (int k = 1; k <= HandSize; ++k) {
-        MainFrm->Hand[k] = TCardSlot{1, 0};
-    }
-    MainFrm->ThrowCardsBtn->setEnabled(true);
+    // The new game's turn box is answered as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    MainFrm->Flow.Start(2, PackNames(QStringLiteral("Ann"), QStringLiteral("Bob"), QString(),
+                                     QString()));
     state.counters["pictures"] = CardLibHandle != nullptr ? 1 : 0;
     for (auto _ : state) {
-        MainFrm->PointsToAdd = 0;
         MainFrm->ThrowCardsBtn->click();
         MainFrm->repaint();
     }

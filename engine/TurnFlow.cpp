@@ -1,0 +1,326 @@
+#include "TurnFlow.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const InformationCaption = "Information";
+
+std::int32_t AddToPot(std::int32_t pot, std::int32_t points) {
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(pot) + points, PointsLimit));
+}
+
+TFlowEvent Event(TFlowEventKind kind, std::int32_t player = 0) {
+    TFlowEvent event;
+    event.Kind = kind;
+    event.Player = player;
+    return event;
+}
+
+} // namespace
+
+std::string MessageText(TMessage message, const std::string& name) {
+    switch (message) {
+    case TMessage::TurnBegins:
+        return "It's " + name + "'s turn";
+    case TMessage::ZeroThrow:
+        return "You scored zero. You got a minus";
+    case TMessage::ThreeMinuses:
+        return "You scored three minuses. You lose " + std::to_string(PenaltyPoints) + " points";
+    case TMessage::Overtaken:
+        return "Player " + name + " is outscored and loses " + std::to_string(PenaltyPoints) +
+               " points";
+    }
+    return {};
+}
+
+// Marks the flow busy for the length of a command, and starts the command's list of events.
+class TTurnFlow::TCommand {
+public:
+    explicit TCommand(TTurnFlow& flow) : flow_(flow) {
+        flow_.busy_ = true;
+        flow_.events_.clear();
+    }
+    ~TCommand() { flow_.busy_ = false; }
+    TCommand(const TCommand&) = delete;
+    TCommand& operator=(const TCommand&) = delete;
+
+private:
+    TTurnFlow& flow_;
+};
+
+TTurnFlow::TTurnFlow() : own_(std::make_unique<TGameState>()), game_(own_.get()) {}
+
+TTurnFlow::TTurnFlow(TGameState& game) : game_(&game) {}
+
+TTurnFlow::TTurnFlow(const TTurnFlow& other)
+    : own_(std::make_unique<TGameState>(*other.game_)), game_(own_.get()), hand_(other.hand_),
+      pot_(other.pot_), phase_(other.phase_), seats_(other.seats_), draw_(other.draw_),
+      recording_(other.recording_) {}
+
+TTurnFlow& TTurnFlow::operator=(const TTurnFlow& other) {
+    if (this != &other) {
+        *game_ = *other.game_;
+        hand_ = other.hand_;
+        pot_ = other.pot_;
+        phase_ = other.phase_;
+        seats_ = other.seats_;
+        draw_ = other.draw_;
+        recording_ = other.recording_;
+        events_.clear();
+    }
+    return *this;
+}
+
+TTurnFlow::~TTurnFlow() = default;
+
+TPlayedBy TTurnFlow::PlayedBy(std::int32_t player) const {
+    return IsPlayerNumber(player) ? seats_[player] : TPlayedBy::Person;
+}
+
+// --- Commands ------------------------------------------------------------------------------------
+
+bool TTurnFlow::Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats) {
+    if (!busy_) {
+        events_.clear(); // a refused command reports nothing
+    }
+    if (busy_ || !NewGame(*game_, count, names)) {
+        return false;
+    }
+    TCommand command(*this);
+    seats_ = seats;
+    Emit(TFlowEventKind::GameStarted);
+    Emit(TFlowEventKind::ClearScoreField);
+    pot_ = 0;
+    EmitPhase(TPhase::TurnBegins);
+    Emit(TFlowEventKind::ShowNames);
+    Emit(TFlowEventKind::ShowScoreField);
+    // Five free Aces, so the first throw deals all five cards.
+    for (int k = 1; k <= HandSize; ++k) {
+        hand_[k] = TCardSlot{1, 0};
+    }
+    Emit(TFlowEventKind::UpdateStatus);
+    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
+    return true;
+}
+
+bool TTurnFlow::Throw() {
+    if (!busy_) {
+        events_.clear(); // a refused command reports nothing
+    }
+    if (busy_ || !CanThrow()) {
+        return false;
+    }
+    const TCardHand before = hand_;
+    TCardHand dealt = hand_;
+    const bool drawn = draw_ ? ThrowHand(dealt, draw_) : ThrowHand(dealt);
+    if (!drawn) {
+        return false;
+    }
+    TCommand command(*this);
+    hand_ = dealt;
+    const std::int32_t points = ScoreThrow(hand_);
+    if (Listening()) {
+        TFlowEvent thrown = Event(TFlowEventKind::HandThrown);
+        thrown.Hand = before;
+        Emit(std::move(thrown));
+    }
+    EmitSound(TSound::Throw);
+    const auto showDeal = [&] {
+        if (Listening()) {
+            TFlowEvent deal = Event(TFlowEventKind::ShowDeal);
+            deal.Hand = before;
+            Emit(std::move(deal));
+        }
+    };
+    if (points != 0) {
+        EmitSound(TSound::ScoringThrow);
+        pot_ = AddToPot(pot_, points);
+        Emit(TFlowEventKind::UpdateStatus);
+        showDeal();
+        EmitPhase(TPhase::PotPending);
+        return true;
+    }
+    // A zero throw: the pot is lost and the turn passes.
+    EmitSound(TSound::ZeroThrow);
+    const std::int32_t p = game_->CurPlayer;
+    SubmitScore(*game_, 0, p);
+    Emit(TFlowEventKind::UpdateStatus);
+    showDeal();
+    EmitMessage(TMessage::ZeroThrow, p);
+    if (IsPlayerNumber(p) && game_->Minuses[p] >= MinusLimit) {
+        game_->Minuses[p] = 0;
+        SubmitScore(*game_, -PenaltyPoints, p);
+        EmitMessage(TMessage::ThreeMinuses, p);
+    }
+    NextPlayer(*game_);
+    ClearHeld(hand_);
+    EmitPhase(TPhase::TurnBegins);
+    if (Listening()) {
+        Emit(Event(TFlowEventKind::TurnPassed, game_->CurPlayer));
+    }
+    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
+    // Always refreshed, so a three-minus loss shows at once.
+    Emit(TFlowEventKind::ShowScoreField);
+    // The lost pot is emptied before the refresh, so the new player never sees it as theirs.
+    pot_ = 0;
+    Emit(TFlowEventKind::UpdateStatus);
+    return true;
+}
+
+bool TTurnFlow::Bank() {
+    if (!busy_) {
+        events_.clear(); // a refused command reports nothing
+    }
+    if (busy_ || !CanBank()) {
+        return false;
+    }
+    TCommand command(*this);
+    const std::int32_t p = game_->CurPlayer;
+    // The number a refusal's text names is taken before anything changes.
+    const std::int32_t total = GetScore(*game_, p);
+    const std::int32_t result = SubmitScore(*game_, pot_, p);
+    if (result == SubmitWin) {
+        EmitSound(TSound::Win);
+    }
+    if (result > 0 && Listening()) {
+        TFlowEvent box = Event(TFlowEventKind::ScoreMessage, p);
+        box.Code = result;
+        if (result == SubmitStillInGate) {
+            box.Number = PointsShortOfBank(total, pot_);
+        } else if (result == SubmitStartingGate) {
+            box.Number = StartingGateEnd - total;
+        }
+        Emit(std::move(box));
+    }
+    if (result == SubmitWin) {
+        ResetGame(*game_);
+        EmitPhase(TPhase::GameWon);
+        if (Listening()) {
+            Emit(Event(TFlowEventKind::GameWon, p));
+        }
+        return true;
+    }
+    if (result != SubmitOk) {
+        return true; // refused: the turn and the pot stay
+    }
+    EmitSound(TSound::Bank);
+    PenaliseOvertaken(p);
+    NextPlayer(*game_);
+    EmitPhase(TPhase::TurnBegins);
+    if (Listening()) {
+        Emit(Event(TFlowEventKind::TurnPassed, game_->CurPlayer));
+    }
+    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
+    // The banked pot is emptied before the refresh, so the new player's pot reads 0.
+    pot_ = 0;
+    Emit(TFlowEventKind::UpdateStatus);
+    Emit(TFlowEventKind::ShowScoreField);
+    ClearHeld(hand_);
+    return true;
+}
+
+void TTurnFlow::PenaliseOvertaken(std::int32_t player) {
+    for (std::int32_t i = 1; i <= game_->NumPlayers; ++i) {
+        if (i == player) {
+            continue;
+        }
+        if (GetScore(*game_, player) >= StartingGateEnd && Outscores(*game_, player, i, pot_) &&
+            GetScore(*game_, i) >= StartingGateEnd) {
+            SubmitScore(*game_, -PenaltyPoints, i);
+            EmitSound(TSound::Overtaken);
+            EmitMessage(TMessage::Overtaken, i);
+            Emit(TFlowEventKind::ShowScoreField);
+        }
+    }
+}
+
+// --- Queries -------------------------------------------------------------------------------------
+
+bool TTurnFlow::CanThrow() const {
+    return phase_ == TPhase::TurnBegins || phase_ == TPhase::PotPending;
+}
+
+bool TTurnFlow::CanBank() const {
+    return phase_ == TPhase::PotPending;
+}
+
+std::int32_t TTurnFlow::CurrentTotal() const {
+    return ::CurrentTotal(*game_, game_->CurPlayer);
+}
+
+TSubmitResult TTurnFlow::BankVerdictNow() const {
+    return BankVerdict(CurrentTotal(), pot_);
+}
+
+std::int32_t TTurnFlow::PointsShortNow() const {
+    return PointsShortOfBank(CurrentTotal(), pot_);
+}
+
+int TTurnFlow::FreeCards() const {
+    int held = 0;
+    for (int k = 1; k <= HandSize; ++k) {
+        held += hand_[k].Held != 0 ? 1 : 0;
+    }
+    return held == HandSize ? HandSize : HandSize - held;
+}
+
+// --- Events --------------------------------------------------------------------------------------
+
+void TTurnFlow::AddObserver(IFlowObserver& observer) {
+    if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end()) {
+        observers_.push_back(&observer);
+    }
+}
+
+void TTurnFlow::RemoveObserver(IFlowObserver& observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer),
+                     observers_.end());
+}
+
+void TTurnFlow::Emit(TFlowEvent event) {
+    if (recording_) {
+        events_.push_back(event);
+    }
+    // A copy, so that an observer may stop listening while it hears an event.
+    const std::vector<IFlowObserver*> listeners = observers_;
+    for (IFlowObserver* observer : listeners) {
+        observer->OnFlowEvent(event, *this);
+    }
+}
+
+void TTurnFlow::Emit(TFlowEventKind kind) {
+    if (Listening()) {
+        Emit(Event(kind));
+    }
+}
+
+void TTurnFlow::EmitSound(TSound sound) {
+    if (Listening()) {
+        TFlowEvent event = Event(TFlowEventKind::Sound);
+        event.Sound = sound;
+        Emit(std::move(event));
+    }
+}
+
+void TTurnFlow::EmitMessage(TMessage message, std::int32_t player) {
+    if (!Listening()) {
+        return;
+    }
+    const std::string name = IsPlayerNumber(player) ? game_->PlayerNames[player] : std::string();
+    TFlowEvent event = Event(TFlowEventKind::Message, player);
+    event.Message = message;
+    event.Text = MessageText(message, name);
+    event.Caption = InformationCaption;
+    Emit(std::move(event));
+}
+
+void TTurnFlow::EmitPhase(TPhase phase) {
+    phase_ = phase;
+    if (Listening()) {
+        TFlowEvent event = Event(TFlowEventKind::PhaseChanged);
+        event.Phase = phase;
+        Emit(std::move(event));
+    }
+}

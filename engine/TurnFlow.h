@@ -1,0 +1,100 @@
+// The progress of a game: the hand, the pot, the phase and who plays each seat, moved on by
+// three commands (start, throw, bank) that run the turn's steps in order and report each step
+// as an event. The main window, the sounds, the strategies and the tools all play through it.
+#pragma once
+
+#include "FlowEvents.h"
+#include "GameSyst.h"
+
+#include <memory>
+#include <vector>
+
+class TTurnFlow {
+public:
+    /// A flow with a game of its own.
+    TTurnFlow();
+    /// A flow that plays `game`, which must outlive it (the window plays the program's game).
+    explicit TTurnFlow(TGameState& game);
+    /// A copy plays a copy of the game, from the same hand, pot, phase and seats, with the same
+    /// draws; it has no observers. Copy between commands, never from inside an observer.
+    TTurnFlow(const TTurnFlow& other);
+    TTurnFlow& operator=(const TTurnFlow& other);
+    ~TTurnFlow();
+
+    // --- Commands: each returns false, changing nothing, when the game does not take it now.
+
+    /// Starts a game of 2 to 4 players; player 1 has the turn and five free Aces lie face down.
+    bool Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats = {});
+    /// Throws the free cards and scores them; a zero throw loses the pot and ends the turn.
+    /// An exception of the draw source is passed on, with nothing changed.
+    bool Throw();
+    /// Offers the whole pot to the gates: it is banked (and the turn passes), refused (the turn
+    /// and the pot stay) or wins the game.
+    bool Bank();
+
+    // --- State
+
+    TPhase Phase() const { return phase_; }
+    const TCardHand& Hand() const { return hand_; }
+    /// Points thrown in this turn and not yet banked (the winning pot once the game is won).
+    const std::int32_t& Pot() const { return pot_; }
+    std::int32_t CurrentPlayer() const { return game_->CurPlayer; }
+    const TGameState& Game() const { return *game_; }
+    TPlayedBy PlayedBy(std::int32_t player) const;
+    const TSeats& Seats() const { return seats_; }
+    /// True while a command runs (observers are hearing its events).
+    bool Busy() const { return busy_; }
+
+    // --- Rule queries on the present moment, changing nothing
+
+    bool CanThrow() const;
+    bool CanBank() const;
+    /// The current player's total.
+    std::int32_t CurrentTotal() const;
+    /// What banking the pot now would give.
+    TSubmitResult BankVerdictNow() const;
+    /// The fewest further points that would let the pot be banked now.
+    std::int32_t PointsShortNow() const;
+    /// The number of free cards the next throw deals.
+    int FreeCards() const;
+
+    // --- Listening
+
+    void AddObserver(IFlowObserver& observer);
+    void RemoveObserver(IFlowObserver& observer);
+    /// Keeps the events of the last command (on by default); off, a flow nobody listens to
+    /// builds no events at all.
+    void SetRecording(bool on) { recording_ = on; }
+    /// The events of the last command, in order.
+    const std::vector<TFlowEvent>& Events() const { return events_; }
+
+    /// Replaces the source of draws of this flow; empty means the program's draws.
+    void SetDrawSource(TDrawSource draw) { draw_ = std::move(draw); }
+
+private:
+    class TCommand;
+
+    bool Listening() const { return recording_ || !observers_.empty(); }
+    void Emit(TFlowEvent event);
+    void Emit(TFlowEventKind kind);
+    void EmitSound(TSound sound);
+    void EmitMessage(TMessage message, std::int32_t player);
+    void EmitPhase(TPhase phase);
+    void PassTurn();
+    void PenaliseOvertaken(std::int32_t player);
+
+    std::unique_ptr<TGameState> own_;
+    TGameState* game_;
+    TCardHand hand_{};
+    std::int32_t pot_ = 0;
+    TPhase phase_ = TPhase::NoGame;
+    TSeats seats_{};
+    TDrawSource draw_;
+    bool recording_ = true;
+    bool busy_ = false;
+    std::vector<IFlowObserver*> observers_;
+    std::vector<TFlowEvent> events_;
+};
+
+/// The text of a message as the game words it, for the player it names.
+std::string MessageText(TMessage message, const std::string& name);

@@ -186,20 +186,21 @@ bool ThrowHand(TCardHand& hand, const TDrawSource& draw) {
     }
     // Every draw is made and checked before the hand changes, so a failing source leaves it
     // as it was.
-    TCardHand dealt = hand;
+    std::array<int, HandSize + 1> drawn{};
     for (int k = 1; k <= HandSize; ++k) {
         if (hand[k].Held == 0 || allHeld) {
-            const int drawn = draw();
-            if (drawn < 0 || drawn > 5) {
+            drawn[static_cast<std::size_t>(k)] = draw();
+            if (drawn[static_cast<std::size_t>(k)] < 0 || drawn[static_cast<std::size_t>(k)] > 5) {
                 return false;
-            }
-            dealt[k].Value = static_cast<std::uint8_t>(drawn + 1);
-            if (allHeld) {
-                dealt[k].Held = 0;
             }
         }
     }
-    hand = dealt;
+    for (int k = 1; k <= HandSize; ++k) {
+        if (hand[k].Held == 0 || allHeld) {
+            hand[k].Value = static_cast<std::uint8_t>(drawn[static_cast<std::size_t>(k)] + 1);
+            hand[k].Held = 0;
+        }
+    }
     return true;
 }
 

@@ -113,13 +113,12 @@ bool TTurnFlow::Throw() {
         return false;
     }
     const TCardHand before = hand_;
-    TCardHand dealt = hand_;
-    const bool drawn = draw_ ? ThrowHand(dealt, draw_) : ThrowHand(dealt);
+    // ThrowHand leaves the hand as it was when the draws fail.
+    const bool drawn = draw_ ? ThrowHand(hand_, draw_) : ThrowHand(hand_);
     if (!drawn) {
         return false;
     }
     TCommand command(*this);
-    hand_ = dealt;
     const std::int32_t points = ScoreThrow(hand_);
     if (Listening()) {
         TFlowEvent thrown = Event(TFlowEventKind::HandThrown);

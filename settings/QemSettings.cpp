@@ -64,7 +64,7 @@ TSavedOptions ReadSettings() {
     for (std::size_t i = 0; i < options.Cards.size(); ++i)
         options.Cards[i] = static_cast<std::uint8_t>(
             ini.ReadInteger(CardsSection, CardKey(i), static_cast<std::int32_t>(i + 1)));
-    options.CardBack = ini.ReadInteger(CardsSection, "B", 63);
+    options.CardBack = ini.ReadInteger(CardsSection, "B", StartingBackNumber);
 
     options.ProgBackKind = static_cast<std::uint8_t>(ini.ReadInteger(BacksSection, "ProgBack", 0));
     options.CardBackKind = static_cast<std::uint8_t>(ini.ReadInteger(BacksSection, "CardBack", 0));

@@ -3,6 +3,7 @@
 // current at the moment of each access.
 #pragma once
 
+#include "CardNumbers.h"
 #include "EFileError.h"
 
 #include <array>
@@ -16,7 +17,7 @@ struct TSavedOptions {
     bool SoundEffects = true, StdProgBack = true, StdCardBack = true, StdPlScoreBack = true,
          StdScoreBack = true, StdCards = true, CardAnims = true;
     std::array<std::uint8_t, 6> Cards{1, 2, 3, 4, 5, 6}; // element v-1 is key "v"
-    std::int32_t CardBack = 63;                          // key "B" of section Cards
+    std::int32_t CardBack = StartingBackNumber;          // key "B" of section Cards
     std::uint8_t ProgBackKind = 0, CardBackKind = 0, PlScoreBackKind = 0;      // section Backs
     std::uint32_t ProgBackColor = 0, ScoreBackColor1 = 0, ScoreBackColor2 = 0; // section Colors
     std::string ProgBackFile, CardBackFile, PlScoreBackFile; // section Files (UTF-8)

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int HighestCardNumber = 52;
-constexpr int StartingBackNumber = 63;
 // Qt's own ceiling on the memory one decoded picture may take, in megabytes.
 constexpr int PictureAllocationLimitMb = 256;
 
@@ -76,12 +74,12 @@ int CardPictureNumber(int value, const TSavedOptions& settings) {
         return value;
     }
     const int chosen = settings.Cards[static_cast<std::size_t>(value - 1)];
-    return chosen >= 1 && chosen <= HighestCardNumber ? chosen : value;
+    return chosen >= 1 && chosen <= LastCardNumber ? chosen : value;
 }
 
 int CardBackPictureNumber(const TSavedOptions& settings) {
-    const int first = TForm2::FirstBackNumber;
-    const int last = first + TForm2::BackCount - 1;
+    const int first = FirstBackNumber;
+    const int last = LastBackNumber;
     return settings.CardBack >= first && settings.CardBack <= last ? settings.CardBack
                                                                    : StartingBackNumber;
 }

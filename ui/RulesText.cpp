@@ -86,26 +86,34 @@ std::span<const TBankExample> BankExamples() {
 
 QString RulesHtml() {
     QStringList parts;
-    parts << QStringLiteral(
-        "<h2>Jorvalen: the rules</h2>"
-        "<p>Two to four players share one computer and take turns. The first player whose total "
-        "reaches %1 points wins.</p>"
-        "<h3>The throw</h3>"
-        "<p>On your turn press <b>Throw Cards</b>. Five cards are dealt, each showing a value "
-        "from Ace (1) to Six. Cards that score are marked <i>Scored</i> and stay on the table "
-        "for the rest of your turn: the next throw deals only the cards that have not scored. "
-        "When all five cards have scored, the next throw deals all five afresh, and they can "
-        "score again.</p>"
-        "<h3>Scoring</h3>"
-        "<p>A throw scores only the cards it has just dealt; cards that scored earlier in the "
-        "turn never join a new set.</p>"
-        "<ul><li><b>Sets:</b> three, four or five cards of one value. A set of n cards is worth "
-        "the value's base times (n&nbsp;&minus;&nbsp;2); the bases are Ace 100, Two 20, "
-        "Three 30, Four 40, Five 50 and Six 60.</li>"
-        "<li><b>Singles:</b> each Ace outside a set is worth 10 and each Five outside a set "
-        "is worth 5. An Ace or a Five that belongs to a set counts only as part of the set."
-        "</li></ul>")
-                 .arg(WinningTotal);
+    parts
+        << QStringLiteral(
+               "<h2>Jorvalen: the rules</h2>"
+               "<p>Two to four players share one computer and take turns. The first player whose "
+               "total "
+               "reaches %1 points wins.</p>"
+               "<h3>The throw</h3>"
+               "<p>On your turn press <b>Throw Cards</b>. Five cards are dealt, each showing a "
+               "value "
+               "from Ace (1) to Six. Cards that score are marked <i>Scored</i> and stay on the "
+               "table "
+               "for the rest of your turn: the next throw deals only the cards that have not "
+               "scored. "
+               "When all five cards have scored, the next throw deals all five afresh, and they "
+               "can "
+               "score again.</p>"
+               "<h3>Scoring</h3>"
+               "<p>A throw scores only the cards it has just dealt; cards that scored earlier in "
+               "the "
+               "turn never join a new set.</p>"
+               "<ul><li><b>Sets:</b> three, four or five cards of one value. A set of n cards is "
+               "worth "
+               "the value's base times (n&nbsp;&minus;&nbsp;2); the bases are Ace 100, Two 20, "
+               "Three 30, Four 40, Five 50 and Six 60.</li>"
+               "<li><b>Singles:</b> each Ace outside a set is worth 10 and each Five outside a set "
+               "is worth 5. An Ace or a Five that belongs to a set counts only as part of the set."
+               "</li></ul>")
+               .arg(WinningTotal);
     parts << ScoringTable();
     parts << QStringLiteral(
         "<p>For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six "

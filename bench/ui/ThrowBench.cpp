@@ -21,8 +21,8 @@ void BM_ThrowCards(benchmark::State& state) {
             box->close();
         }
     });
-    MainFrm->Flow.Start(2, PackNames(QStringLiteral("Ann"), QStringLiteral("Bob"), QString(),
-                                     QString()));
+    MainFrm->Flow.Start(
+        2, PackNames(QStringLiteral("Ann"), QStringLiteral("Bob"), QString(), QString()));
     state.counters["pictures"] = CardLibHandle != nullptr ? 1 : 0;
     for (auto _ : state) {
         MainFrm->ThrowCardsBtn->click();

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 
-std::int32_t ChosenBack = 63;
+std::int32_t ChosenBack = StartingBackNumber;
 TForm2* Form2 = nullptr;
 
 namespace {

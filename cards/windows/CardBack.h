@@ -2,6 +2,8 @@
 // on a frame or its picture chooses that back and closes the chooser.
 #pragma once
 
+#include "CardNumbers.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,10 +23,6 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int BackCount = 18;
-    /// Library number of the first back; frame k (1..18) shows number FirstBackNumber - 1 + k.
-    static constexpr std::int32_t FirstBackNumber = 53;
-
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 

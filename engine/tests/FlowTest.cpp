@@ -98,9 +98,9 @@ public:
 TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     EXPECT_EQ(flow.Phase(), TPhase::NoGame);
     ASSERT_TRUE(flow.Start(2, Names({"Ann", "Bob"})));
-    EXPECT_EQ(StoryOf(flow), (Story{"GameStarted", "ClearScoreField", "Phase TurnBegins",
-                                    "ShowNames", "ShowScoreField", "UpdateStatus",
-                                    "Information: It's Ann's turn"}));
+    EXPECT_EQ(StoryOf(flow),
+              (Story{"GameStarted", "ClearScoreField", "Phase TurnBegins", "ShowNames",
+                     "ShowScoreField", "UpdateStatus", "Information: It's Ann's turn"}));
     for (int k = 1; k <= HandSize; ++k) {
         EXPECT_EQ(flow.Hand()[k], (TCardSlot{1, 0})) << "five free Aces";
     }
@@ -119,9 +119,9 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     EXPECT_EQ(flow.FreeCards(), 5) << "all five scored, so all five are dealt again";
 
     ASSERT_TRUE(flow.Bank());
-    EXPECT_EQ(StoryOf(flow), (Story{"Sound Bank", "Phase TurnBegins", "TurnPassed 2",
-                                    "Information: It's Bob's turn", "UpdateStatus",
-                                    "ShowScoreField"}));
+    EXPECT_EQ(StoryOf(flow),
+              (Story{"Sound Bank", "Phase TurnBegins", "TurnPassed 2",
+                     "Information: It's Bob's turn", "UpdateStatus", "ShowScoreField"}));
     EXPECT_EQ(GetScore(game, 1), 65);
     EXPECT_EQ(flow.Pot(), 0);
     EXPECT_EQ(flow.CurrentPlayer(), 2);
@@ -152,9 +152,9 @@ TEST_F(FlowTest, ZeroThrowLosesThePotAndTheThirdMinusCostsFifty) {
                          "ShowScoreField",
                          "UpdateStatus"};
     EXPECT_EQ(StoryOf(flow), expected);
-    EXPECT_EQ(Story(listener.heard.end() - static_cast<long>(expected.size()),
-                    listener.heard.end()),
-              expected)
+    EXPECT_EQ(
+        Story(listener.heard.end() - static_cast<long>(expected.size()), listener.heard.end()),
+        expected)
         << "observers hear what is recorded";
     // Minus count and pot as an observer finds them at each message.
     EXPECT_EQ(listener.seen, (std::vector<std::string>{"3/10", "0/10", "0/10"}));
@@ -193,8 +193,8 @@ TEST_P(FlowRefusalTest, RefusedBankKeepsTurnAndPotAndNamesWhatIsMissing) {
     ASSERT_EQ(flow.Pot(), c.pot);
     EXPECT_EQ(flow.BankVerdictNow(), c.code);
     ASSERT_TRUE(flow.Bank());
-    EXPECT_EQ(StoryOf(flow), (Story{"ScoreMessage " + std::to_string(c.code) + " " +
-                                    std::to_string(c.number)}));
+    EXPECT_EQ(StoryOf(flow),
+              (Story{"ScoreMessage " + std::to_string(c.code) + " " + std::to_string(c.number)}));
     EXPECT_EQ(flow.Phase(), TPhase::PotPending);
     EXPECT_EQ(flow.CurrentPlayer(), 1);
     EXPECT_EQ(flow.Pot(), c.pot);
@@ -236,9 +236,9 @@ TEST_P(FlowOvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
         expected.push_back("Information: Player " + name + " is outscored and loses 50 points");
         expected.push_back("ShowScoreField");
     }
-    expected.insert(expected.end(), {"Phase TurnBegins", "TurnPassed 2",
-                                     "Information: It's Bob's turn", "UpdateStatus",
-                                     "ShowScoreField"});
+    expected.insert(expected.end(),
+                    {"Phase TurnBegins", "TurnPassed 2", "Information: It's Bob's turn",
+                     "UpdateStatus", "ShowScoreField"});
     EXPECT_EQ(StoryOf(flow), expected);
     for (int p = 1; p <= static_cast<int>(c.after.size()); ++p) {
         EXPECT_EQ(GetScore(game, p), c.after[static_cast<std::size_t>(p - 1)]) << "player " << p;
@@ -260,7 +260,8 @@ TEST_F(FlowTest, AWinningBankEndsTheGameAndOnlyANewGameGoesOn) {
     deal.Add({1, 1, 1, 1, 2});
     flow.Throw();
     ASSERT_TRUE(flow.Bank());
-    EXPECT_EQ(StoryOf(flow), (Story{"Sound Win", "ScoreMessage 4 0", "Phase GameWon", "GameWon 1"}));
+    EXPECT_EQ(StoryOf(flow),
+              (Story{"Sound Win", "ScoreMessage 4 0", "Phase GameWon", "GameWon 1"}));
     EXPECT_EQ(flow.Phase(), TPhase::GameWon);
     EXPECT_EQ(flow.Pot(), 200) << "the winning pot stays";
     EXPECT_EQ(game.ScoreCount[1], 2) << "the win is recorded, then the game cleared";

@@ -1,6 +1,7 @@
 // Renders all 71 pictures of a built card picture library onto one PNG, through the same access
 // unit the program uses. Usage: mostrel_contact_sheet <library path> <output.png>
 // Run with QT_SCALE_FACTOR=2 to see the double-size pictures.
+#include "CardNumbers.h"
 #include "Mostrels.h"
 
 #include <QGuiApplication>
@@ -36,18 +37,19 @@ QString Caption(int number) {
     if (number == 0) {
         return QStringLiteral("0 blank");
     }
-    if (number <= 52) {
+    if (number <= LastCardNumber) {
         return QStringLiteral("%1 %2 %3")
             .arg(number)
             .arg(QString::fromLatin1(FaceNames[(number - 1) % 13]))
             .arg(QString::fromLatin1(SuitNames[(number - 1) / 13]).left(1));
     }
-    return QStringLiteral("%1 %2").arg(number).arg(QString::fromLatin1(backNames[number - 53]));
+    return QStringLiteral("%1 %2").arg(number).arg(
+        QString::fromLatin1(backNames[number - FirstBackNumber]));
 }
 
 // Cards fill four rows of thirteen; then the backs, then the blank face.
 QPoint Cell(int number) {
-    const int index = number == 0 ? 70 : number - 1;
+    const int index = number == 0 ? LastBackNumber : number - 1;
     return QPoint(margin + (index % columns) * cellWidth, margin + (index / columns) * cellHeight);
 }
 
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     int missing = 0;
-    for (int number = 0; number <= 70; ++number) {
+    for (int number = 0; number <= LastBackNumber; ++number) {
         const QPoint cell = Cell(number);
         const QPixmap picture = LoadCardBitmap(number);
         missing += picture.isNull() ? 1 : 0;

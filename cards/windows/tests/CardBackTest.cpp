@@ -18,7 +18,7 @@ protected:
     void TearDown() override {
         delete Form2;
         Form2 = nullptr;
-        ChosenBack = 63;
+        ChosenBack = StartingBackNumber;
     }
 
     /// Shows the chooser modally and clicks the named frame or picture inside it.
@@ -79,7 +79,7 @@ TEST_F(CardBackTest, ClickOnFrameOrPictureChoosesAndCloses) {
 
 TEST_F(CardBackTest, ShowingFillsThePicturesFromTheLibrary) {
     WhenModal([](QWidget* chooser) {
-        for (int k = 1; k <= TForm2::BackCount; ++k) {
+        for (int k = 1; k <= BackCount; ++k) {
             const QByteArray name = "Image" + QByteArray::number(k);
             ASSERT_FALSE(LoadCardBitmap(52 + k).isNull()) << k;
             EXPECT_EQ(Child<QLabel>(chooser, name.constData())->pixmap().toImage(),

@@ -87,7 +87,7 @@ protected:
         CardSelectFrm = nullptr;
         BackSelectFrm = nullptr;
         OptionsFrm = nullptr;
-        ChosenBack = 63;
+        ChosenBack = StartingBackNumber;
         QDir::setCurrent(startDir);
     }
 

@@ -1,0 +1,22 @@
+// The numbering of the card picture library's pictures, for every part of the program that
+// names a card or a back by number.
+#pragma once
+
+#include "MostrelInterface.h"
+
+/// The 52 cards, suit by suit (Clubs, Diamonds, Hearts, Spades), Ace to King within a suit;
+/// the game's card values 1 to 6 are the Ace to Six of Clubs.
+inline constexpr int FirstCardNumber = 1;
+inline constexpr int LastCardNumber = MOSTREL_FIRST_BACK - 1;
+/// The card backs follow the cards.
+inline constexpr int FirstBackNumber = MOSTREL_FIRST_BACK;
+inline constexpr int LastBackNumber = MOSTREL_LAST_PICTURE;
+inline constexpr int BackCount = LastBackNumber - FirstBackNumber + 1;
+/// The back a new player sees until another is chosen.
+inline constexpr int StartingBackNumber = 63;
+/// A picture's size at the normal scale.
+inline constexpr int CardWidth = MOSTREL_CARD_WIDTH;
+inline constexpr int CardHeight = MOSTREL_CARD_HEIGHT;
+
+static_assert(LastCardNumber == 52 && BackCount == 18, "52 cards and 18 backs");
+static_assert(StartingBackNumber >= FirstBackNumber && StartingBackNumber <= LastBackNumber);

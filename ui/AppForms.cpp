@@ -64,6 +64,7 @@ void StartApplication() {
     RunCommand([] {
         MainFrm->ReadSoundOption();
         MainFrm->ApplySettings();
+        MainFrm->ReadComputerSpeedOption();
     });
     MainFrm->show();
 }

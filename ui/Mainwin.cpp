@@ -8,8 +8,10 @@
 #include "QemSettings.h"
 #include "ScoreGrid.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 TMainFrm* MainFrm = nullptr;
 
@@ -37,6 +39,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     ClearGrid(*ScoreField);
     centralWidget()->installEventFilter(this);
     ConnectCommands();
+    ConnectComputerSpeed();
     Flow.AddObserver(sounds_);
     Flow.AddObserver(*this);
     FormCreate();
@@ -57,6 +60,11 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
         AppBackImg->setGeometry(centralWidget()->rect());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event) {
+    Computer.Stop();
+    QMainWindow::closeEvent(event);
 }
 
 void TMainFrm::FormCreate() {
@@ -129,6 +137,10 @@ void TMainFrm::ShowInfo(const QString& message, const QString& caption) {
     TMessageFrm box(this);
     box.SetCaption(caption);
     box.SetMessage(message);
+    // The boxes of the computer's own moves close by themselves; OK closes them sooner.
+    if (Computer.Moving()) {
+        QTimer::singleShot(Computer.Pace().BoxMs, &box, &QDialog::accept);
+    }
     box.exec();
 }
 

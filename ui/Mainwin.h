@@ -3,11 +3,14 @@
 #pragma once
 
 #include "CardAnimation.h"
+#include "ComputerTurns.h"
 #include "GameSyst.h"
 #include "QemSettings.h"
 #include "SoundEffects.h"
 #include "TurnFlow.h"
 #include "ui_Mainwin.h"
+
+#include "AppErrorBox.h"
 
 #include <QMainWindow>
 
@@ -37,11 +40,16 @@ public:
     const TCardHand& Hand = Flow.Hand();
     /// Points thrown in this turn and not yet banked.
     const std::int32_t& PointsToAdd = Flow.Pot();
+    /// Plays the seats the computer holds, through the window's own commands.
+    TComputerTurns Computer{Flow, [this] { RunCommand([this] { ThrowCardsBtnClick(); }); },
+                            [this] { RunCommand([this] { AddScoreBtnClick(); }); }, this};
     /// The sound setting as last read from the settings file.
     bool SoundOn = false;
 
     /// Reads the sound setting from the settings file into SoundOn.
     void ReadSoundOption();
+    /// Reads the computer's speed from the settings file and plays at it; throws EFileError.
+    void ReadComputerSpeedOption();
 
     // The settings at work in this window (MainSettings.cpp).
     /// The settings as last read and applied.
@@ -81,6 +89,8 @@ public slots:
 protected:
     /// Keeps the program background filling the client area when the window is resized.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Closing the window stops the computer's play at once.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -93,6 +103,10 @@ private:
     bool cardsDealt_ = false;
     void ConnectCommands();
     void ShowNotImplemented();
+    // The computer players (ComputerCommands.cpp).
+    void ConnectComputerSpeed();
+    void ComputerSpeedClick(TComputerSpeed speed);
+    void ShowComputerSpeed(TComputerSpeed speed);
     /// Plays one step of the game as the flow reports it (TurnCommands.cpp).
     void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
     /// Enables the two buttons as the phase allows.

@@ -32,6 +32,19 @@ void TStartGameFrm::NumOfPlayersClick() {
     const int index = NumOfPlayersIndex();
     Name3->setEnabled(index >= 1);
     Name4->setEnabled(index == 2);
+    // Each seat's choice follows its name field.
+    PlayedBy3->setEnabled(index >= 1);
+    PlayedBy4->setEnabled(index == 2);
+}
+
+TSeats TStartGameFrm::Seats() const {
+    const QComboBox* const choices[] = {PlayedBy1, PlayedBy2, PlayedBy3, PlayedBy4};
+    TSeats seats;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        // The items are in the order of TPlayedBy.
+        seats[p] = static_cast<TPlayedBy>(std::clamp(choices[p - 1]->currentIndex(), 0, 3));
+    }
+    return seats;
 }
 
 void TStartGameFrm::Button1Click() {

@@ -1,7 +1,8 @@
-// The new-game dialog: the number of players and their names. One instance lives for the whole
-// run and keeps its choices from one game to the next.
+// The new-game dialog: the number of players, their names and who plays each seat. One instance
+// lives for the whole run and keeps its choices from one game to the next.
 #pragma once
 
+#include "FlowEvents.h"
 #include "ui_StartWin.h"
 
 #include <QDialog>
@@ -16,6 +17,9 @@ public:
     int NumOfPlayersIndex() const;
     /// Selects an item of NumOfPlayers, as a click on it would.
     void SetNumOfPlayersIndex(int index);
+
+    /// Who plays each seat, as chosen in the "Played by" column.
+    TSeats Seats() const;
 
     /// True when the dialog was last left with Cancel.
     bool Cancelled = false;

@@ -9,21 +9,28 @@ void TMainFrm::New1Click() {
     if (startGame_ == nullptr) {
         return;
     }
+    // The computer waits while the player decides; a cancelled dialog lets it go on.
+    Computer.Stop();
     startGame_->exec();
     if (startGame_->Cancelled) {
+        Computer.Continue();
         return;
     }
     const TPlayerNames names = PackNames(startGame_->Name1->text(), startGame_->Name2->text(),
                                          startGame_->Name3->text(), startGame_->Name4->text());
-    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names);
+    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names,
+               startGame_->Seats());
+    Computer.Continue();
 }
 
 void TMainFrm::ThrowCardsBtnClick() {
     Flow.Throw();
+    Computer.Continue();
 }
 
 void TMainFrm::AddScoreBtnClick() {
     Flow.Bank();
+    Computer.Continue();
 }
 
 void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow&) {
@@ -68,6 +75,9 @@ void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow&) {
 }
 
 void TMainFrm::ShowButtons(TPhase phase) {
-    ThrowCardsBtn->setEnabled(phase == TPhase::TurnBegins || phase == TPhase::PotPending);
-    AddScoreBtn->setEnabled(phase == TPhase::PotPending);
+    // A computer seat plays through the same commands, never through the buttons.
+    const bool person = Flow.PlayedBy(Flow.CurrentPlayer()) == TPlayedBy::Person;
+    ThrowCardsBtn->setEnabled(person &&
+                              (phase == TPhase::TurnBegins || phase == TPhase::PotPending));
+    AddScoreBtn->setEnabled(person && phase == TPhase::PotPending);
 }

@@ -41,12 +41,20 @@ std::vector<QString> ModalDriver::TakeCaptionColours() {
     return std::exchange(captionColours_, {});
 }
 
+QWidget* ModalDriver::OpenBox() {
+    return qobject_cast<TMessageFrm*>(QApplication::activeModalWidget());
+}
+
 void ModalDriver::Answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
         return;
     }
     if (auto* box = qobject_cast<TMessageFrm*>(modal)) {
+        if (leaveOpen_ && lastRead_ == box) {
+            return;
+        }
+        lastRead_ = box;
         box->ensurePolished();
         box->CaptionLbl->ensurePolished();
         const ShownBox shown{box->CaptionLbl->text(), box->MsgLbl->text()};
@@ -56,7 +64,9 @@ void ModalDriver::Answer() {
         if (look_) {
             look_(shown);
         }
-        QTest::mouseClick(box->Button1, Qt::LeftButton);
+        if (!leaveOpen_) {
+            QTest::mouseClick(box->Button1, Qt::LeftButton);
+        }
     } else if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
         if (dialogActions_.empty()) {
             ADD_FAILURE() << "the new-game dialog opened with no action queued";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -34,6 +35,10 @@ public:
     void OnOtherDialog(std::function<void(QWidget&)> action);
     /// Runs at every message box, before it is closed (to look at the main window then).
     void OnEveryBox(std::function<void(const ShownBox&)> look) { look_ = std::move(look); }
+    /// While on, message boxes are read but left open, to see them close by themselves.
+    void LeaveBoxesOpen(bool on) { leaveOpen_ = on; }
+    /// The message box open now, if any.
+    static QWidget* OpenBox();
 
     /// The boxes closed since the last call, in the order they were shown.
     Boxes TakeBoxes();
@@ -47,6 +52,8 @@ private:
     std::deque<std::function<void(TStartGameFrm&)>> dialogActions_;
     std::deque<std::function<void(QWidget&)>> otherActions_;
     std::function<void(const ShownBox&)> look_;
+    bool leaveOpen_ = false;
+    QPointer<QWidget> lastRead_;
     Boxes boxes_;
     std::vector<QString> captionColours_;
 };

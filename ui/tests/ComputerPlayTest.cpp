@@ -1,0 +1,236 @@
+// Seats played by the computer: choosing them, watching them play through the same commands,
+// their boxes closing by themselves, stopping them, and the speed kept in the settings file.
+#include "MainWindowFixture.h"
+
+#include "AppForms.h"
+#include "Mainwin.h"
+#include "MsgForm.h"
+#include "StartWin.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const ShownBox ZeroThrow{QStringLiteral("Information"),
+                         QStringLiteral("You scored zero. You got a minus")};
+const ShownBox Win{QStringLiteral("CONGRATS !"),
+                   QStringLiteral("You have passed the final gate. You win!")};
+
+// Banks as soon as the gates take the pot: a computer player the tests can foresee.
+bool BankAtOnce(const TTurnFlow&) {
+    return true;
+}
+
+QComboBox* Choice(TStartGameFrm& dialog, int seat) {
+    QComboBox* choices[] = {dialog.PlayedBy1, dialog.PlayedBy2, dialog.PlayedBy3, dialog.PlayedBy4};
+    return choices[seat - 1];
+}
+
+} // namespace
+
+class ComputerPlayTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        MainFrm->Computer.SetChooser(BankAtOnce);
+        // Moves follow at once; the computer's boxes stay long enough for the driver to read.
+        MainFrm->Computer.SetPace({1, 60000});
+    }
+
+    // New Game with Ann at seat 1 and the computer at seat 2.
+    void StartAgainstComputer() {
+        driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+            ClickNumOfPlayers(dialog, 0);
+            dialog.Name1->setText(QStringLiteral("Ann"));
+            dialog.Name2->setText(QStringLiteral("Bob"));
+            Choice(dialog, 2)->setCurrentIndex(2);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        });
+        MainFrm->New1->trigger();
+    }
+
+    static bool WaitForTurnOf(int player) {
+        return QTest::qWaitFor([player] {
+            return GetCurPlayer() == player && !MainFrm->Computer.Planned() &&
+                   !MainFrm->Computer.Moving();
+        });
+    }
+};
+
+TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
+    std::vector<QString> first;
+    driver.OnNewGameDialog([&first](TStartGameFrm& dialog) {
+        for (int seat = 1; seat <= 4; ++seat) {
+            first.push_back(Choice(dialog, seat)->currentText());
+        }
+        EXPECT_TRUE(Choice(dialog, 2)->isEnabled());
+        EXPECT_FALSE(Choice(dialog, 3)->isEnabled());
+        EXPECT_FALSE(Choice(dialog, 4)->isEnabled());
+        ClickNumOfPlayers(dialog, 2);
+        EXPECT_TRUE(Choice(dialog, 3)->isEnabled());
+        EXPECT_TRUE(Choice(dialog, 4)->isEnabled());
+        Choice(dialog, 3)->setCurrentIndex(3);
+        ClickNumOfPlayers(dialog, 0);
+        EXPECT_FALSE(Choice(dialog, 3)->isEnabled()) << "a seat's choice follows its name field";
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+    EXPECT_EQ(first, std::vector<QString>(4, QStringLiteral("Person")));
+
+    QString kept;
+    driver.OnNewGameDialog([&kept](TStartGameFrm& dialog) {
+        kept = Choice(dialog, 3)->currentText();
+        EXPECT_EQ(Choice(dialog, 3)->count(), 4);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+    EXPECT_EQ(kept, QStringLiteral("Computer (Expert)"));
+    EXPECT_FALSE(MainFrm->Computer.Planned());
+}
+
+TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurnBack) {
+    StartAgainstComputer();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+
+    std::vector<bool> buttonsAtBoxes;
+    driver.OnEveryBox([&](const ShownBox&) {
+        buttonsAtBoxes.push_back(MainFrm->ThrowCardsBtn->isEnabled() ||
+                                 MainFrm->AddScoreBtn->isEnabled());
+    });
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 1, 1}); // Bob: 300, banked at once
+    ClickThrow();
+    ASSERT_TRUE(WaitForTurnOf(1));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), Turn("Ann")}));
+    EXPECT_EQ(buttonsAtBoxes, (std::vector<bool>{true, false, true}))
+        << "the buttons are off from Bob's turn on, and on again for Ann";
+    EXPECT_EQ(GetScore(2), 300);
+    EXPECT_EQ(deal.Remaining(), 0u);
+    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+}
+
+TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    MainFrm->Computer.SetPace({1, 5});
+    GiveTotal(2, 900);
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing; her own boxes wait for her (the driver's OK)
+    deal.Add({2, 3, 4, 6, 2}); // Bob: nothing
+    ClickThrow();
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
+    driver.LeaveBoxesOpen(true);
+    ASSERT_TRUE(WaitForTurnOf(1));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Ann")}))
+        << "read while open, closed by themselves";
+    EXPECT_EQ(ModalDriver::OpenBox(), nullptr);
+
+    driver.LeaveBoxesOpen(false);
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 1, 1}); // Bob: 300 and the win
+    ClickThrow();
+    driver.TakeBoxes();
+    driver.LeaveBoxesOpen(true);
+    // The test's own code cannot run while the box's loop does, so the look after a pause of
+    // ten times the computer's box pause is taken from inside that loop.
+    bool looked = false;
+    bool openAfterPause = false;
+    driver.OnEveryBox([&](const ShownBox& box) {
+        if (box == Win && !looked) {
+            looked = true;
+            QTimer::singleShot(50, [&] {
+                openAfterPause = ModalDriver::OpenBox() != nullptr;
+                driver.LeaveBoxesOpen(false);
+            });
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return MainFrm->Flow.Phase() == TPhase::GameWon && ModalDriver::OpenBox() == nullptr;
+    }));
+    EXPECT_TRUE(openAfterPause) << "the winner's box waits for OK";
+    driver.TakeBoxes();
+    EXPECT_EQ(MainFrm->Flow.Phase(), TPhase::GameWon);
+    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_EQ(deal.Remaining(), 0u);
+}
+
+TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
+    StartAgainstComputer();
+    MainFrm->Computer.SetPace({60000, 60000});
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    driver.TakeBoxes();
+    ASSERT_TRUE(MainFrm->Computer.Planned()) << "Bob's first move waits for its pause";
+
+    bool plannedDuringDialog = true;
+    driver.OnNewGameDialog([&](TStartGameFrm& dialog) {
+        plannedDuringDialog = MainFrm->Computer.Planned();
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    MainFrm->New1->trigger();
+    EXPECT_FALSE(plannedDuringDialog);
+    EXPECT_TRUE(MainFrm->Computer.Planned()) << "a cancelled new game lets the computer go on";
+
+    StartGame({"Cy", "Di"});
+    driver.TakeBoxes();
+    EXPECT_FALSE(MainFrm->Computer.Planned()) << "two people now: nothing of the old game runs";
+
+    StartAgainstComputer();
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    driver.TakeBoxes();
+    ASSERT_TRUE(MainFrm->Computer.Planned());
+    MainFrm->close();
+    EXPECT_FALSE(MainFrm->Computer.Planned());
+}
+
+class ComputerSpeedTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(workDir.isValid());
+        QDir::setCurrent(workDir.path());
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        QDir::setCurrent(startDir);
+    }
+    static QString SettingsText() {
+        QFile file(QStringLiteral("QEM.INI"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir workDir;
+};
+
+TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {
+    EXPECT_TRUE(MainFrm->Normal1->isChecked()) << "no settings file: Normal";
+    EXPECT_EQ(MainFrm->Computer.Pace().MoveMs, PaceOf(TComputerSpeed::Normal).MoveMs);
+
+    MainFrm->Fast1->trigger();
+    EXPECT_TRUE(MainFrm->Fast1->isChecked());
+    EXPECT_FALSE(MainFrm->Normal1->isChecked());
+    EXPECT_EQ(MainFrm->Computer.Pace().MoveMs, PaceOf(TComputerSpeed::Fast).MoveMs);
+    EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Computer]\r\nSpeed=Fast")))
+        << SettingsText().toStdString();
+
+    DestroyForms();
+    StartApplication();
+    EXPECT_TRUE(MainFrm->Fast1->isChecked()) << "kept across a restart";
+
+    // An unknown word reads as Normal.
+    QFile file(QStringLiteral("QEM.INI"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\r\nSoundEffects=0\r\n[Computer]\r\nSpeed=Warp\r\n");
+    file.close();
+    DestroyForms();
+    StartApplication();
+    EXPECT_TRUE(MainFrm->Normal1->isChecked());
+}

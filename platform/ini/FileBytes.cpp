@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include "EFileError.h"
+#include "FileSystem.h"
 
 #include <atomic>
 #include <cerrno>
@@ -15,43 +16,6 @@ namespace {
 constexpr const char* OpenAction = "Cannot open file";
 constexpr const char* CreateAction = "Cannot create file";
 constexpr const char* WriteAction = "Cannot write file";
-
-// Closes the descriptor on every way out.
-class TFileHandle {
-public:
-    explicit TFileHandle(int fd) : fd_(fd) {}
-    ~TFileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    int Get() const { return fd_; }
-    /// Closes now and reports the error number of the close, 0 when it went well.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-// Writes all bytes, going on after short writes and interrupted calls; 0 or the error number.
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return 0;
-}
 
 // A fresh name beside the file, so the final rename stays within one directory.
 std::string TemporaryName(const std::string& fileName) {
@@ -72,9 +36,9 @@ void SyncDirectoryOf(const std::string& fileName) {
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& fileName) {
+std::optional<std::string> ReadFileBytes(const std::string& fileName, const TFileSystem& files) {
     // Non-blocking, so that a FIFO left under the name cannot stall the open.
-    TFileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    TFileHandle file(files.Open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
     if (file.Get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
@@ -109,9 +73,10 @@ std::optional<std::string> ReadFileBytes(const std::string& fileName) {
     return bytes;
 }
 
-void ReplaceFileBytes(const std::string& fileName, const std::string& bytes) {
+void ReplaceFileBytes(const std::string& fileName, const std::string& bytes,
+                      const TFileSystem& files) {
     const std::string temporary = TemporaryName(fileName);
-    TFileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    TFileHandle file(files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.Get() < 0)
         throw EFileError::FromErrno(CreateAction, fileName, errno);
 
@@ -120,7 +85,7 @@ void ReplaceFileBytes(const std::string& fileName, const std::string& bytes) {
     if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(file.Get(), old.st_mode & 07777);
 
-    int error = WriteAll(file.Get(), bytes);
+    int error = WriteAllAt(files, file.Get(), bytes, 0);
     if (error == 0 && ::fsync(file.Get()) != 0)
         error = errno;
     const int closeError = file.Close();

@@ -1,5 +1,7 @@
 #include "QemSettings.h"
 
+#include "FailingFileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -326,22 +328,21 @@ TEST_F(QemSettingsTest, DirectoryNamedLikeTheFileIsAFileErrorForEveryAccess) {
 }
 
 TEST_F(QemSettingsTest, UnreadableFileIsAFileError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
     Put("[Options]\r\nSoundEffects=0\r\n");
-    fs::permissions(SettingsFileName, fs::perms::none);
+    TFailingFileSystem files;
+    files.DenyReading = SettingsFileName;
     const std::string text = "Cannot open file \"QEM.INI\". Permission denied";
-    ExpectFileError([] { ReadSoundEffects(); }, text);
-    ExpectFileError([] { WriteSettings(TSavedOptions{}); }, text);
+    ExpectFileError([&] { ReadSoundEffects(files); }, text);
+    ExpectFileError([&] { ReadSettings(files); }, text);
+    ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); }, text);
 }
 
 TEST_F(QemSettingsTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a directory whatever its permissions";
     const std::string old = "[Options]\r\nSoundEffects=0\r\n";
     Put(old);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectFileError([] { WriteSettings(TSavedOptions{}); },
+    TFailingFileSystem files;
+    files.DenyCreating = true;
+    ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); },
                     "Cannot create file \"QEM.INI\". Permission denied");
     EXPECT_EQ(Get(), old);
 }

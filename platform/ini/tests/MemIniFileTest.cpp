@@ -1,5 +1,6 @@
 #include "MemIniFile.h"
 
+#include "FailingFileSystem.h"
 #include "FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -121,21 +122,19 @@ TEST_F(MemIniFileTest, HugeSingleLineWithinTheLimitLoads) {
 }
 
 TEST_F(MemIniFileTest, UnreadableFileIsAFileError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
     Put("[S]\r\nk=1\r\n");
-    fs::permissions(file_, fs::perms::none);
-    ExpectFileError([&] { TMemIniFile ini(file_); },
+    TFailingFileSystem files;
+    files.DenyReading = "QEM.INI";
+    ExpectFileError([&] { TMemIniFile ini(file_, files); },
                     "Cannot open file \"" + file_ + "\". Permission denied");
 }
 
 TEST_F(MemIniFileTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a directory whatever its permissions";
     Put("[S]\r\nk=1\r\n");
-    TMemIniFile ini(file_);
+    TFailingFileSystem files;
+    files.DenyCreating = true;
+    TMemIniFile ini(file_, files);
     ini.WriteInteger("S", "k", 2);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     ExpectFileError([&] { ini.UpdateFile(); },
                     "Cannot create file \"" + file_ + "\". Permission denied");
     EXPECT_EQ(Get(), "[S]\r\nk=1\r\n");

@@ -2,8 +2,9 @@
 
 #include "EFileError.h"
 #include "FileSystem.h"
+#include "InPlaceWrite.h"
+#include "TempFiles.h"
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 
@@ -16,11 +17,45 @@ namespace {
 constexpr const char* OpenAction = "Cannot open file";
 constexpr const char* CreateAction = "Cannot create file";
 constexpr const char* WriteAction = "Cannot write file";
+constexpr const char* TooLargeToReadBack =
+    "File too large: the settings would exceed 1 MiB, the most the program reads back";
 
-// A fresh name beside the file, so the final rename stays within one directory.
-std::string TemporaryName(const std::string& fileName) {
-    static std::atomic<unsigned> counter{0};
-    return fileName + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+// Where the bytes of fileName live: a symbolic link is followed to its target, so that the save
+// writes there and the link stays. A dangling link gives the file it names, created by the save.
+int FollowLinks(const std::string& fileName, std::string& target) {
+    constexpr int MaxLinks = 40; // the kernel's own limit on a chain of links
+    namespace fs = std::filesystem;
+    fs::path path = fileName;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path.string();
+            return 0;
+        }
+        if (links == MaxLinks)
+            return ELOOP;
+        std::error_code error;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            return error.value();
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
+
+// Whether a save may replace the existing file. Root passes every permission check, so a file
+// without its owner's write bit is refused here: that bit is how the user marks it read-only.
+int CheckWritable(const std::string& target, const struct stat& info, const TFileSystem& files) {
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    if ((info.st_mode & S_IWUSR) == 0)
+        return EACCES;
+    TFileHandle probe(files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    return probe.Get() < 0 ? errno : 0;
+}
+
+// The temporary file must stand in for the old one whole: same owner, same mode.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // After the rename, the directory entry itself must reach the disk; a failure here loses
@@ -75,27 +110,54 @@ std::optional<std::string> ReadFileBytes(const std::string& fileName, const TFil
 
 void ReplaceFileBytes(const std::string& fileName, const std::string& bytes,
                       const TFileSystem& files) {
-    const std::string temporary = TemporaryName(fileName);
-    TFileHandle file(files.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
-        throw EFileError::FromErrno(CreateAction, fileName, errno);
+    // Never write what the next read would refuse: that would lock the program out of its file.
+    if (bytes.size() > MaxIniFileSize)
+        throw EFileError(WriteAction, fileName, TooLargeToReadBack);
 
-    // The new file keeps the permissions of the one it replaces.
+    std::string target;
+    if (const int error = FollowLinks(fileName, target))
+        throw EFileError::FromErrno(CreateAction, fileName, error);
     struct stat old {};
-    if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(file.Get(), old.st_mode & 07777);
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
+            throw EFileError(CreateAction, fileName, "Not a regular file");
+        if (const int error = CheckWritable(target, old, files))
+            throw EFileError::FromErrno(CreateAction, fileName, error);
+    }
+    RemoveStaleTemporaries(target);
 
-    int error = WriteAllAt(files, file.Get(), bytes, 0);
-    if (error == 0 && ::fsync(file.Get()) != 0)
+    const auto writeInPlace = [&] {
+        if (const int error = WriteInPlace(target, bytes, files))
+            throw EFileError::FromErrno(WriteAction, fileName, error);
+    };
+    // A rename would split a file with other hard links from them.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace();
+
+    TTemporaryFile temporary;
+    if (const int error = CreateTemporaryBeside(target, files, temporary)) {
+        // A folder that takes no new file can still have its existing file rewritten.
+        if (exists && (error == EACCES || error == EPERM))
+            return writeInPlace();
+        throw EFileError::FromErrno(CreateAction, fileName, error);
+    }
+    if (exists && !TakeOwnerAndMode(temporary.File.Get(), old)) {
+        ::unlink(temporary.Name.c_str());
+        return writeInPlace();
+    }
+
+    int error = WriteAllAt(files, temporary.File.Get(), bytes, 0);
+    if (error == 0 && ::fsync(temporary.File.Get()) != 0)
         error = errno;
-    const int closeError = file.Close();
-    if (error == 0)
-        error = closeError;
-    if (error == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0)
+    // The lock stays held across the rename, so no other save takes this file for a leftover.
+    if (error == 0 && ::rename(temporary.Name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.Name.c_str());
         throw EFileError::FromErrno(WriteAction, fileName, error);
     }
-    SyncDirectoryOf(fileName);
+    // The bytes reached the disk with the fsync; the close only lets go of the lock.
+    temporary.File.Close();
+    SyncDirectoryOf(target);
 }

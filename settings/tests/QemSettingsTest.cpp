@@ -337,14 +337,18 @@ TEST_F(QemSettingsTest, UnreadableFileIsAFileError) {
     ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); }, text);
 }
 
-TEST_F(QemSettingsTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
-    const std::string old = "[Options]\r\nSoundEffects=0\r\n";
-    Put(old);
+// A folder that takes no new file cannot get a first settings file, but the one it has is
+// rewritten in place.
+TEST_F(QemSettingsTest, UnwritableDirectoryIsAFileErrorOnlyWhenTheFileIsMissing) {
     TFailingFileSystem files;
     files.DenyCreating = true;
     ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); },
                     "Cannot create file \"QEM.INI\". Permission denied");
-    EXPECT_EQ(Get(), old);
+    EXPECT_FALSE(fs::exists(SettingsFileName));
+
+    Put("[Options]\r\nSoundEffects=0\r\n");
+    WriteSettings(TSavedOptions{}, files);
+    EXPECT_EQ(Get(), FullFileOfDefaults);
 }
 
 // A current directory that was removed cannot take a new file, for root too.

@@ -34,8 +34,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-} // namespace
-
+// Whether a name in target's folder is one of target's temporary files, of this version or the
+// ones before it.
 bool IsTemporaryOf(const std::string& targetName, const std::string& name) {
     const std::string prefix = targetName + TemporaryMark;
     if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
@@ -48,6 +48,8 @@ bool IsTemporaryOf(const std::string& targetName, const std::string& name) {
     }
     return true;
 }
+
+} // namespace
 
 int CreateTemporaryBeside(const std::string& target, const TFileSystem& files,
                           TTemporaryFile& temporary) {

@@ -21,7 +21,3 @@ int CreateTemporaryBeside(const std::string& target, const TFileSystem& files,
 /// Removes the temporary files of target that no save holds any longer. Best effort: what cannot
 /// be looked at or removed stays.
 void RemoveStaleTemporaries(const std::string& target);
-
-/// Whether a name in target's folder is one of target's temporary files, of this program version
-/// or the ones before it.
-bool IsTemporaryOf(const std::string& targetName, const std::string& name);

@@ -1,81 +1,139 @@
-// Feeds arbitrary bytes to the INI reader and checks that reading is stable: what is written
-// from a parsed file parses to the same sections and lines, writes the same bytes again, and
-// answers every key with the same value. A write of a key found in the input must read back.
+// Feeds arbitrary bytes to the INI reader through the file layer and checks what it reads
+// against a reference reader that shares none of its code: every key of the input must read as
+// the reference finds it, as text, number and boolean. Then every such key is written with a
+// number of its own, the file is saved, and each must read back as that number, both through
+// the program's reader and the reference one. Writing what was read stays stable as well.
 
+#include "EFileError.h"
+#include "FileBytes.h"
 #include "IniDocument.h"
-#include "IniInteger.h"
+#include "MemIniFile.h"
+#include "ReferenceIni.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "INI round trip broken: %s\n", what);
-        std::abort();
-    }
+[[noreturn]] void Fail(const char* what, std::string_view section = {}, std::string_view key = {}) {
+    std::fprintf(stderr, "INI reader disagrees: %s (section \"%.*s\", key \"%.*s\")\n", what,
+                 static_cast<int>(section.size()), section.data(), static_cast<int>(key.size()),
+                 key.data());
+    std::abort();
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+void Require(bool condition, const char* what, std::string_view section = {},
+             std::string_view key = {}) {
+    if (!condition)
+        Fail(what, section, key);
 }
 
 // Keys are looked up one by one; a cap keeps a file of thousands of keys from going quadratic.
 constexpr std::size_t MaxKeysChecked = 64;
 
-void CheckSameAnswers(const TIniDocument& first, const TIniDocument& second) {
-    std::size_t checked = 0;
-    for (const auto& section : first.Sections()) {
-        for (const auto& line : section.Lines) {
-            const auto equals = line.find('=');
-            if (equals == std::string::npos)
-                continue;
-            if (++checked > MaxKeysChecked)
-                return;
-            const std::string_view key = std::string_view(line).substr(0, equals);
-            const auto a = first.FindValue(section.Name, key);
-            const auto b = second.FindValue(section.Name, key);
-            // A key of an earlier duplicate section may be hidden by the last one: then both miss.
-            Require(a == b, "a key reads differently");
-            if (a)
-                Require(ParseIniInteger(*a) == ParseIniInteger(*b), "a number reads differently");
-        }
-    }
+// One directory for the whole run, in memory when the system offers it, removed at exit.
+const std::string& SettingsFile() {
+    static const std::string file = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        static std::string dir = std::string(base) + "/ini-fuzz-XXXXXX";
+        if (::mkdtemp(dir.data()) == nullptr)
+            std::abort();
+        std::atexit([] {
+            const std::string command = "rm -rf '" + dir + "'";
+            if (std::system(command.c_str()) != 0)
+                std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+        });
+        return dir + "/QEM.INI";
+    }();
+    return file;
+}
+
+std::string FileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+// Whatever the file says, each kind of read must give what the reference gives.
+void CheckReads(const TMemIniFile& ini, std::string_view text, const std::string& section,
+                const std::string& key) {
+    const auto expected = ReferenceLookup(text, section, key);
+    // No value can hold a line break, so it stands for "missing".
+    Require(ini.ReadString(section, key, "\n") == expected.value_or("\n"), "text value", section,
+            key);
+    const auto number = expected ? ReferenceInteger(*expected) : std::nullopt;
+    Require(ini.ReadInteger(section, key, 12345) == number.value_or(12345), "number", section, key);
+    Require(ini.ReadBool(section, key, true) == (number.value_or(1) != 0), "boolean", section, key);
+    Require(ini.ReadBool(section, key, false) == (number.value_or(0) != 0), "boolean", section,
+            key);
+}
+
+// Formatting what was parsed, then parsing and formatting again, gives the same bytes.
+void CheckStableRewrite(std::string_view input) {
+    const std::string written = TIniDocument::Parse(input).Format();
+    Require(TIniDocument::Parse(written).Format() == written, "a second rewrite differs");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    TIniDocument first = TIniDocument::Parse(input);
-    const std::string written = first.Format();
-    const TIniDocument second = TIniDocument::Parse(written);
-    const std::string rewritten = second.Format();
+    if (input.size() > MaxIniFileSize)
+        return 0;
+    const std::string& file = SettingsFile();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
 
-    Require(rewritten == written, "the second write differs from the first");
-    Require(second.Sections().size() == first.Sections().size(), "sections were lost or gained");
-    CheckSameAnswers(first, second);
+    auto keys = ReferenceKeys(input);
+    if (keys.size() > MaxKeysChecked)
+        keys.resize(MaxKeysChecked);
+    try {
+        TMemIniFile ini(file);
+        for (const auto& [section, key] : keys)
+            CheckReads(ini, input, section, key);
 
-    // Write a key and value taken from the input itself, then read it back after a round trip.
-    if (!first.Sections().empty()) {
-        const auto& section = first.Sections().back();
-        const std::string name = section.Name;
-        const std::string_view value = input.substr(0, input.find_first_of("\r\n"));
-        first.SetValue(name, "FuzzKey", value);
-        const TIniDocument third = TIniDocument::Parse(first.Format());
-        const auto reread = third.FindValue(name, "fuzzkey");
-        Require(reread.has_value(), "a written key is missing");
-        // Blanks and control characters at the ends of a value do not survive a line's trim.
-        Require(*reread == Trimmed(value), "a written value reads back changed");
+        // Every key read gets a number of its own, negative for every other key; a later write
+        // of the same key wins.
+        std::map<std::pair<std::string, std::string>, std::int32_t> written;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const auto& [section, key] = keys[i];
+            const auto number = static_cast<std::int32_t>(i * 1000003 + 7) * (i % 2 ? 1 : -1);
+            ini.WriteInteger(section, key, number);
+            written[{Folded(section), Folded(key)}] = number;
+        }
+        ini.UpdateFile();
+
+        const std::string saved = FileText(file);
+        const TMemIniFile reread(file);
+        for (const auto& [section, key] : keys) {
+            const std::int32_t number = written.at({Folded(section), Folded(key)});
+            Require(reread.ReadInteger(section, key, 0) == number, "a written number reads back",
+                    section, key);
+            Require(reread.ReadString(section, key, "\n") == std::to_string(number),
+                    "a written value reads back", section, key);
+            const auto inText = ReferenceLookup(saved, section, key);
+            Require(inText && ReferenceInteger(*inText) == number,
+                    "a written number is in the saved text", section, key);
+        }
+    } catch (const EFileError& error) {
+        std::fprintf(stderr, "file error: %s\n", error.what());
+        std::abort();
     }
+    CheckStableRewrite(input);
     return 0;
 }

@@ -17,8 +17,8 @@ std::string CardKey(std::size_t index) {
 
 } // namespace
 
-void WriteSettings(const TSavedOptions& options) {
-    TMemIniFile ini(SettingsFileName);
+void WriteSettings(const TSavedOptions& options, const TFileSystem& files) {
+    TMemIniFile ini(SettingsFileName, files);
     ini.WriteBool(OptionsSection, "SoundEffects", options.SoundEffects);
     ini.WriteBool(OptionsSection, "StdProgBack", options.StdProgBack);
     ini.WriteBool(OptionsSection, "StdCardBack", options.StdCardBack);
@@ -48,8 +48,8 @@ void WriteSettings(const TSavedOptions& options) {
     ini.UpdateFile();
 }
 
-TSavedOptions ReadSettings() {
-    const TMemIniFile ini(SettingsFileName);
+TSavedOptions ReadSettings(const TFileSystem& files) {
+    const TMemIniFile ini(SettingsFileName, files);
     TSavedOptions options;
     // The Options keys in the order the options dialog's reload applies them to its boxes.
     options.SoundEffects = ini.ReadBool(OptionsSection, "SoundEffects", true);
@@ -84,7 +84,7 @@ TSavedOptions ReadSettings() {
     return options;
 }
 
-bool ReadSoundEffects() {
-    const TMemIniFile ini(SettingsFileName);
+bool ReadSoundEffects(const TFileSystem& files) {
+    const TMemIniFile ini(SettingsFileName, files);
     return ini.ReadBool(OptionsSection, "SoundEffects", true);
 }

@@ -5,6 +5,7 @@
 
 #include "CardNumbers.h"
 #include "EFileError.h"
+#include "FileSystem.h"
 
 #include <array>
 #include <cstdint>
@@ -25,10 +26,12 @@ struct TSavedOptions {
     bool operator==(const TSavedOptions&) const = default;
 };
 
+// Each access goes to the disk through files, the real file system unless a test hands in another.
+
 /// Writes every key in the save order into "QEM.INI" in the current directory; throws EFileError.
-void WriteSettings(const TSavedOptions& options);
+void WriteSettings(const TSavedOptions& options, const TFileSystem& files = TFileSystem::Real());
 /// Reads every key (the defaults above for missing keys); Cards 1..6 keep their lowest 8 bits;
 /// throws EFileError.
-TSavedOptions ReadSettings();
+TSavedOptions ReadSettings(const TFileSystem& files = TFileSystem::Real());
 /// Reads only Options/SoundEffects (default true); throws EFileError.
-bool ReadSoundEffects();
+bool ReadSoundEffects(const TFileSystem& files = TFileSystem::Real());

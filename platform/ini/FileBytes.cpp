@@ -1,8 +1,10 @@
 #include "FileBytes.h"
 
 #include "EFileError.h"
+#include "FileSystem.h"
+#include "InPlaceWrite.h"
+#include "TempFiles.h"
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 
@@ -15,48 +17,45 @@ namespace {
 constexpr const char* OpenAction = "Cannot open file";
 constexpr const char* CreateAction = "Cannot create file";
 constexpr const char* WriteAction = "Cannot write file";
+constexpr const char* TooLargeToReadBack =
+    "File too large: the settings would exceed 1 MiB, the most the program reads back";
 
-// Closes the descriptor on every way out.
-class TFileHandle {
-public:
-    explicit TFileHandle(int fd) : fd_(fd) {}
-    ~TFileHandle() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-    int Get() const { return fd_; }
-    /// Closes now and reports the error number of the close, 0 when it went well.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-// Writes all bytes, going on after short writes and interrupted calls; 0 or the error number.
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
+// Where the bytes of fileName live: a symbolic link is followed to its target, so that the save
+// writes there and the link stays. A dangling link gives the file it names, created by the save.
+int FollowLinks(const std::string& fileName, std::string& target) {
+    constexpr int MaxLinks = 40; // the kernel's own limit on a chain of links
+    namespace fs = std::filesystem;
+    fs::path path = fileName;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = path.string();
+            return 0;
         }
-        done += static_cast<std::size_t>(written);
+        if (links == MaxLinks)
+            return ELOOP;
+        std::error_code error;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            return error.value();
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return 0;
 }
 
-// A fresh name beside the file, so the final rename stays within one directory.
-std::string TemporaryName(const std::string& fileName) {
-    static std::atomic<unsigned> counter{0};
-    return fileName + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+// Whether a save may replace the existing file. Root passes every permission check, so a file
+// without its owner's write bit is refused here: that bit is how the user marks it read-only.
+int CheckWritable(const std::string& target, const struct stat& info, const TFileSystem& files) {
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    if ((info.st_mode & S_IWUSR) == 0)
+        return EACCES;
+    TFileHandle probe(files.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    return probe.Get() < 0 ? errno : 0;
+}
+
+// The temporary file must stand in for the old one whole: same owner, same mode.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // After the rename, the directory entry itself must reach the disk; a failure here loses
@@ -72,9 +71,9 @@ void SyncDirectoryOf(const std::string& fileName) {
 
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& fileName) {
+std::optional<std::string> ReadFileBytes(const std::string& fileName, const TFileSystem& files) {
     // Non-blocking, so that a FIFO left under the name cannot stall the open.
-    TFileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    TFileHandle file(files.Open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
     if (file.Get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
@@ -109,28 +108,56 @@ std::optional<std::string> ReadFileBytes(const std::string& fileName) {
     return bytes;
 }
 
-void ReplaceFileBytes(const std::string& fileName, const std::string& bytes) {
-    const std::string temporary = TemporaryName(fileName);
-    TFileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
-        throw EFileError::FromErrno(CreateAction, fileName, errno);
+void ReplaceFileBytes(const std::string& fileName, const std::string& bytes,
+                      const TFileSystem& files) {
+    // Never write what the next read would refuse: that would lock the program out of its file.
+    if (bytes.size() > MaxIniFileSize)
+        throw EFileError(WriteAction, fileName, TooLargeToReadBack);
 
-    // The new file keeps the permissions of the one it replaces.
+    std::string target;
+    if (const int error = FollowLinks(fileName, target))
+        throw EFileError::FromErrno(CreateAction, fileName, error);
     struct stat old {};
-    if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(file.Get(), old.st_mode & 07777);
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
+            throw EFileError(CreateAction, fileName, "Not a regular file");
+        if (const int error = CheckWritable(target, old, files))
+            throw EFileError::FromErrno(CreateAction, fileName, error);
+    }
+    RemoveStaleTemporaries(target);
 
-    int error = WriteAll(file.Get(), bytes);
-    if (error == 0 && ::fsync(file.Get()) != 0)
+    const auto writeInPlace = [&] {
+        if (const int error = WriteInPlace(target, bytes, files))
+            throw EFileError::FromErrno(WriteAction, fileName, error);
+    };
+    // A rename would split a file with other hard links from them.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace();
+
+    TTemporaryFile temporary;
+    if (const int error = CreateTemporaryBeside(target, files, temporary)) {
+        // A folder that takes no new file can still have its existing file rewritten.
+        if (exists && (error == EACCES || error == EPERM))
+            return writeInPlace();
+        throw EFileError::FromErrno(CreateAction, fileName, error);
+    }
+    if (exists && !TakeOwnerAndMode(temporary.File.Get(), old)) {
+        ::unlink(temporary.Name.c_str());
+        return writeInPlace();
+    }
+
+    int error = WriteAllAt(files, temporary.File.Get(), bytes, 0);
+    if (error == 0 && ::fsync(temporary.File.Get()) != 0)
         error = errno;
-    const int closeError = file.Close();
-    if (error == 0)
-        error = closeError;
-    if (error == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0)
+    // The lock stays held across the rename, so no other save takes this file for a leftover.
+    if (error == 0 && ::rename(temporary.Name.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.Name.c_str());
         throw EFileError::FromErrno(WriteAction, fileName, error);
     }
-    SyncDirectoryOf(fileName);
+    // The bytes reached the disk with the fsync; the close only lets go of the lock.
+    temporary.File.Close();
+    SyncDirectoryOf(target);
 }

@@ -5,8 +5,9 @@
 
 #include <utility>
 
-TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-    if (const auto bytes = ReadFileBytes(fileName_))
+TMemIniFile::TMemIniFile(std::string fileName, const TFileSystem& files)
+    : fileName_(std::move(fileName)), files_(&files) {
+    if (const auto bytes = ReadFileBytes(fileName_, *files_))
         document_ = TIniDocument::Parse(*bytes);
 }
 
@@ -41,5 +42,5 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::UpdateFile() const {
-    ReplaceFileBytes(fileName_, document_.Format());
+    ReplaceFileBytes(fileName_, document_.Format(), *files_);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EFileError.h"
+#include "FileSystem.h"
 #include "IniDocument.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 class TMemIniFile {
 public:
     /// Loads fileName; a missing file gives an empty copy. Throws EFileError when the file
-    /// exists but cannot be read.
-    explicit TMemIniFile(std::string fileName);
+    /// exists but cannot be read. Every access to the disk goes through files.
+    explicit TMemIniFile(std::string fileName, const TFileSystem& files = TFileSystem::Real());
 
     /// The text after the "=", or def when the section or key is missing.
     std::string ReadString(std::string_view section, std::string_view key,
@@ -39,5 +40,6 @@ public:
 
 private:
     std::string fileName_;
+    const TFileSystem* files_;
     TIniDocument document_;
 };

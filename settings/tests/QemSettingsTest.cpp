@@ -1,5 +1,7 @@
 #include "QemSettings.h"
 
+#include "FailingFileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -326,24 +328,27 @@ TEST_F(QemSettingsTest, DirectoryNamedLikeTheFileIsAFileErrorForEveryAccess) {
 }
 
 TEST_F(QemSettingsTest, UnreadableFileIsAFileError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
     Put("[Options]\r\nSoundEffects=0\r\n");
-    fs::permissions(SettingsFileName, fs::perms::none);
+    TFailingFileSystem files;
+    files.DenyReading = SettingsFileName;
     const std::string text = "Cannot open file \"QEM.INI\". Permission denied";
-    ExpectFileError([] { ReadSoundEffects(); }, text);
-    ExpectFileError([] { WriteSettings(TSavedOptions{}); }, text);
+    ExpectFileError([&] { ReadSoundEffects(files); }, text);
+    ExpectFileError([&] { ReadSettings(files); }, text);
+    ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); }, text);
 }
 
-TEST_F(QemSettingsTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a directory whatever its permissions";
-    const std::string old = "[Options]\r\nSoundEffects=0\r\n";
-    Put(old);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectFileError([] { WriteSettings(TSavedOptions{}); },
+// A folder that takes no new file cannot get a first settings file, but the one it has is
+// rewritten in place.
+TEST_F(QemSettingsTest, UnwritableDirectoryIsAFileErrorOnlyWhenTheFileIsMissing) {
+    TFailingFileSystem files;
+    files.DenyCreating = true;
+    ExpectFileError([&] { WriteSettings(TSavedOptions{}, files); },
                     "Cannot create file \"QEM.INI\". Permission denied");
-    EXPECT_EQ(Get(), old);
+    EXPECT_FALSE(fs::exists(SettingsFileName));
+
+    Put("[Options]\r\nSoundEffects=0\r\n");
+    WriteSettings(TSavedOptions{}, files);
+    EXPECT_EQ(Get(), FullFileOfDefaults);
 }
 
 // A current directory that was removed cannot take a new file, for root too.

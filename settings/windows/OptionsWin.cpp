@@ -41,8 +41,26 @@ TOptionsFrm::TOptionsFrm(QWidget* parent)
 
 TOptionsFrm::~TOptionsFrm() = default;
 
-// Cancel is the dialog's only way out; Escape and the like do nothing.
-void TOptionsFrm::reject() {}
+// Cancel is the dialog's way out; Escape does nothing unless a reload failed, when it closes
+// the dialog as the renamed Cancel button does.
+void TOptionsFrm::reject() {
+    if (closeWithoutReload) {
+        done(QDialog::Rejected);
+    }
+}
+
+void TOptionsFrm::showEvent(QShowEvent* event) {
+    OfferCloseWithoutReload(false);
+    QDialog::showEvent(event);
+}
+
+void TOptionsFrm::OfferCloseWithoutReload(bool offer) {
+    closeWithoutReload = offer;
+    ui->CancelBtn->setText(offer ? QStringLiteral("Close") : QStringLiteral("Cancel"));
+    ui->CancelBtn->setToolTip(
+        offer ? QStringLiteral("Close without reloading the settings file, which cannot be read")
+              : QString());
+}
 
 void TOptionsFrm::ConnectRules() {
     connect(ui->UseStdBackgrounds, &QCheckBox::toggled, this, &TOptionsFrm::UseStdBackgroundsClick);
@@ -222,11 +240,23 @@ void TOptionsFrm::OkBtnClick() {
     RunCommand([this] { SaveOptions(); });
 }
 
-// A file that cannot be read stops the reload before anything changes; the dialog stays open.
+// A file that cannot be read stops the reload before anything changes and the dialog stays
+// open. So that such a file cannot trap the user, the button then closes the dialog without
+// reloading: the dialog keeps what it shows, as between any two showings, and the file is left
+// alone.
 void TOptionsFrm::CancelBtnClick() {
-    RunCommand([this] {
-        const TSavedOptions saved = ReadSettings();
-        ApplySavedChoices(saved);
+    if (closeWithoutReload) {
         done(QDialog::Rejected);
+        return;
+    }
+    bool reloaded = false;
+    RunCommand([this, &reloaded] {
+        ApplySavedChoices(ReadSettings());
+        reloaded = true;
     });
+    if (reloaded) {
+        done(QDialog::Rejected);
+    } else {
+        OfferCloseWithoutReload(true);
+    }
 }

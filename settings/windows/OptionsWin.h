@@ -1,6 +1,6 @@
 // The options dialog: sound, animations, the four backgrounds, custom cards and the card back.
-// It writes the settings file on OK (and stays open) and reloads part of it on Cancel, its only
-// way out. It is created once, hidden, and keeps its whole state between showings.
+// It writes the settings file on OK (and stays open) and reloads part of it on Cancel, its way
+// out. It is created once, hidden, and keeps its whole state between showings.
 #pragma once
 
 #include <QDialog>
@@ -48,6 +48,9 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void UseStdBackgroundsClick();
     void UseStdCardsClick();
@@ -66,6 +69,8 @@ private slots:
 
 private:
     void ConnectRules();
+    /// After a reload that failed: Cancel, renamed "Close", and Escape close without reloading.
+    void OfferCloseWithoutReload(bool offer);
     /// Sets the reloadable check boxes in their fixed order, then the custom cards and back.
     void ApplySavedChoices(const TSavedOptions& saved);
     void ApplySavedBackgrounds(const TSavedOptions& saved);
@@ -80,6 +85,7 @@ private:
     // The choosers start from what this dialog loaded; they are handed it on their first use.
     bool cardSlotsHanded = false;
     bool chosenBackHanded = false;
+    bool closeWithoutReload = false;
 };
 
 /// The one options dialog of the program, created hidden at start-up.

@@ -1,59 +1,18 @@
 #include "MemIniFile.h"
 
+#include "FailingFileSystem.h"
 #include "FileBytes.h"
+#include "IniFileFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Each test works in a fresh directory of its own, removed afterwards.
-class MemIniFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "inifile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = (dir_ / "QEM.INI").string();
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-
-    void Put(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
-    std::string Get() const {
-        std::ifstream in(file_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::size_t EntriesInDir() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
-    }
-    // Runs action, which must raise the file error with exactly this text.
-    template <typename Action> void ExpectFileError(Action action, const std::string& text) {
-        try {
-            action();
-            ADD_FAILURE() << "no file error; expected: " << text;
-        } catch (const EFileError& error) {
-            EXPECT_EQ(std::string(error.what()), text);
-            EXPECT_EQ(error.FileName(), file_);
-        }
-    }
-
-    fs::path dir_;
-    std::string file_;
-};
+using MemIniFileTest = TIniFileFixture;
 
 TEST_F(MemIniFileTest, MissingFileReadsDefaultsAndTheFirstSaveCreatesIt) {
     TMemIniFile ini(file_);
@@ -121,24 +80,11 @@ TEST_F(MemIniFileTest, HugeSingleLineWithinTheLimitLoads) {
 }
 
 TEST_F(MemIniFileTest, UnreadableFileIsAFileError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
     Put("[S]\r\nk=1\r\n");
-    fs::permissions(file_, fs::perms::none);
-    ExpectFileError([&] { TMemIniFile ini(file_); },
+    TFailingFileSystem files;
+    files.DenyReading = "QEM.INI";
+    ExpectFileError([&] { TMemIniFile ini(file_, files); },
                     "Cannot open file \"" + file_ + "\". Permission denied");
-}
-
-TEST_F(MemIniFileTest, UnwritableDirectoryIsAFileErrorAndKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a directory whatever its permissions";
-    Put("[S]\r\nk=1\r\n");
-    TMemIniFile ini(file_);
-    ini.WriteInteger("S", "k", 2);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectFileError([&] { ini.UpdateFile(); },
-                    "Cannot create file \"" + file_ + "\". Permission denied");
-    EXPECT_EQ(Get(), "[S]\r\nk=1\r\n");
 }
 
 TEST_F(MemIniFileTest, MissingDirectoryIsAFileError) {
@@ -157,16 +103,11 @@ TEST_F(MemIniFileTest, WriteFailingHalfWayKeepsTheOldFile) {
     TMemIniFile ini(file_);
     ini.WriteString("S", "k", std::string(4096, 'v'));
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectFileError([&] { ini.UpdateFile(); },
-                    "Cannot write file \"" + file_ + "\". File too large");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const TFileSizeLimit limit(100);
+        ExpectFileError([&] { ini.UpdateFile(); },
+                        "Cannot write file \"" + file_ + "\". File too large");
+    }
 
     EXPECT_EQ(Get(), old);
     EXPECT_EQ(EntriesInDir(), 1u) << "the temporary file was left behind";

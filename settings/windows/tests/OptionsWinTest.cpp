@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -391,5 +393,55 @@ TEST_F(OptionsWinTest, UnusableFileShowsTheErrorBoxAndKeepsTheDialog) {
     EXPECT_TRUE(OptionsFrm->isVisible());
     EXPECT_FALSE(Box("UseSoundEffects")->isChecked());
 }
+
+// An unreadable file must not trap the user in the dialog. After the failed reload the dialog
+// stays open and unchanged; then Cancel, now "Close", or Escape closes it without reloading and
+// without a second error box. What the dialog shows and the file both stay as they were.
+class OptionsWayOutTest : public OptionsWinTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OptionsWayOutTest, UnreadableFileLeavesAWayOutThatLosesNothing) {
+    const bool byEscape = GetParam();
+    ASSERT_TRUE(QDir().mkdir(SettingsFileName));
+    Start();
+    Box("UseSoundEffects")->click();
+    int errorBoxes = 0;
+    const auto closeErrorBox = [&errorBoxes](QWidget* box) {
+        ++errorBoxes;
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        message->button(QMessageBox::Ok)->click();
+    };
+    PressAndUse("CancelBtn", closeErrorBox);
+    ASSERT_EQ(errorBoxes, 1);
+    ASSERT_TRUE(OptionsFrm->isVisible());
+    EXPECT_FALSE(Box("UseSoundEffects")->isChecked());
+    EXPECT_EQ(Control<QPushButton>("CancelBtn")->text().toStdString(), "Close");
+
+    // Any box that comes up now is one too many; it is closed so that the test goes on.
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closeErrorBox(modal);
+        }
+    });
+    if (byEscape) {
+        QTest::keyClick(OptionsFrm, Qt::Key_Escape);
+    } else {
+        Press("CancelBtn");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errorBoxes, 1);
+    EXPECT_FALSE(OptionsFrm->isVisible());
+    EXPECT_FALSE(Box("UseSoundEffects")->isChecked());
+    EXPECT_TRUE(QFileInfo(SettingsFileName).isDir());
+
+    // The next showing starts with the plain Cancel again, and Escape does nothing.
+    OptionsFrm->show();
+    EXPECT_EQ(Control<QPushButton>("CancelBtn")->text().toStdString(), "Cancel");
+    QTest::keyClick(OptionsFrm, Qt::Key_Escape);
+    EXPECT_TRUE(OptionsFrm->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, OptionsWayOutTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Escape" : "CloseButton"; });
 
 } // namespace

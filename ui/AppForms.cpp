@@ -41,7 +41,9 @@ QStringList CreateForms() {
     order << CardSFrm->objectName();
     Form2 = new TForm2(MainFrm);
     order << Form2->objectName();
+    // Each window is handed the windows it opens once they all exist.
     MainFrm->UseDialogs(StartGameFrm, OptionsFrm);
+    OptionsFrm->UseChoosers(BackSelectFrm, CardSelectFrm, Form2);
     return order;
 }
 

@@ -190,8 +190,11 @@ void TMainFrm::Environment1Click() {
     if (options_ != nullptr) {
         options_->exec();
     }
-    RunCommand([this] { ReadSoundOption(); });
-    RunCommand([this] { ApplySettings(); });
+    // One read, so a file that cannot be read is reported once.
+    RunCommand([this] {
+        ReadSoundOption();
+        ApplySettings();
+    });
 }
 
 void TMainFrm::ReadSoundOption() {

@@ -62,6 +62,13 @@ void TOptionsFrm::OfferCloseWithoutReload(bool offer) {
               : QString());
 }
 
+void TOptionsFrm::UseChoosers(TBackSelectFrm* backgrounds, TCardSelectFrm* cards,
+                              TForm2* cardBacks) {
+    backgrounds_ = backgrounds;
+    cards_ = cards;
+    cardBacks_ = cardBacks;
+}
+
 void TOptionsFrm::ConnectRules() {
     connect(ui->UseStdBackgrounds, &QCheckBox::toggled, this, &TOptionsFrm::UseStdBackgroundsClick);
     connect(ui->UseStdCards, &QCheckBox::toggled, this, &TOptionsFrm::UseStdCardsClick);
@@ -183,16 +190,19 @@ void TOptionsFrm::UseStdCardsClick() {
 }
 
 void TOptionsFrm::ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind) {
-    BackSelectFrm->exec();
-    if (BackSelectFrm->Cancelled) {
+    if (backgrounds_ == nullptr) {
         return;
     }
-    if (BackSelectFrm->BackKind == 1) {
-        colour = BackSelectFrm->BackColor;
-    } else if (BackSelectFrm->BackKind == 2) {
-        file = BackSelectFrm->BackFileName;
+    backgrounds_->exec();
+    if (backgrounds_->Cancelled) {
+        return;
     }
-    kind = static_cast<std::uint8_t>(BackSelectFrm->BackKind);
+    if (backgrounds_->BackKind == 1) {
+        colour = backgrounds_->BackColor;
+    } else if (backgrounds_->BackKind == 2) {
+        file = backgrounds_->BackFileName;
+    }
+    kind = static_cast<std::uint8_t>(backgrounds_->BackKind);
 }
 
 void TOptionsFrm::ProgBackBtnClick() {
@@ -209,30 +219,39 @@ void TOptionsFrm::PlScorBackBtnClick() {
 
 // The score background is always two colours, so the chooser offers no picture meanwhile.
 void TOptionsFrm::ScoreBackBtnClick() {
-    BackSelectFrm->SetTwoColorMode(true);
-    BackSelectFrm->exec();
-    if (!BackSelectFrm->Cancelled) {
-        ScoreBackColor1 = BackSelectFrm->BackColor;
-        ScoreBackColor2 = BackSelectFrm->BackColor2;
+    if (backgrounds_ == nullptr) {
+        return;
     }
-    BackSelectFrm->SetTwoColorMode(false);
+    backgrounds_->SetTwoColorMode(true);
+    backgrounds_->exec();
+    if (!backgrounds_->Cancelled) {
+        ScoreBackColor1 = backgrounds_->BackColor;
+        ScoreBackColor2 = backgrounds_->BackColor2;
+    }
+    backgrounds_->SetTwoColorMode(false);
 }
 
 void TOptionsFrm::ChooseCardsBtnClick() {
+    if (cards_ == nullptr) {
+        return;
+    }
     if (!cardSlotsHanded) {
-        CardSelectFrm->SetCardSlots(CustomCards);
+        cards_->SetCardSlots(CustomCards);
         cardSlotsHanded = true;
     }
-    CardSelectFrm->exec();
-    CustomCards = CardSelectFrm->CardSlots;
+    cards_->exec();
+    CustomCards = cards_->CardSlots;
 }
 
 void TOptionsFrm::CardBacksBtnClick() {
+    if (cardBacks_ == nullptr) {
+        return;
+    }
     if (!chosenBackHanded) {
         ChosenBack = CardBackNumber;
         chosenBackHanded = true;
     }
-    Form2->exec();
+    cardBacks_->exec();
     CardBackNumber = ChosenBack;
 }
 

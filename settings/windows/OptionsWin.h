@@ -13,6 +13,9 @@
 struct TSavedOptions;
 class QCheckBox;
 class QPushButton;
+class TBackSelectFrm;
+class TCardSelectFrm;
+class TForm2;
 
 namespace Ui {
 class TOptionsFrm;
@@ -25,6 +28,9 @@ public:
     /// Starts from what "QEM.INI" holds (its defaults when it cannot be read).
     explicit TOptionsFrm(QWidget* parent = nullptr);
     ~TOptionsFrm() override;
+
+    /// The choosers the dialog opens; they are made after it, so they are handed in then.
+    void UseChoosers(TBackSelectFrm* backgrounds, TCardSelectFrm* cards, TForm2* cardBacks);
 
     /// Writes the seven saved check boxes and the fields to "QEM.INI"; throws EFileError.
     void SaveOptions();
@@ -82,6 +88,9 @@ private:
     void ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind);
 
     std::unique_ptr<Ui::TOptionsFrm> ui;
+    TBackSelectFrm* backgrounds_ = nullptr;
+    TCardSelectFrm* cards_ = nullptr;
+    TForm2* cardBacks_ = nullptr;
     // The choosers start from what this dialog loaded; they are handed it on their first use.
     bool cardSlotsHanded = false;
     bool chosenBackHanded = false;

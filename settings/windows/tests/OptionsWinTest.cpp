@@ -100,6 +100,7 @@ protected:
         CardSelectFrm = new TCardSelectFrm(&mainWindow);
         CardSFrm = new TCardSFrm(&mainWindow);
         Form2 = new TForm2(&mainWindow);
+        OptionsFrm->UseChoosers(BackSelectFrm, CardSelectFrm, Form2);
         BackSelectFrm->ColorDialog1 = [this](QWidget*, const QColor& preset) {
             colourPresets.push_back(preset);
             return nextColour;

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <link.h>
@@ -13,10 +12,9 @@
 namespace {
 
 int NoteCardLibrary(dl_phdr_info* info, size_t, void* data) {
-    const char* name = info->dlpi_name;
-    const char* base = name != nullptr ? std::strrchr(name, '/') : nullptr;
-    if (std::strcmp(base != nullptr ? base + 1 : (name != nullptr ? name : ""), "Mostrel.dll") ==
-        0) {
+    const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+    const std::size_t slash = name.rfind('/');
+    if (name.substr(slash == std::string::npos ? 0 : slash + 1) == "Mostrel.dll") {
         *static_cast<std::string*>(data) = name;
     }
     return 0;

@@ -1,57 +1,68 @@
 #include "LibLoader.h"
 #include "SysError.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <dlfcn.h>
 
 namespace {
 
-void* OpenExactly(const std::string& path) {
+// dlopen searches LD_LIBRARY_PATH and the run path for a name without a '/', and an empty
+// entry there means the current folder; an absolute path is opened as it stands.
+void* OpenAbsolute(const std::string& path) {
+    if (path.empty() || path.front() != '/') {
+        return nullptr;
+    }
     return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-// The program's own folder, or empty before the application object exists.
+// The folder of the running program, from the kernel rather than from argv[0] or the current
+// folder; empty if the kernel cannot tell.
 std::string ProgramFolder() {
-    if (QCoreApplication::instance() == nullptr) {
-        return {};
-    }
-    return QCoreApplication::applicationDirPath().toStdString();
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    const QString target = program.symLinkTarget();
+    return target.isEmpty() ? std::string() : QFileInfo(target).absolutePath().toStdString();
 }
-
-// An installed program keeps its private libraries here, relative to its own folder
-// (<prefix>/bin/jorvalen finds <prefix>/lib/jorvalen/Mostrel.dll).
-constexpr const char* installedLibraryFolder = "/../lib/jorvalen";
 
 // The library in `folder`, when the file is there and loads.
 void* OpenFromFolder(const std::string& folder, const std::string& fileName) {
     const std::string path = folder + "/" + fileName;
-    if (folder.empty() || !QFileInfo::exists(QString::fromStdString(path))) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
         return nullptr;
     }
-    return OpenExactly(path);
+    return OpenAbsolute(path);
 }
 
 } // namespace
 
-void* LoadSharedLibrary(const std::string& fileName) {
-    if (fileName.empty()) {
-        SetLastSysError(SysErrorModuleNotFound);
-        return nullptr;
+std::vector<std::string> LibrarySearchFolders() {
+    std::vector<std::string> folders;
+    const auto add = [&folders](const QString& folder) {
+        if (QDir::isAbsolutePath(folder)) {
+            folders.push_back(QDir::cleanPath(folder).toStdString());
+        }
+    };
+    const std::string own = ProgramFolder();
+    if (!own.empty()) {
+        add(QString::fromStdString(own));
+        // An installed program keeps its private libraries in <prefix>/lib/jorvalen.
+        add(QString::fromStdString(own) + QStringLiteral("/../" JORVALEN_PRIVATE_LIBDIR));
     }
+    return folders;
+}
+
+void* LoadSharedLibrary(const std::string& fileName) {
     void* library = nullptr;
     if (fileName.find('/') != std::string::npos) {
-        library = OpenExactly(fileName);
-    } else {
-        const std::string folder = ProgramFolder();
-        library = OpenFromFolder(folder, fileName);
-        if (library == nullptr && !folder.empty()) {
-            library = OpenFromFolder(folder + installedLibraryFolder, fileName);
-        }
-        // dlopen of a bare name searches only the system's paths, not the current folder.
-        if (library == nullptr) {
-            library = OpenExactly(fileName);
+        library = OpenAbsolute(
+            QFileInfo(QString::fromStdString(fileName)).absoluteFilePath().toStdString());
+    } else if (!fileName.empty()) {
+        for (const std::string& folder : LibrarySearchFolders()) {
+            library = OpenFromFolder(folder, fileName);
+            if (library != nullptr) {
+                break;
+            }
         }
     }
     if (library == nullptr) {

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+/// The folders a bare library name is looked for in, in order, each an absolute path worked out
+/// from where the program itself lies: its own folder, then ../lib/jorvalen beside it (the
+/// installed layout). Empty when the program's location is unknown.
+std::vector<std::string> LibrarySearchFolders();
 
 /// Loads a shared library and returns its handle, or null with the reason in the last-error code.
-/// A name containing a '/' is loaded from exactly that path. A bare name is looked for only in
-/// the program's own folder, then in ../lib/jorvalen beside it (the installed layout), then in the
-/// system's library folders, never in the current folder, so a file planted where the program
-/// happens to run is not picked up.
+/// Only absolute paths ever reach the system loader, so neither the current folder nor
+/// LD_LIBRARY_PATH can supply the library. A bare name is looked for in LibrarySearchFolders();
+/// a name with a '/' is the caller's own path, taken from the current folder when relative.
 void* LoadSharedLibrary(const std::string& fileName);
 
 /// The address of an exported symbol, or null (last-error code set) when the library lacks it.

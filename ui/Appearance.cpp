@@ -1,44 +1,29 @@
 #include "Appearance.h"
 
 #include "CardBack.h"
+#include "PictureCache.h"
 #include "QemSettings.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QTableWidget>
 
 namespace {
 
-// Qt's own ceiling on the memory one decoded picture may take, in megabytes.
-constexpr int PictureAllocationLimitMb = 256;
-
 const char* const DesignStyleProperty = "designStyleSheet";
 
 } // namespace
 
-QImage LoadBackgroundPicture(const QString& file) {
-    if (file.isEmpty()) {
-        return {};
-    }
-    QImageReader reader(file);
-    reader.setAllocationLimit(PictureAllocationLimitMb);
-    // The size comes from the file's header, so a huge picture is refused before decoding.
-    const QSize size = reader.size();
-    if (!size.isValid() ||
-        static_cast<std::int64_t>(size.width()) * size.height() > MaxBackgroundPixels) {
-        return {};
-    }
-    return reader.read();
-}
-
-QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& design) {
+QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& design,
+                      TPictureCache& pictures) {
     QColor fill = design;
-    QImage picture;
+    QPixmap picture;
     if (!choice.Standard && choice.Kind == 1 && choice.Color) {
         fill = *choice.Color;
     } else if (!choice.Standard && choice.Kind == 2) {
-        picture = LoadBackgroundPicture(choice.File);
+        // Device pixels, so the stretched picture stays sharp on a high-density screen.
+        const QSize shown = (QSizeF(layer.size()) * layer.devicePixelRatioF()).toSize();
+        picture = pictures.Picture(choice.File, shown);
     }
     QPalette palette = layer.palette();
     palette.setColor(QPalette::Window, fill);
@@ -47,7 +32,7 @@ QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& de
     if (picture.isNull()) {
         layer.clear();
     } else {
-        layer.setPixmap(QPixmap::fromImage(picture));
+        layer.setPixmap(picture);
     }
     return fill;
 }

@@ -3,8 +3,9 @@
 // for the card values and the back.
 #pragma once
 
+#include "PictureFile.h"
+
 #include <QColor>
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -12,10 +13,8 @@
 
 struct TSavedOptions;
 class QLabel;
+class TPictureCache;
 class QTableWidget;
-
-/// Pictures larger than this many pixels are not loaded: the design colour shows instead.
-inline constexpr std::int64_t MaxBackgroundPixels = 50'000'000;
 
 /// One background area as the settings describe it.
 struct TBackground {
@@ -25,13 +24,11 @@ struct TBackground {
     QString File;
 };
 
-/// The picture of a background file; a null image for a missing, unreadable, unknown or too
-/// large file.
-QImage LoadBackgroundPicture(const QString& file);
-
 /// Fills a background layer and returns the colour it shows under any picture: the design
-/// colour unless a known solid colour is chosen.
-QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& design);
+/// colour unless a known solid colour is chosen. A picture comes from `pictures` at the size
+/// the layer has on screen.
+QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& design,
+                      TPictureCache& pictures);
 
 /// The colour a background layer is filled with.
 QColor LayerColor(const QLabel& layer);

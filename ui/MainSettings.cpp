@@ -42,17 +42,17 @@ void TMainFrm::ApplyBackgrounds() {
                    {Settings.StdProgBack, Settings.ProgBackKind,
                     CodeToColor(Settings.ProgBackColor),
                     QString::fromStdString(Settings.ProgBackFile)},
-                   DesignAppColor);
+                   DesignAppColor, BackgroundPictures);
     Panel1->setColor(
         ShowBackground(*CardBackImg,
                        {Settings.StdCardBack, Settings.CardBackKind, DialogColor(cardColor),
                         QString::fromStdString(Settings.CardBackFile)},
-                       DesignCardColor));
+                       DesignCardColor, BackgroundPictures));
     Panel2->setColor(ShowBackground(*ScoreBackImg,
                                     {Settings.StdPlScoreBack, Settings.PlScoreBackKind,
                                      DialogColor(playerScoreColor),
                                      QString::fromStdString(Settings.PlScoreBackFile)},
-                                    DesignPlayerScoreColor));
+                                    DesignPlayerScoreColor, BackgroundPictures));
     if (Settings.StdScoreBack) {
         ColorScoreGrid(*ScoreField, DesignGridColor, DesignGridColor);
     } else {

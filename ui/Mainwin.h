@@ -5,6 +5,8 @@
 #include "CardAnimation.h"
 #include "ComputerTurns.h"
 #include "GameSyst.h"
+#include "PictureCache.h"
+#include "PictureFile.h"
 #include "QemSettings.h"
 #include "SoundEffects.h"
 #include "TurnFlow.h"
@@ -56,6 +58,9 @@ public:
     TSavedOptions Settings;
     /// Makes the game's sounds heard; replaceable, so the window runs without an audio device.
     std::unique_ptr<ISoundPlayer> SoundPlayer = MakeAudioPlayer();
+    /// The background pictures as decoded for their layers; kept from one applying of the
+    /// settings to the next.
+    TPictureCache BackgroundPictures{LoadBackgroundPicture};
     /// Turns the dealt cards over while "Card Animations" is on.
     TCardAnimation CardAnimation;
     /// Reads the settings file and shows every setting at once; throws EFileError.

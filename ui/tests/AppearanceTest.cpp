@@ -8,11 +8,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +62,21 @@ QByteArray HugeBitmapHeader() {
     put(26, 1, 2);
     put(28, 24, 2);
     return header;
+}
+
+// A photo-sized picture, 7000 x 7000 pixels, left half one colour and right half another. An
+// indexed picture keeps the test's own memory small; the file is a true 7000 x 7000 PNG.
+QString MakeLargePicture(const QString& path, const QColor& left, const QColor& right) {
+    constexpr int side = 7000;
+    QImage picture(side, side, QImage::Format_Indexed8);
+    picture.setColorTable({left.rgb(), right.rgb()});
+    for (int y = 0; y < side; ++y) {
+        uchar* line = picture.scanLine(y);
+        std::memset(line, 0, side / 2);
+        std::memset(line + side / 2, 1, side / 2);
+    }
+    EXPECT_TRUE(picture.save(path, "PNG"));
+    return path;
 }
 
 class AppearanceTest : public SettingsShownTest {
@@ -158,6 +178,68 @@ TEST_F(AppearanceTest, UnusablePictureFallsBackToTheDesignColour) {
         EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
         EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
     }
+}
+
+// A name that leads to something other than a regular file shows the design colour at once:
+// a FIFO is never waited on, a device never read, a file past the size limit never read.
+TEST_F(AppearanceTest, PicturesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    const QString fifo = PathOf("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString oversized = PathOf("oversized.png");
+    WriteBytes(oversized, QByteArray("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_TRUE(QFile::resize(oversized, MaxBackgroundFileBytes + 1)); // sparse, no disk used
+    const QString cases[] = {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"),
+                             oversized};
+    TSavedOptions saved;
+    saved.StdCardBack = saved.StdProgBack = false;
+    saved.CardBackKind = saved.ProgBackKind = 2;
+    saved.CardBackFile = saved.ProgBackFile = fifo.toStdString();
+    Start(saved);
+    for (const QString& file : cases) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(LoadBackgroundPicture(file).isNull());
+        saved.CardBackFile = saved.ProgBackFile = file.toStdString();
+        WriteSettings(saved);
+        MainFrm->ApplySettings();
+        EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
+        EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+        EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
+    }
+}
+
+// A large photo is decoded at the size of each layer that shows it, and applying the settings
+// again (as after the options dialog) reuses it until the file changes.
+TEST_F(AppearanceTest, LargePictureIsDecodedAtTheShownSizeAndKeptUntilTheFileChanges) {
+    const QString photo = MakeLargePicture(PathOf("photo.png"), Qt::blue, Qt::green);
+    TSavedOptions saved;
+    saved.StdProgBack = saved.StdCardBack = saved.StdPlScoreBack = false;
+    saved.ProgBackKind = saved.CardBackKind = saved.PlScoreBackKind = 2;
+    saved.ProgBackFile = saved.CardBackFile = saved.PlScoreBackFile = photo.toStdString();
+    Start(saved);
+    QLabel* const layers[] = {MainFrm->AppBackImg, MainFrm->CardBackImg, MainFrm->ScoreBackImg};
+    for (QLabel* layer : layers) {
+        SCOPED_TRACE(layer->objectName().toStdString());
+        EXPECT_EQ(layer->pixmap().size(), layer->size());
+        EXPECT_EQ(ShownColor(*layer, {3, layer->height() - 3}), QColor(Qt::blue));
+        EXPECT_EQ(ShownColor(*layer, {layer->width() - 3, 3}), QColor(Qt::green));
+    }
+    const qint64 decoded = MainFrm->CardBackImg->pixmap().cacheKey();
+    MainFrm->ApplySettings();
+    EXPECT_EQ(MainFrm->CardBackImg->pixmap().cacheKey(), decoded);
+
+    // The same name now holds another picture, with a later modification time.
+    ASSERT_TRUE(QFile::remove(photo));
+    MakePicture(photo, Qt::magenta, Qt::cyan);
+    QFile changed(photo);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                    QFileDevice::FileModificationTime));
+    changed.close();
+    MainFrm->ApplySettings();
+    QLabel& cards = *MainFrm->CardBackImg;
+    EXPECT_NE(cards.pixmap().cacheKey(), decoded);
+    EXPECT_EQ(ShownColor(cards, {3, 3}), QColor(Qt::magenta));
+    EXPECT_EQ(ShownColor(cards, {cards.width() - 3, cards.height() - 3}), QColor(Qt::cyan));
 }
 
 TEST_F(AppearanceTest, CustomCardsAndTheBackShowInPlay) {

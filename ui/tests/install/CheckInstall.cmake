@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks the desktop layout:
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DPROBE=... [-DVALIDATE=desktop-file-validate] -P CheckInstall.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DPROBE=... -DREADELF=readelf -DRUN_PATH_CHECK=<script>
+#         [-DVALIDATE=desktop-file-validate] -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -19,6 +20,14 @@ foreach(file
 endforeach()
 if(EXISTS "${PREFIX}/bin/Mostrel.dll")
     message(FATAL_ERROR "the card picture library belongs in lib/jorvalen, not in bin")
+endif()
+
+# The installed program's run path must not name the current folder either.
+execute_process(COMMAND "${CMAKE_COMMAND}" -DREADELF=${READELF} -DFILE=${PREFIX}/bin/jorvalen
+        -P "${RUN_PATH_CHECK}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${output}")
 endif()
 
 # Whole lines only; the categories hold semicolons, so the entry is searched as one text.

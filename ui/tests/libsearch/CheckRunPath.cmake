@@ -1,0 +1,33 @@
+# Checks that a program's run path cannot point at the current folder: every entry must be an
+# absolute folder or start with $ORIGIN (the program's own folder), and none may be empty.
+#   cmake -DREADELF=readelf -DFILE=<program> -P CheckRunPath.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${READELF}" -d "${FILE}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE dynamic ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "readelf failed on ${FILE}: ${errors}")
+endif()
+string(REGEX MATCHALL "\\((RUNPATH|RPATH)\\)[^\n]*\\[[^]\n]*\\]" entries "${dynamic}")
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE ".*\\[([^]]*)\\]" "\\1" path "${entry}")
+    # Split on ':' by hand, as a CMake list would silently drop the empty pieces we look for.
+    string(REPLACE ":" ";" pieces "x${path}x")
+    list(LENGTH pieces count)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        list(GET pieces ${index} piece)
+        if(index EQUAL 0)
+            string(SUBSTRING "${piece}" 1 -1 piece)
+        endif()
+        if(index EQUAL last)
+            string(REGEX REPLACE "x$" "" piece "${piece}")
+        endif()
+        if(piece STREQUAL "")
+            message(FATAL_ERROR "${FILE}: run path [${path}] has an empty entry (the current folder)")
+        endif()
+        if(NOT piece MATCHES "^(/|\\$ORIGIN)")
+            message(FATAL_ERROR "${FILE}: run path entry '${piece}' is relative to the current folder")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "${FILE}: run path ${entries}")

@@ -53,6 +53,12 @@ void TMainFrm::ApplyBackgrounds() {
                                      DialogColor(playerScoreColor),
                                      QString::fromStdString(Settings.PlScoreBackFile)},
                                     DesignPlayerScoreColor));
+    // Text that lies on a chosen background stays readable there.
+    KeepLabelsLegible(*AppBackImg, DesignAppColor, {Label4, PlayerName, Label5, StatusLbl, Label6});
+    KeepLabelsLegible(*CardBackImg, DesignCardColor,
+                      {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held});
+    KeepLabelsLegible(*ScoreBackImg, DesignPlayerScoreColor,
+                      {Label1, Label2, Label3, ScoreLbl, MinusesCount, ScoreToAdd});
     if (Settings.StdScoreBack) {
         ColorScoreGrid(*ScoreField, DesignGridColor, DesignGridColor);
     } else {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates the README's screenshots of the main window, under Xvfb:
+# Regenerates the README's screenshots, under Xvfb:
 #   docs/main-window-standard.png  with no settings file (the standard look)
 #   docs/main-window-custom.png    with a QEM.INI of custom cards, colours and pictures
+#   docs/screen-<scene>-bare.png   the whole screen in a scene, without a window manager
+#   docs/screen-<scene>-framed.png the same under a window manager (openbox), frames and titles
+#                                  included
 # Usage: scripts/screenshots.sh [build-dir]   (default build/dev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,3 +88,26 @@ shoot() {
 }
 shoot standard
 shoot custom
+
+# The whole screen in a scene, with no settings file: "bare" straight on the X server, "framed"
+# under openbox, which frames and titles the windows as a desktop does.
+screen() {
+  local scene=$1 mode=$2 out="$root/docs/screen-$1-$2.png"
+  if [ "$mode" = bare ]; then
+    (cd "$work/standard" && xvfb-run -a -s "-screen 0 1280x800x24" "$tool" --screen "$scene" "$out")
+  else
+    (cd "$work/standard" && xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      openbox --sm-disable >/dev/null 2>&1 & wm=$!
+      sleep 1
+      "$@"; rc=$?
+      kill "$wm"; wait "$wm" 2>/dev/null
+      exit "$rc"' framed "$tool" --screen "$scene" "$out")
+  fi
+  echo "wrote docs/screen-$scene-$mode.png"
+}
+for mode in bare framed; do
+  screen long-game "$mode"
+  screen options "$mode"
+done
+screen card-back framed
+screen card-picker framed

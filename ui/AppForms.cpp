@@ -9,6 +9,7 @@
 #include "MsgForm.h"
 #include "OptionsWin.h"
 #include "StartWin.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QFont>
@@ -44,6 +45,10 @@ QStringList CreateForms() {
     // Each window is handed the windows it opens once they all exist.
     MainFrm->UseDialogs(StartGameFrm, OptionsFrm);
     OptionsFrm->UseChoosers(BackSelectFrm, CardSelectFrm, Form2);
+    CardSelectFrm->UsePicker(CardSFrm);
+    // The options dialog and the background chooser open over the middle of the main window.
+    KeepCentredOn(*OptionsFrm, *MainFrm);
+    KeepCentredOn(*BackSelectFrm, *MainFrm);
     return order;
 }
 
@@ -60,7 +65,9 @@ void DestroyForms() {
 }
 
 void StartApplication() {
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(AppTitle));
+    // The title is the application's name, not its display name: the platform appends a display
+    // name to every window's title, and each window is to show its own caption only.
+    QCoreApplication::setApplicationName(QString::fromLatin1(AppTitle));
     CreateForms();
     // The saved choices show from the first moment; an unreadable file goes to the error box.
     RunCommand([] {

@@ -4,13 +4,62 @@
 #include "PictureCache.h"
 #include "QemSettings.h"
 
+#include <QEvent>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const char* const DesignStyleProperty = "designStyleSheet";
+
+// Paints a backing of one colour behind a label's text, under the text the label draws itself.
+class TLabelBacking : public QObject {
+public:
+    explicit TLabelBacking(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+    QColor Color;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && Color.isValid()) {
+            auto& label = static_cast<QLabel&>(*watched);
+            const QFontMetrics metrics = label.fontMetrics();
+            const QRect text = label.style()->itemTextRect(metrics, label.contentsRect(),
+                                                           static_cast<int>(label.alignment()),
+                                                           label.isEnabled(), label.text());
+            // Italic letters lean out of their text box, so the ink of the letters counts too;
+            // then a little room around them, within the label's own area.
+            const QRect ink = metrics.boundingRect(label.text())
+                                  .translated(text.left(), text.top() + metrics.ascent());
+            const QRect backing = text.united(ink).adjusted(-3, -1, 3, 1).intersected(label.rect());
+            QPainter(&label).fillRect(backing, Color);
+        }
+        return false;
+    }
+};
+
+TLabelBacking* BackingOf(const QLabel& label) {
+    return label.findChild<TLabelBacking*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QColor TextColor(QLabel& label) {
+    label.ensurePolished();
+    return label.palette().color(label.foregroundRole());
+}
+
+double RelativeLuminance(const QColor& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
 
 } // namespace
 
@@ -39,6 +88,36 @@ QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& de
 
 QColor LayerColor(const QLabel& layer) {
     return layer.palette().color(QPalette::Window);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void KeepLabelsLegible(const QLabel& layer, const QColor& design,
+                       std::initializer_list<QLabel*> labels) {
+    const bool picture = !layer.pixmap().isNull();
+    const QColor fill = LayerColor(layer);
+    for (QLabel* label : labels) {
+        const QColor text = TextColor(*label);
+        QColor backing;
+        // A picture may hold any colour behind the text, so it always gets a backing.
+        if (picture || (fill != design && ContrastRatio(text, fill) < LegibleContrast)) {
+            const QColor white(Qt::white);
+            const QColor black(Qt::black);
+            backing = ContrastRatio(text, white) >= ContrastRatio(text, black) ? white : black;
+        }
+        TLabelBacking* painter = BackingOf(*label);
+        if (painter == nullptr) {
+            painter = new TLabelBacking(*label);
+        }
+        if (painter->Color != backing) {
+            painter->Color = backing;
+            label->update();
+        }
+    }
 }
 
 // The grid's own style sheet stays; two rules after it, which take precedence, set the colours.

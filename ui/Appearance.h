@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 struct TSavedOptions;
@@ -32,6 +33,19 @@ QColor ShowBackground(QLabel& layer, const TBackground& choice, const QColor& de
 
 /// The colour a background layer is filled with.
 QColor LayerColor(const QLabel& layer);
+
+/// The contrast ratio of two colours as the web's accessibility guidelines measure it: from 1
+/// (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+/// The least contrast of label text with what lies right behind it on a chosen background.
+inline constexpr double LegibleContrast = 4.5;
+
+/// Keeps the labels that lie on a background layer legible. On the design colour they keep the
+/// design look. On a chosen picture, or on a chosen colour they do not stand out from, each
+/// gets a black or white backing behind its text, whichever its colour stands out from more.
+void KeepLabelsLegible(const QLabel& layer, const QColor& design,
+                       std::initializer_list<QLabel*> labels);
 
 /// Paints the grid's cells in one colour and its header row in another.
 void ColorScoreGrid(QTableWidget& grid, const QColor& cells, const QColor& header);

@@ -44,6 +44,9 @@ void TCardAnimation::Start(std::vector<TTurn> turns, const QPixmap& back) {
     back_ = back;
     for (const TTurn& turn : turns_) {
         turn.Card->setPixmap(back_);
+        if (turn.ShownWhenFaceUp != nullptr) {
+            turn.ShownWhenFaceUp->hide();
+        }
     }
     animation_.start();
 }
@@ -58,6 +61,9 @@ void TCardAnimation::Finish() {
             turn.Card->clear();
         } else {
             turn.Card->setPixmap(turn.Face);
+        }
+        if (turn.ShownWhenFaceUp != nullptr) {
+            turn.ShownWhenFaceUp->show();
         }
     }
     turns_.clear();

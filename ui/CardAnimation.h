@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QWidget;
 
 class TCardAnimation : public QObject {
     Q_OBJECT
@@ -20,15 +21,17 @@ public:
 
     explicit TCardAnimation(QObject* parent = nullptr);
 
-    /// A card to turn: the label that shows it and the face it ends with.
+    /// A card to turn: the label that shows it, the face it ends with, and a widget that is to
+    /// show only once that face is up (hidden while the card turns), or none.
     struct TTurn {
         QLabel* Card;
         QPixmap Face;
+        QWidget* ShownWhenFaceUp = nullptr;
     };
 
     /// Finishes any turn under way, shows the back on the given cards and starts turning them.
     void Start(std::vector<TTurn> turns, const QPixmap& back);
-    /// Jumps to the end: every card of the turn shows its face.
+    /// Jumps to the end: every card of the turn shows its face, and what waited for it shows.
     void Finish();
     bool IsRunning() const { return !turns_.empty(); }
 

@@ -53,6 +53,12 @@ void TMainFrm::ApplyBackgrounds() {
                                      DialogColor(playerScoreColor),
                                      QString::fromStdString(Settings.PlScoreBackFile)},
                                     DesignPlayerScoreColor, BackgroundPictures));
+    // Text that lies on a chosen background stays readable there.
+    KeepLabelsLegible(*AppBackImg, DesignAppColor, {Label4, PlayerName, Label5, StatusLbl, Label6});
+    KeepLabelsLegible(*CardBackImg, DesignCardColor,
+                      {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held});
+    KeepLabelsLegible(*ScoreBackImg, DesignPlayerScoreColor,
+                      {Label1, Label2, Label3, ScoreLbl, MinusesCount, ScoreToAdd});
     if (Settings.StdScoreBack) {
         ColorScoreGrid(*ScoreField, DesignGridColor, DesignGridColor);
     } else {
@@ -73,11 +79,14 @@ void TMainFrm::ShowDeal(const TCardHand& before) {
         return;
     }
     QLabel* const cards[] = {Card1, Card2, Card3, Card4, Card5};
+    QLabel* const held[] = {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held};
     std::vector<TCardAnimation::TTurn> turns;
     for (int k = 1; k <= HandSize; ++k) {
-        // Held cards stay where they lie; the others were dealt anew.
+        // Held cards stay where they lie; the others were dealt anew, and a "Scored" under one
+        // of them waits until its face is up.
         if (before[k].Held == 0) {
-            turns.push_back({cards[k - 1], cards[k - 1]->pixmap()});
+            QLabel* const scored = held[k - 1]->isHidden() ? nullptr : held[k - 1];
+            turns.push_back({cards[k - 1], cards[k - 1]->pixmap(), scored});
         }
     }
     CardAnimation.Start(std::move(turns), LoadCardBitmap(CardBackPictureNumber(Settings)));

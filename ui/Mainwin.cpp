@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 TMainFrm* MainFrm = nullptr;
 
 namespace {
@@ -116,11 +118,15 @@ void TMainFrm::ShowNames() {
 }
 
 void TMainFrm::ShowScoreField() {
+    int newest = 0;
     for (int p = 1; p <= GameState.NumPlayers; ++p) {
         for (int r = 1; r <= GameState.ScoreCount[p]; ++r) {
             SetGridCell(*ScoreField, p - 1, r, QString::number(GameState.Scores[p].At(r)));
         }
+        newest = std::max(newest, static_cast<int>(GameState.ScoreCount[p]));
     }
+    // The latest totals stay in sight however long the game runs.
+    ShowGridRow(*ScoreField, newest);
 }
 
 void TMainFrm::UpdateStatus() {

@@ -25,6 +25,10 @@ void ClearGrid(QTableWidget& grid) {
     for (int c = 0; c < GridColumns; ++c) {
         grid.setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
     }
+    // Without a current cell set on purpose, the grid makes its first cell current when it takes
+    // the focus, and an empty grid would show it highlighted.
+    grid.setCurrentIndex(QModelIndex());
+    grid.scrollToTop();
 }
 
 void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
@@ -40,6 +44,14 @@ void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
     } else {
         grid.setItem(row - 1, column, NewCellItem(text));
     }
+}
+
+void ShowGridRow(QTableWidget& grid, int row) {
+    if (row <= 0 || row > grid.rowCount()) {
+        grid.scrollToTop();
+        return;
+    }
+    grid.scrollTo(grid.model()->index(row - 1, 0), QAbstractItemView::EnsureVisible);
 }
 
 QString GridCell(const QTableWidget& grid, int column, int row) {

@@ -11,11 +11,16 @@ class QTableWidget;
 inline constexpr int GridDesignRows = 100;
 inline constexpr int GridColumns = 4;
 
-/// Empties every cell, the header row included, and goes back to the starting number of rows.
+/// Empties every cell, the header row included, goes back to the starting number of rows and to
+/// the top, and leaves no cell current until the player picks one.
 void ClearGrid(QTableWidget& grid);
 
 /// Writes one cell; row 0 is the header row. Adds rows when `row` lies beyond the last one.
 void SetGridCell(QTableWidget& grid, int column, int row, const QString& text);
+
+/// Scrolls the grid, if need be, so that total row `row` is in view; row 0 or less goes to the
+/// top. The player may scroll elsewhere afterwards.
+void ShowGridRow(QTableWidget& grid, int row);
 
 /// The text of one cell; row 0 is the header row. Empty for a cell never written.
 QString GridCell(const QTableWidget& grid, int column, int row);

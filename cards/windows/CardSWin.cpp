@@ -40,9 +40,15 @@ void TCardSelectFrm::SetCardSlots(const std::array<std::uint8_t, 6>& cards) {
 }
 
 void TCardSelectFrm::ChooseCard(int slot) {
+    if (picker_ == nullptr) {
+        return;
+    }
     std::uint8_t& entry = CardSlots[static_cast<std::size_t>(slot - 1)];
-    CardSFrm->ShowPreview(LoadCardBitmap(entry));
-    CardSFrm->exec();
-    SlotPicture(slot)->setPixmap(LoadCardBitmap(CardSFrm->PickedCard));
-    entry = static_cast<std::uint8_t>(CardSFrm->PickedCard & 0xFF);
+    picker_->ShowPreview(LoadCardBitmap(entry));
+    // Closing the picker any other way than with its "OK" is a cancel: the slot keeps its card.
+    if (picker_->exec() != QDialog::Accepted) {
+        return;
+    }
+    SlotPicture(slot)->setPixmap(LoadCardBitmap(picker_->PickedCard));
+    entry = static_cast<std::uint8_t>(picker_->PickedCard & 0xFF);
 }

@@ -13,6 +13,7 @@ namespace Ui {
 class TCardSelectFrm;
 }
 class QLabel;
+class TCardSFrm;
 
 class TCardSelectFrm : public QDialog {
     Q_OBJECT
@@ -20,6 +21,9 @@ class TCardSelectFrm : public QDialog {
 public:
     explicit TCardSelectFrm(QWidget* parent = nullptr);
     ~TCardSelectFrm() override;
+
+    /// The card picker the slots open; it is made after this window, so it is handed in then.
+    void UsePicker(TCardSFrm* picker) { picker_ = picker; }
 
     /// Puts the saved cards into the six slots (element v-1 for card value v), with pictures.
     void SetCardSlots(const std::array<std::uint8_t, 6>& cards);
@@ -44,6 +48,7 @@ private:
     QLabel* SlotPicture(int slot) const;
 
     std::unique_ptr<Ui::TCardSelectFrm> ui;
+    TCardSFrm* picker_ = nullptr;
 };
 
 /// The one six-slot window of the program, created hidden at start-up.

@@ -17,7 +17,10 @@
 
 #include <cstring>
 
+#include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -325,3 +328,156 @@ TEST_F(AppearanceTest, CardPictureNumbersFollowTheChoices) {
         EXPECT_EQ(CardBackPictureNumber(options), shown) << "back " << back;
     }
 }
+
+TEST(ContrastRatioTest, MeasuresAsTheAccessibilityGuidelinesDo) {
+    struct Pair {
+        QColor a, b;
+        double ratio;
+    };
+    const Pair pairs[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0},
+        {Grey, Grey, 1.0},
+        {Grey, QColor(0x33, 0x66, 0x99), 1.52}, // "Scoring Status :" on a chosen blue
+        {QColor(0x00, 0x00, 0x80), Yellow, 14.9},
+    };
+    for (const Pair& pair : pairs) {
+        EXPECT_NEAR(ContrastRatio(pair.a, pair.b), pair.ratio, 0.05)
+            << pair.a.name().toStdString() << " on " << pair.b.name().toStdString();
+    }
+}
+
+namespace {
+
+// What lies right behind a label's letters as the window shows them. The letters, with their
+// smoothed edges, are the pixels that change when the text takes another colour; behind them
+// lies every other pixel of the box around the letters.
+struct BehindText {
+    int LetterPixels = 0;
+    std::vector<QColor> Colours;
+};
+
+BehindText LookBehind(QLabel& label) {
+    const QRect area(label.mapTo(MainFrm, QPoint(0, 0)), label.size());
+    const QImage shown = MainFrm->grab(area).toImage();
+    const QString design = label.styleSheet();
+    label.ensurePolished();
+    const QColor text = label.palette().color(label.foregroundRole());
+    // Each channel as far from the text's as it goes, so every touched pixel changes.
+    const auto far = [](int channel) { return channel < 128 ? 255 : 0; };
+    const QColor probe(far(text.red()), far(text.green()), far(text.blue()));
+    label.setStyleSheet(design + QStringLiteral(" color: %1;").arg(probe.name()));
+    const QImage probed = MainFrm->grab(area).toImage();
+    label.setStyleSheet(design);
+
+    BehindText behind;
+    QRect letters;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != probed.pixel(x, y)) {
+                ++behind.LetterPixels;
+                letters |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    for (int y = letters.top(); y <= letters.bottom(); ++y) {
+        for (int x = letters.left(); x <= letters.right(); ++x) {
+            if (shown.pixel(x, y) == probed.pixel(x, y)) {
+                behind.Colours.push_back(shown.pixelColor(x, y));
+            }
+        }
+    }
+    return behind;
+}
+
+struct LabelsCase {
+    const char* Name;
+    /// Chooses the backgrounds; pictures go into the given folder.
+    std::function<void(TSavedOptions&, const QDir&)> Choose;
+    bool DesignLook;
+};
+
+class LabelsOnBackgroundsTest : public AppearanceTest,
+                                public ::testing::WithParamInterface<LabelsCase> {};
+
+// Pictures as a player might choose them: greens behind the cards, a wood brown behind the
+// score, and for the program half light, half dark. None holds a label's own colour.
+void ChoosePictures(TSavedOptions& saved, const QDir& dir) {
+    saved.StdCardBack = saved.StdPlScoreBack = false;
+    saved.CardBackKind = saved.PlScoreBackKind = 2;
+    saved.CardBackFile =
+        MakePicture(dir.filePath("felt.png"), QColor(0x1E, 0x6B, 0x3A), QColor(0x0B, 0x3A, 0x1C))
+            .toStdString();
+    saved.PlScoreBackFile =
+        MakePicture(dir.filePath("wood.png"), QColor(0xC0, 0x8A, 0x50), QColor(0x6B, 0x44, 0x23))
+            .toStdString();
+}
+
+} // namespace
+
+// Every label stands out from what lies right behind its letters: on the design backgrounds
+// exactly as designed, on chosen ones at a contrast of at least 4.5:1.
+TEST_P(LabelsOnBackgroundsTest, EveryLabelReads) {
+    const LabelsCase& how = GetParam();
+    TSavedOptions saved;
+    saved.CardAnims = false;
+    how.Choose(saved, QDir(workDir.path()));
+    Start(saved);
+    StartGame({"Ann", "Bob"});
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow(); // the Ace scores, so its "Scored" shows
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+
+    struct OnLayer {
+        QLabel* Label;
+        QColor Design;
+    };
+    const std::vector<OnLayer> labels = {
+        {MainFrm->Label4, Yellow},    {MainFrm->PlayerName, Yellow}, {MainFrm->Label5, Yellow},
+        {MainFrm->StatusLbl, Yellow}, {MainFrm->Label6, Yellow},     {MainFrm->Card1Held, Grey},
+        {MainFrm->Label1, Teal},      {MainFrm->Label2, Teal},       {MainFrm->Label3, Teal},
+        {MainFrm->ScoreLbl, Teal},    {MainFrm->MinusesCount, Teal}, {MainFrm->ScoreToAdd, Teal},
+    };
+    for (const OnLayer& on : labels) {
+        SCOPED_TRACE(on.Label->objectName().toStdString());
+        ASSERT_TRUE(on.Label->isVisible());
+        const BehindText behind = LookBehind(*on.Label);
+        const QColor text = on.Label->palette().color(on.Label->foregroundRole());
+        ASSERT_GE(behind.LetterPixels, 20) << "the letters show";
+        ASSERT_FALSE(behind.Colours.empty());
+        for (const QColor& colour : behind.Colours) {
+            if (how.DesignLook) {
+                // The faintest edge of a letter can round to the same pixel in either colour.
+                ASSERT_LT(ContrastRatio(colour, on.Design), 1.05) << colour.name().toStdString();
+            } else {
+                ASSERT_GE(ContrastRatio(text, colour), LegibleContrast)
+                    << text.name().toStdString() << " on " << colour.name().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, LabelsOnBackgroundsTest,
+    ::testing::Values(LabelsCase{"Standard", [](TSavedOptions&, const QDir&) {}, true},
+                      LabelsCase{"ChosenColourAndPictures",
+                                 [](TSavedOptions& saved, const QDir& dir) {
+                                     ChoosePictures(saved, dir);
+                                     saved.StdProgBack = false;
+                                     saved.ProgBackKind = 1;
+                                     saved.ProgBackColor =
+                                         0x996633; // #336699, red in the lowest byte
+                                 },
+                                 false},
+                      LabelsCase{"ChosenPicturesEverywhere",
+                                 [](TSavedOptions& saved, const QDir& dir) {
+                                     ChoosePictures(saved, dir);
+                                     saved.StdProgBack = false;
+                                     saved.ProgBackKind = 2;
+                                     saved.ProgBackFile = MakePicture(dir.filePath("sky.png"),
+                                                                      QColor(0xE8, 0xE8, 0xF0),
+                                                                      QColor(0x20, 0x20, 0x48))
+                                                              .toStdString();
+                                 },
+                                 false}),
+    [](const auto& info) { return std::string(info.param.Name); });

@@ -171,6 +171,27 @@ TEST_F(AnimationTest, DealtCardsShowTheBackUntilTheTurnEnds) {
     EXPECT_EQ(Shown(*Card(2)), Library(5));
 }
 
+// "Scored" shows under a dealt card only once its face is up; a card that stayed held keeps its
+// label in sight while the others turn.
+TEST_F(AnimationTest, ScoredShowsWhenTheTurnEnds) {
+    deal.Add({1, 2, 3, 4, 6});
+    ClickThrow();
+    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
+    EXPECT_FALSE(MainFrm->Card1Held->isVisible()) << "the Ace is still turning";
+    MainFrm->CardAnimation.Finish();
+    EXPECT_TRUE(MainFrm->Card1Held->isVisible());
+    EXPECT_FALSE(MainFrm->Card2Held->isVisible());
+
+    deal.Add({5, 2, 3, 4});
+    ClickThrow();
+    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
+    EXPECT_TRUE(MainFrm->Card1Held->isVisible()) << "the held Ace did not turn";
+    EXPECT_FALSE(MainFrm->Card2Held->isVisible()) << "the Five is still turning";
+    MainFrm->CardAnimation.Finish();
+    EXPECT_TRUE(MainFrm->Card2Held->isVisible());
+    EXPECT_FALSE(MainFrm->Card3Held->isVisible());
+}
+
 // A command given while the cards turn acts at once, on the cards' true faces.
 TEST_F(AnimationTest, ClicksDuringTheTurnAreNotLost) {
     GiveTotal(1, 300);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QTableWidget>
 
 TEST(StartupOrderTest, MainWindowFirstThenEachDialogHidden) {
     const QStringList order = CreateForms();
@@ -68,4 +69,22 @@ TEST_F(StartupTest, ProgramBackgroundFollowsTheWindowSize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(MainFrm->AppBackImg->geometry(), MainFrm->centralWidget()->rect());
     EXPECT_GT(MainFrm->AppBackImg->width(), 862);
+}
+
+// The empty grid shows no current cell, also once it has the keyboard focus, which it takes as
+// the window's first control that accepts it.
+TEST_F(StartupTest, EmptyGridHighlightsNoCell) {
+    QTableWidget& grid = *MainFrm->ScoreField;
+    QApplication::setActiveWindow(MainFrm);
+    grid.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid.hasFocus());
+    EXPECT_FALSE(grid.currentIndex().isValid());
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 0)).adjusted(0, 0, -1, 0);
+    const QColor olive(0x80, 0x80, 0x00);
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            ASSERT_EQ(shown.pixelColor(x, y), olive) << "at " << x << "," << y;
+        }
+    }
 }

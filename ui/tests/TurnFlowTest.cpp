@@ -5,6 +5,9 @@
 #include "Mainwin.h"
 #include "ScoreGrid.h"
 
+#include <QScrollBar>
+#include <QTableWidget>
+
 namespace {
 
 const ShownBox ZeroThrow{QStringLiteral("Information"),
@@ -252,6 +255,34 @@ TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
     EXPECT_GE(GridRowCount(*MainFrm->ScoreField), 121);
     EXPECT_EQ(Cell(0, 120), "120");
+}
+
+// After each refresh the newest row of totals is in sight, however long the ledgers are; the
+// player may scroll away from it until the next refresh.
+TEST_F(TurnFlowTest, GridKeepsTheNewestRowInSight) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    QTableWidget& grid = *MainFrm->ScoreField;
+    const auto inSight = [&grid](int row) {
+        const QModelIndex cell = grid.model()->index(row - 1, 0);
+        return grid.viewport()->rect().contains(grid.visualRect(cell));
+    };
+    for (const int entries : {20, 45, 70}) {
+        SCOPED_TRACE(entries);
+        while (GameState.ScoreCount[1] < entries) {
+            AddScore(1, 1);
+        }
+        grid.scrollToTop(); // the player looks back at the start of the game
+        deal.Add({2, 3, 4, 6, 2});
+        ClickThrow(); // a zero throw refreshes the grid
+        driver.TakeBoxes();
+        EXPECT_TRUE(inSight(entries));
+        EXPECT_FALSE(inSight(1));
+        grid.verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.verticalScrollBar()->value(), 0) << "the player can scroll back";
+        EXPECT_TRUE(inSight(1));
+    }
 }
 
 TEST_F(TurnFlowTest, NewGameWhilePointsArePendingStartsClean) {

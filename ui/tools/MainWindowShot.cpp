@@ -1,18 +1,23 @@
 // Screenshot tool for the README: starts the game exactly as the program does (settings from
 // QEM.INI in the current folder), plays a fixed opening through the real buttons and saves a
-// picture of the main window. scripts/screenshots.sh runs it under Xvfb.
+// picture of the main window, or of the whole screen in one of the scenes below, window-manager
+// frames included when there is a window manager. scripts/screenshots.sh runs it under Xvfb.
 //   ui_screenshot <output.png>
+//   ui_screenshot --screen long-game|options|card-back|card-picker <output.png>
 #include "AppForms.h"
 #include "GameSyst.h"
 #include "Mainwin.h"
 #include "MsgForm.h"
 #include "StartWin.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -25,9 +30,34 @@ std::deque<int> deal = {
     1, 3, 4, 6, 2, // Bob: a single Ace, 10 left in the pot
 };
 
+const QString ZeroThrowMessage = QStringLiteral("You scored zero. You got a minus");
+
+// Time for a window manager to map and frame a window before the screen is taken.
+constexpr int SettleMs = 700;
+
+QString output;
+int result = 0;
+// In the long game, the zero-throw box that ends it is photographed instead of answered.
+bool shootZeroThrow = false;
+bool shooting = false;
+
+void ShootScreenAndQuit() {
+    QTimer::singleShot(SettleMs, [] {
+        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(output, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+            result = 1;
+        }
+        // Leaves every event loop, the open dialogs' too, which a plain quit would not close.
+        QCoreApplication::exit(result);
+    });
+}
+
 // Answers the program's modal windows: three players for the new game, OK for every message.
 void AnswerModal() {
     QWidget* modal = QApplication::activeModalWidget();
+    if (shooting) {
+        return;
+    }
     if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
         dialog->SetNumOfPlayersIndex(1);
         dialog->Name1->setText(QStringLiteral("Ann"));
@@ -35,6 +65,11 @@ void AnswerModal() {
         dialog->Name3->setText(QStringLiteral("Cy"));
         dialog->Button1->click();
     } else if (auto* box = qobject_cast<TMessageFrm*>(modal)) {
+        if (shootZeroThrow && box->MsgLbl->text() == ZeroThrowMessage) {
+            shooting = true;
+            ShootScreenAndQuit();
+            return;
+        }
         box->Button1->click();
     }
 }
@@ -49,15 +84,84 @@ void PlayOpening() {
     }
 }
 
+// Rounds of three turns after the opening, enough to fill the grid beyond its visible rows.
+// Each player banks a single Five while that keeps them below the second gate, and throws
+// nothing otherwise; the game's own penalties add rows of their own.
+void PlayLongGame() {
+    for (int turn = 0; turn < 3 * 20; ++turn) {
+        if (GetScore(GetCurPlayer()) + 5 < 200) {
+            deal.insert(deal.end(), {5, 2, 3, 4, 6});
+            MainFrm->ThrowCardsBtn->click();
+            MainFrm->AddScoreBtn->click();
+        } else {
+            deal.insert(deal.end(), {2, 3, 4, 6, 2});
+            MainFrm->ThrowCardsBtn->click();
+        }
+    }
+    shootZeroThrow = true;
+    deal.insert(deal.end(), {2, 3, 4, 6, 2});
+    MainFrm->ThrowCardsBtn->click();
+}
+
+// Clicks a button or check box of the window that is modal now; the click may open a window of its
+// own.
+void ClickInModal(const char* button) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        std::fprintf(stderr, "no window is open for %s\n", button);
+        result = 1;
+        QApplication::quit();
+        return;
+    }
+    modal->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+}
+
+// Runs the steps one after the other, each once the window before it has settled.
+void RunSteps(std::deque<std::function<void()>> steps) {
+    if (steps.empty()) {
+        return;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    QTimer::singleShot(SettleMs, [step = std::move(step), steps = std::move(steps)]() mutable {
+        // The next step is queued first: a step may open a modal window and wait in it.
+        RunSteps(std::move(steps));
+        step();
+    });
+}
+
+bool StartScene(const QString& scene) {
+    const auto options = [] { MainFrm->Environment1->trigger(); };
+    if (scene == QLatin1String("long-game")) {
+        QTimer::singleShot(200, [] {
+            PlayOpening();
+            MainFrm->AddScoreBtn->click();
+            PlayLongGame();
+        });
+    } else if (scene == QLatin1String("options")) {
+        RunSteps({options, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("card-back")) {
+        RunSteps({options, [] { ClickInModal("CardBacksBtn"); }, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("card-picker")) {
+        RunSteps({options, [] { ClickInModal("UseStdCards"); },
+                  [] { ClickInModal("ChooseCardsBtn"); }, [] { ClickInModal("Button1"); },
+                  ShootScreenAndQuit});
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    const bool screen = argc == 4 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--screen");
+    if (argc != 2 && !screen) {
+        std::fprintf(stderr, "usage: %s [--screen <scene>] <output.png>\n", argv[0]);
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
+    output = QString::fromLocal8Bit(argv[argc - 1]);
     SetDrawSource([] {
         const int value = deal.empty() ? 2 : deal.front();
         if (!deal.empty()) {
@@ -70,16 +174,23 @@ int main(int argc, char** argv) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, &AnswerModal);
     answer.start(10);
-    int result = 0;
-    QTimer::singleShot(200, [] { PlayOpening(); });
-    // Long enough for any card animation to finish before the picture is taken.
-    QTimer::singleShot(1500, [&result, &output] {
-        if (!MainFrm->grab().save(output, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-            result = 1;
+    if (screen) {
+        if (!StartScene(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "unknown scene %s\n", argv[2]);
+            DestroyForms();
+            return 2;
         }
-        QApplication::quit();
-    });
+    } else {
+        QTimer::singleShot(200, [] { PlayOpening(); });
+        // Long enough for any card animation to finish before the picture is taken.
+        QTimer::singleShot(1500, [] {
+            if (!MainFrm->grab().save(output, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+                result = 1;
+            }
+            QApplication::quit();
+        });
+    }
     QApplication::exec();
     DestroyForms();
     return result;

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +34,7 @@ protected:
     void SetUp() override {
         CardSelectFrm = new TCardSelectFrm(&mainWindow);
         CardSFrm = new TCardSFrm(&mainWindow);
+        CardSelectFrm->UsePicker(CardSFrm);
     }
     void TearDown() override {
         delete CardSFrm;
@@ -130,23 +134,49 @@ TEST_F(CardSelectTest, OneListAloneLeavesThePreviewAndOkAlone) {
     EXPECT_TRUE(Child<QWidget>(CardSFrm, "Button1")->isEnabled());
 }
 
-TEST_F(CardSelectTest, PickerClosedWithoutOkGivesTheLastPickAgain) {
+// How the picker is left other than with its "OK".
+struct CancelCase {
+    const char* name;
+    bool pickedBefore; // whether another slot got a card through "OK" first
+    std::function<void(QWidget*)> leave;
+};
+
+class PickerCancelTest : public CardSelectTest, public ::testing::WithParamInterface<CancelCase> {};
+
+// Closing the picker is a cancel: the slot keeps its card and its picture, whatever was picked
+// before for another slot.
+TEST_P(PickerCancelTest, SlotKeepsItsCard) {
+    const CancelCase& how = GetParam();
     CardSelectFrm->SetCardSlots({1, 2, 3, 4, 5, 6});
-    UseSlots([](QWidget* six) {
-        ChooseSlot(six, "Button2", [](QWidget* picker) {
-            Choose(picker, "FaceSelect", "Queen");
-            Choose(picker, "SuitSelect", "Diamonds");
-            Click(picker, "Button1");
-        });
-        ChooseSlot(six, "Button5", [](QWidget* picker) {
-            // The lists keep the last selections; closing through the title bar picks nothing.
-            EXPECT_EQ(Child<QComboBox>(picker, "FaceSelect")->currentText(), "Queen");
+    UseSlots([&how](QWidget* six) {
+        if (how.pickedBefore) {
+            ChooseSlot(six, "Button2", [](QWidget* picker) {
+                Choose(picker, "FaceSelect", "Queen");
+                Choose(picker, "SuitSelect", "Diamonds");
+                Click(picker, "Button1");
+            });
+        }
+        ChooseSlot(six, "Button5", [&how](QWidget* picker) {
             EXPECT_EQ(PictureOf(picker, "Card1"), LoadCardBitmap(5).toImage());
-            picker->close();
+            how.leave(picker);
+            EXPECT_FALSE(picker->isVisible());
         });
     });
-    EXPECT_EQ(CardSelectFrm->CardSlots, (std::array<std::uint8_t, 6>{1, 25, 3, 4, 25, 6}));
+    const std::uint8_t second = how.pickedBefore ? 25 : 2;
+    EXPECT_EQ(CardSelectFrm->CardSlots, (std::array<std::uint8_t, 6>{1, second, 3, 4, 5, 6}));
+    EXPECT_EQ(PictureOf(CardSelectFrm, "Card5"), LoadCardBitmap(5).toImage());
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaving, PickerCancelTest,
+                         ::testing::Values(CancelCase{"TitleBarCloseAfterAPick", true,
+                                                      [](QWidget* picker) { picker->close(); }},
+                                           CancelCase{"TitleBarCloseBeforeAnyPick", false,
+                                                      [](QWidget* picker) { picker->close(); }},
+                                           CancelCase{"EscapeAfterAPick", true,
+                                                      [](QWidget* picker) {
+                                                          QTest::keyClick(picker, Qt::Key_Escape);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardSelectTest, OnlyOkClosesTheSlots) {
     UseSlots([](QWidget* six) {

@@ -99,6 +99,7 @@ protected:
         BackSelectFrm = new TBackSelectFrm(&mainWindow);
         CardSelectFrm = new TCardSelectFrm(&mainWindow);
         CardSFrm = new TCardSFrm(&mainWindow);
+        CardSelectFrm->UsePicker(CardSFrm);
         Form2 = new TForm2(&mainWindow);
         OptionsFrm->UseChoosers(BackSelectFrm, CardSelectFrm, Form2);
         BackSelectFrm->ColorDialog1 = [this](QWidget*, const QColor& preset) {

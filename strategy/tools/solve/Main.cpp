@@ -18,12 +18,13 @@ constexpr int BadArguments = 2;
 constexpr int Failed = 1;
 
 const char* const Usage =
-    "usage: jorvalen-solve --out PATH [--threads T] [--tolerance E]\n"
+    "usage: jorvalen-solve --out PATH [--threads T] [--tolerance E] [--verbose]\n"
     "       jorvalen-solve --query A B MA MB [--table PATH]\n"
     "  --out    solve the two-player game and write the Expert table to PATH\n"
     "  --query  print the chance that the player to move wins, with totals A (the mover's) and\n"
     "           B (multiples of 5 from 0 to 995) and minus counts MA and MB (0 to 2)\n"
-    "  T        threads (default: all cores); E: stop when no value moves more (default 1e-9)\n";
+    "  T        threads (default: all cores); E: stop when no value moves more (default 1e-9)\n"
+    "  --verbose  print every sweep\n";
 
 int Fail(const std::string& message) {
     std::cerr << "jorvalen-solve: " << message << "\n" << Usage;
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::string out;
     std::string tablePath;
     std::vector<std::string> query;
+    bool verbose = false;
     TSolveOptions options;
     options.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int k = 1; k < argc; ++k) {
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
             return 0;
+        }
+        if (arg == "--verbose") {
+            verbose = true;
+            continue;
         }
         if (arg == "--query") {
             if (k + 4 >= argc) {
@@ -111,13 +117,17 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const bool terminal = isatty(fileno(stderr)) != 0;
     options.Progress = [&](int sweep, double change) {
-        if (terminal) {
+        if (verbose) {
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "sweep %d: largest change %.3g, %.1f s\n", sweep, change, elapsed);
+        } else if (terminal) {
             std::fprintf(stderr, "\rsweep %d: largest change %.3g   ", sweep, change);
         }
     };
     std::vector<double> values(ExpertStateCount, 0.5);
     const TSolveReport report = SolveTwoPlayer(values, options);
-    if (terminal) {
+    if (terminal && !verbose) {
         std::fprintf(stderr, "\n");
     }
     const double seconds =

@@ -18,16 +18,16 @@ TZeroTarget ZeroTarget(int own, int ownMinuses) {
     return TZeroTarget{after.Total / PointStep, after.Minuses};
 }
 
-TBankTargets::TBankTargets() {
+TBankTargets::TBankTargets(int floor) {
     offsets_.resize(TotalSteps);
     std::size_t size = 0;
     for (int own = 0; own < TotalSteps; ++own) {
         offsets_[static_cast<std::size_t>(own)] = size;
         size += static_cast<std::size_t>(TotalSteps) * static_cast<std::size_t>(TotalSteps - own);
     }
-    targets_.resize(size);
-    for (int own = 0; own < TotalSteps; ++own) {
-        for (int other = 0; other < TotalSteps; ++other) {
+    targets_.resize(size, -1);
+    for (int own = floor; own < TotalSteps; ++own) {
+        for (int other = floor; other < TotalSteps; ++other) {
             for (int pot = 0; pot < TotalSteps - own; ++pot) {
                 targets_[offsets_[static_cast<std::size_t>(own)] +
                          static_cast<std::size_t>(other) *

@@ -62,10 +62,11 @@ double SolveExpertTurn(TTurnSolver& solver, std::vector<double>& bank, int own, 
     return solver.ThrowValue(from, free);
 }
 
-/// A table of OtherAfterBank for every own total, other total and pot, for the solver.
+/// A table of OtherAfterBank for every own total, other total and pot, for the solver; only
+/// totals from `floor` (in steps) up are filled in.
 class TBankTargets {
 public:
-    TBankTargets();
+    explicit TBankTargets(int floor = 0);
     int operator()(int own, int other, int pot) const {
         return targets_[offsets_[static_cast<std::size_t>(own)] +
                         static_cast<std::size_t>(other) *

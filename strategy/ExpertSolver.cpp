@@ -43,7 +43,7 @@ std::vector<std::vector<TState>> SweepGroups(int floor) {
 
 TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options) {
     values.resize(ExpertStateCount, 0.5);
-    const TBankTargets targets;
+    const TBankTargets targets(std::max(0, options.Floor));
     const auto groups = SweepGroups(std::max(0, options.Floor));
     const int threads = std::max(1, options.Threads);
     std::size_t largest = 0;

@@ -116,3 +116,41 @@ double BellmanValue(const std::vector<double>& values, int own, int other, int o
     const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
     return SolveExpertTurn(solver, bank, own, other, ownMinuses, otherMinuses, value, after);
 }
+
+TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
+                                    const std::vector<double>& rounded) {
+    TDecisionAgreement agreement;
+    TTurnSolver exactSolver;
+    TTurnSolver roundedSolver;
+    std::vector<double> exactBank;
+    std::vector<double> roundedBank;
+    const auto exactValue = [&exact](std::size_t index) { return exact[index]; };
+    const auto roundedValue = [&rounded](std::size_t index) { return rounded[index]; };
+    for (int own = 0; own < TotalSteps; ++own) {
+        for (int other = 0; other < TotalSteps; ++other) {
+            const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
+            for (int m = 0; m < MinusCounts * MinusCounts; ++m) {
+                const int ownMinuses = m / MinusCounts;
+                const int otherMinuses = m % MinusCounts;
+                SolveExpertTurn(exactSolver, exactBank, own, other, ownMinuses, otherMinuses,
+                                exactValue, after);
+                SolveExpertTurn(roundedSolver, roundedBank, own, other, ownMinuses, otherMinuses,
+                                roundedValue, after);
+                for (int pot = 1; pot < TotalSteps - own; ++pot) {
+                    const auto p = static_cast<std::size_t>(pot);
+                    if (exactBank[p] == NoBank) {
+                        continue;
+                    }
+                    for (int free = 1; free <= 5; ++free) {
+                        const bool exactBanks = exactBank[p] >= exactSolver.ThrowValue(pot, free);
+                        const bool roundedBanks =
+                            roundedBank[p] >= roundedSolver.ThrowValue(pot, free);
+                        ++agreement.Choices;
+                        agreement.Differ += exactBanks != roundedBanks ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    return agreement;
+}

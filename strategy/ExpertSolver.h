@@ -34,3 +34,13 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
 /// The value one turn gives a state, against `values` (the Bellman update of that state).
 double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,
                     int otherMinuses);
+
+/// How many choices of bank or throw come out differently when a turn is solved against
+/// `rounded` instead of `exact` values: over every state and every pot and free-card count at
+/// which a bank is on offer.
+struct TDecisionAgreement {
+    std::int64_t Choices = 0;
+    std::int64_t Differ = 0;
+};
+TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
+                                    const std::vector<double>& rounded);

@@ -73,6 +73,10 @@ struct TDamage {
     const char* Message;
 };
 
+void PrintTo(const TDamage& damage, std::ostream* out) {
+    *out << damage.Name;
+}
+
 class ExpertTableDamageTest : public ::testing::TestWithParam<TDamage> {};
 
 TEST_P(ExpertTableDamageTest, LoaderRefusesWithTheReason) {

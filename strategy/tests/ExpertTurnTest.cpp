@@ -25,6 +25,11 @@ struct TCase {
     int OtherMinuses;
 };
 
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << c.Own << " against " << c.Other << ", minuses " << c.OwnMinuses << " and "
+         << c.OtherMinuses;
+}
+
 class ExpertTurnTest : public ::testing::TestWithParam<TCase> {};
 
 } // namespace

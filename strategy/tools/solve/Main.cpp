@@ -136,8 +136,14 @@ int main(int argc, char** argv) {
         std::cerr << "jorvalen-solve: no convergence after " << report.Sweeps << " sweeps\n";
         return Failed;
     }
+    const TExpertTable table = TExpertTable::FromValues(values);
+    std::vector<double> rounded(ExpertStateCount);
+    for (std::size_t k = 0; k < rounded.size(); ++k) {
+        rounded[k] = table(k);
+    }
+    const TDecisionAgreement agreement = CompareDecisions(values, rounded);
     std::string error;
-    if (!SaveExpertTable(TExpertTable::FromValues(values), out, error)) {
+    if (!SaveExpertTable(table, out, error)) {
         std::cerr << "jorvalen-solve: " << error << "\n";
         return Failed;
     }
@@ -145,6 +151,10 @@ int main(int argc, char** argv) {
                 ExpertStateCount, report.Sweeps, report.LastChange, seconds, options.Threads);
     std::printf("the player to move at 0-0 wins with chance %.6f\n",
                 values[StateIndex(0, 0, 0, 0)]);
+    std::printf("16-bit rounding changes %lld of %lld bank-or-throw choices (%.4f%%)\n",
+                static_cast<long long>(agreement.Differ), static_cast<long long>(agreement.Choices),
+                100.0 * static_cast<double>(agreement.Differ) /
+                    static_cast<double>(agreement.Choices));
     std::printf("wrote %s\n", out.c_str());
     return 0;
 }

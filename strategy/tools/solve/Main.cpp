@@ -114,6 +114,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A solve takes a while, so a folder that is not there is caught before it starts.
+    const std::filesystem::path folder = std::filesystem::absolute(out).parent_path();
+    if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
+        return Fail("no folder " + folder.string() + " to write the table into");
+    }
+
     const auto start = std::chrono::steady_clock::now();
     const bool terminal = isatty(fileno(stderr)) != 0;
     options.Progress = [&](int sweep, double change) {

@@ -391,6 +391,23 @@ std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(best - next, 0, PointsLimit));
 }
 
+TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses) {
+    const std::int32_t counted = total >= StartingGateEnd ? minuses + 1 : minuses;
+    if (counted >= MinusLimit) {
+        return {TotalAfterPenalty(total), 0};
+    }
+    return {total, counted};
+}
+
+bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other) {
+    return after >= StartingGateEnd && before < other && other < after && other >= StartingGateEnd;
+}
+
+std::int32_t TotalAfterPenalty(std::int32_t total) {
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - PenaltyPoints));
+}
+
 std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot) {
     return PointsShortOfBank(GetScore(game, player), pot);
 }

@@ -178,6 +178,19 @@ const char* GetStatusText(std::int32_t player);
 /// The fewest further points that would let a player at `total` bank a pot of `pot` (0 when
 /// it can be banked already).
 std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot);
+/// A zero throw's effect on the thrower, as the turn flow applies it: the total and the minus
+/// count afterwards (a minus from StartingGateEnd on; at MinusLimit the penalty, minuses to 0).
+struct TAfterZeroThrow {
+    std::int32_t Total;
+    std::int32_t Minuses;
+    bool operator==(const TAfterZeroThrow&) const = default;
+};
+TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses);
+/// True when a successful bank that took the banker from `before` to `after` costs a player
+/// standing at `other` the penalty, as the turn flow decides it.
+bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other);
+/// A total after a penalty, as the next reading gives it (never below 0).
+std::int32_t TotalAfterPenalty(std::int32_t total);
 /// PointsShortOfBank for the player's total.
 std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot);
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot);

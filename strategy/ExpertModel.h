@@ -1,0 +1,80 @@
+// The two-player game as the Expert sees it: a start-of-turn state is the mover's total, the
+// other's total (both in steps of PointStep below the win) and both minus counts; its value is
+// the mover's chance to win. One turn is solved exactly against the values of the states it can
+// end in: a zero throw hands the move to the other after the minus (and the penalty at the last
+// minus); a bank hands it over after the overtaking penalty; a winning bank is worth 1.
+#pragma once
+
+#include "GameSyst.h"
+#include "TurnSolver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// Totals below the win, in steps.
+inline constexpr int TotalSteps = WinningTotal / PointStep;
+/// Minus counts a player can stand on at the start of a turn.
+inline constexpr int MinusCounts = MinusLimit;
+inline constexpr std::size_t ExpertStateCount =
+    static_cast<std::size_t>(TotalSteps) * TotalSteps * MinusCounts * MinusCounts;
+
+/// The index of a state: totals in steps (0..TotalSteps-1), minus counts 0..MinusCounts-1.
+constexpr std::size_t StateIndex(int own, int other, int ownMinuses, int otherMinuses) {
+    return ((static_cast<std::size_t>(own) * TotalSteps + static_cast<std::size_t>(other)) *
+                MinusCounts +
+            static_cast<std::size_t>(ownMinuses)) *
+               MinusCounts +
+           static_cast<std::size_t>(otherMinuses);
+}
+
+/// The other's total (in steps) after the mover banks a pot of `pot` steps from `own`, or -1
+/// when the gates refuse the pot. Only for pots that stay below the win.
+int OtherAfterBank(int own, int other, int pot);
+
+/// Where a zero throw leaves the mover: total in steps and minus count.
+struct TZeroTarget {
+    int Total;
+    int Minuses;
+};
+TZeroTarget ZeroTarget(int own, int ownMinuses);
+
+/// Fills `solver` for the turn of the state (own, other, minuses) given the values of all states
+/// (`values(index)` gives the mover's chance to win there), from pot `from` (in steps) up.
+/// `otherAfter(pot)` gives OtherAfterBank for this own and other (a cache may stand in for it).
+/// Returns the value of throwing at pot `from` with `free` cards.
+template <typename Values, typename OtherAfter>
+double SolveExpertTurn(TTurnSolver& solver, std::vector<double>& bank, int own, int other,
+                       int ownMinuses, int otherMinuses, const Values& values,
+                       const OtherAfter& otherAfter, int from = 0, int free = 5) {
+    const int steps = TotalSteps - own;
+    bank.resize(static_cast<std::size_t>(steps));
+    bank[0] = NoBank;
+    for (int i = std::max(from, 1); i < steps; ++i) {
+        const int otherNow = otherAfter(i);
+        // A bank clears the banker's minuses; the other moves next.
+        bank[static_cast<std::size_t>(i)] =
+            otherNow < 0 ? NoBank : 1.0 - values(StateIndex(otherNow, own + i, otherMinuses, 0));
+    }
+    const TZeroTarget z = ZeroTarget(own, ownMinuses);
+    const double zero = 1.0 - values(StateIndex(other, z.Total, otherMinuses, z.Minuses));
+    solver.Solve(steps, bank.data(), 1.0, zero, from);
+    return solver.ThrowValue(from, free);
+}
+
+/// A table of OtherAfterBank for every own total, other total and pot, for the solver; only
+/// totals from `floor` (in steps) up are filled in.
+class TBankTargets {
+public:
+    explicit TBankTargets(int floor = 0);
+    int operator()(int own, int other, int pot) const {
+        return targets_[offsets_[static_cast<std::size_t>(own)] +
+                        static_cast<std::size_t>(other) *
+                            static_cast<std::size_t>(TotalSteps - own) +
+                        static_cast<std::size_t>(pot)];
+    }
+
+private:
+    std::vector<std::size_t> offsets_;
+    std::vector<std::int16_t> targets_;
+};

@@ -1,0 +1,46 @@
+// Value iteration over every start-of-turn state of the two-player game. States are swept from
+// the highest sum of both totals down (a bank raises the sum, so most values a state needs are
+// already fresh), and within one sum from the most minuses down (a zero throw adds one). The
+// states of one such group are computed together from the values before the group (Jacobi),
+// which makes the result the same for any number of threads.
+#pragma once
+
+#include "ExpertModel.h"
+
+#include <functional>
+#include <vector>
+
+struct TSolveOptions {
+    /// Only states where both totals (in steps) are at least this are solved; the others keep
+    /// the values they are given and serve as the boundary.
+    int Floor = 0;
+    /// Stop after the first sweep in which no value moved by more than this.
+    double Tolerance = 1e-9;
+    int Threads = 1;
+    int MaxSweeps = 10000;
+    /// Called after every sweep with its number and largest change.
+    std::function<void(int, double)> Progress;
+};
+
+struct TSolveReport {
+    int Sweeps = 0;
+    double LastChange = 0;
+    bool Converged = false;
+};
+
+/// Solves in place: `values` (ExpertStateCount of them) hold the start and the boundary.
+TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options);
+
+/// The value one turn gives a state, against `values` (the Bellman update of that state).
+double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,
+                    int otherMinuses);
+
+/// How many choices of bank or throw come out differently when a turn is solved against
+/// `rounded` instead of `exact` values: over every state and every pot and free-card count at
+/// which a bank is on offer.
+struct TDecisionAgreement {
+    std::int64_t Choices = 0;
+    std::int64_t Differ = 0;
+};
+TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
+                                    const std::vector<double>& rounded);

@@ -1,0 +1,187 @@
+#include "ExpertTable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr std::size_t HeaderSize = 24;
+constexpr std::size_t TrailerSize = 8;
+constexpr std::size_t FileSize = HeaderSize + 2 * ExpertStateCount + TrailerSize;
+
+void PutLittle(std::vector<unsigned char>& out, std::uint64_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) {
+        out.push_back(static_cast<unsigned char>(value >> (8 * k)));
+    }
+}
+
+std::uint64_t GetLittle(const unsigned char* in, int bytes) {
+    std::uint64_t value = 0;
+    for (int k = bytes - 1; k >= 0; --k) {
+        value = value << 8 | in[k];
+    }
+    return value;
+}
+
+template <typename T> void Mix(std::uint64_t& hash, T value) {
+    hash = Fnv1a64(&value, sizeof value, hash);
+}
+
+} // namespace
+
+TExpertTable::TExpertTable(std::vector<std::uint16_t> quantised)
+    : quantised_(std::move(quantised)) {
+    quantised_.resize(ExpertStateCount);
+}
+
+TExpertTable TExpertTable::FromValues(const std::vector<double>& values) {
+    std::vector<std::uint16_t> quantised(ExpertStateCount);
+    for (std::size_t k = 0; k < ExpertStateCount && k < values.size(); ++k) {
+        quantised[k] =
+            static_cast<std::uint16_t>(std::lround(std::clamp(values[k], 0.0, 1.0) * Scale));
+    }
+    return TExpertTable(std::move(quantised));
+}
+
+double TExpertTable::WinChance(std::int32_t own, std::int32_t other, int ownMinuses,
+                               int otherMinuses) const {
+    return (*this)(StateIndex(own / PointStep, other / PointStep, ownMinuses, otherMinuses));
+}
+
+std::uint64_t Fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < size; ++k) {
+        hash ^= bytes[k];
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::uint64_t RulesFingerprint() {
+    std::uint64_t hash = Fnv1a64("jorvalen rules", 14);
+    for (const std::int32_t number :
+         {PointStep, StartingGateEnd, PenaltyPoints, MinusLimit, FinalGateCap, WinningTotal}) {
+        Mix(hash, number);
+    }
+    const TThrowOdds& odds = ThrowOdds();
+    Mix(hash, odds.InSteps);
+    for (int free = 1; free <= 5; ++free) {
+        Mix(hash, odds.Zero[static_cast<std::size_t>(free)]);
+        for (const TThrowOutcome& o : odds.Scoring[static_cast<std::size_t>(free)]) {
+            Mix(hash, o.Steps);
+            Mix(hash, o.FreeAfter);
+            Mix(hash, o.Chance);
+        }
+    }
+    for (int own = 0; own < TotalSteps; ++own) {
+        for (int pot = 1; own + pot <= TotalSteps; ++pot) {
+            Mix(hash, static_cast<std::int32_t>(BankVerdict(own * PointStep, pot * PointStep)));
+        }
+        for (int minuses = 0; minuses < MinusCounts; ++minuses) {
+            const TAfterZeroThrow z = AfterZeroThrow(own * PointStep, minuses);
+            Mix(hash, z.Total);
+            Mix(hash, z.Minuses);
+        }
+        // The overtake, for pots up to 100 against every other total.
+        for (int other = 0; other < TotalSteps; ++other) {
+            std::uint32_t bits = 0;
+            for (int pot = 1; pot <= 20; ++pot) {
+                bits = bits << 1 |
+                       (OvertakeCosts(own * PointStep, (own + pot) * PointStep, other * PointStep)
+                            ? 1u
+                            : 0u);
+            }
+            Mix(hash, bits);
+        }
+    }
+    return hash;
+}
+
+std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table, std::uint64_t fingerprint,
+                                             std::uint32_t version) {
+    std::vector<unsigned char> out(std::begin(ExpertTableMagic), std::end(ExpertTableMagic));
+    out.reserve(FileSize);
+    PutLittle(out, version, 4);
+    PutLittle(out, fingerprint, 8);
+    PutLittle(out, ExpertStateCount, 4);
+    for (const std::uint16_t q : table.Quantised()) {
+        PutLittle(out, q, 2);
+    }
+    PutLittle(out, Fnv1a64(out.data(), out.size()), 8);
+    return out;
+}
+
+bool SaveExpertTable(const TExpertTable& table, const std::string& path, std::string& error) {
+    const std::vector<unsigned char> bytes = EncodeExpertTable(table);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        error = "Cannot write the expert table " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes,
+                                   const std::string& name) {
+    TExpertTableLoad load;
+    const std::string what = "The expert table " + name;
+    if (bytes.size() < sizeof ExpertTableMagic ||
+        !std::equal(std::begin(ExpertTableMagic), std::end(ExpertTableMagic), bytes.begin())) {
+        load.Error = name + " is not an expert table.";
+        return load;
+    }
+    if (bytes.size() < HeaderSize) {
+        load.Error = what + " is damaged: it is cut short.";
+        return load;
+    }
+    const auto version = static_cast<std::uint32_t>(GetLittle(&bytes[8], 4));
+    if (version != ExpertTableVersion) {
+        load.Error = what + " has format version " + std::to_string(version) +
+                     "; this program reads version " + std::to_string(ExpertTableVersion) + ".";
+        return load;
+    }
+    if (bytes.size() != FileSize || GetLittle(&bytes[20], 4) != ExpertStateCount) {
+        load.Error = what + " is damaged: it holds " + std::to_string(bytes.size()) +
+                     " bytes instead of " + std::to_string(FileSize) + ".";
+        return load;
+    }
+    if (Fnv1a64(bytes.data(), bytes.size() - TrailerSize) !=
+        GetLittle(&bytes[bytes.size() - TrailerSize], 8)) {
+        load.Error = what + " is damaged: its checksum does not match.";
+        return load;
+    }
+    if (GetLittle(&bytes[12], 8) != RulesFingerprint()) {
+        load.Error = what + " was computed for other rules than this program's.";
+        return load;
+    }
+    std::vector<std::uint16_t> quantised(ExpertStateCount);
+    for (std::size_t k = 0; k < ExpertStateCount; ++k) {
+        quantised[k] = static_cast<std::uint16_t>(GetLittle(&bytes[HeaderSize + 2 * k], 2));
+    }
+    load.Table = std::make_shared<const TExpertTable>(std::move(quantised));
+    return load;
+}
+
+TExpertTableLoad LoadExpertTable(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        TExpertTableLoad load;
+        load.Error = "The expert table " + path + " cannot be read: " + std::strerror(errno) + ".";
+        return load;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        TExpertTableLoad load;
+        load.Error = "The expert table " + path + " cannot be read.";
+        return load;
+    }
+    return DecodeExpertTable(bytes, path);
+}

@@ -1,0 +1,67 @@
+// The Expert's table: the two-player chance to win of every start-of-turn state, as written by
+// jorvalen-solve. Each value is kept in 16 bits (value x 65535, rounded), 720,000 bytes for the
+// 360,000 states. The file:
+//   bytes 0-7    magic "JORVXPT\n"
+//   8-11         format version (little-endian, ExpertTableVersion)
+//   12-19        fingerprint of the rules the table was solved for (RulesFingerprint)
+//   20-23        number of values (ExpertStateCount)
+//   24-...       the values, 16-bit little-endian, in StateIndex order
+//   last 8       FNV-1a 64 of every byte before it
+#pragma once
+
+#include "ExpertModel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr std::uint32_t ExpertTableVersion = 1;
+inline constexpr char ExpertTableMagic[8] = {'J', 'O', 'R', 'V', 'X', 'P', 'T', '\n'};
+/// The file name the tool writes and the program looks for.
+inline constexpr const char* ExpertTableFileName = "expert2p.bin";
+
+class TExpertTable {
+public:
+    static constexpr double Scale = 65535.0;
+
+    /// From quantised values, ExpertStateCount of them.
+    explicit TExpertTable(std::vector<std::uint16_t> quantised);
+    /// Rounds exact values (clamped to 0..1) to the table's 16 bits.
+    static TExpertTable FromValues(const std::vector<double>& values);
+
+    double operator()(std::size_t index) const { return quantised_[index] * (1.0 / Scale); }
+    /// The chance that the mover wins from a state (totals in points).
+    double WinChance(std::int32_t own, std::int32_t other, int ownMinuses, int otherMinuses) const;
+    const std::vector<std::uint16_t>& Quantised() const { return quantised_; }
+
+private:
+    std::vector<std::uint16_t> quantised_;
+};
+
+/// FNV-1a, 64 bits, continuing from `hash`.
+std::uint64_t Fnv1a64(const void* data, std::size_t size,
+                      std::uint64_t hash = 0xcbf29ce484222325ULL);
+
+/// A hash of what the rules do in every case the table depends on: the odds of each throw, the
+/// bank verdicts, the zero throw and the overtaking penalty, and the numbers of the rules. A
+/// table solved for other rules carries another fingerprint.
+std::uint64_t RulesFingerprint();
+
+/// The bytes of a table file.
+std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table,
+                                             std::uint64_t fingerprint = RulesFingerprint(),
+                                             std::uint32_t version = ExpertTableVersion);
+/// Writes a table file; false with a message on failure.
+bool SaveExpertTable(const TExpertTable& table, const std::string& path, std::string& error);
+
+struct TExpertTableLoad {
+    std::shared_ptr<const TExpertTable> Table; ///< null when the file cannot be used
+    std::string Error;                         ///< why not, naming the file
+};
+
+/// Checks the bytes of a table file (named `name` in a message) and takes the table from them.
+TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes,
+                                   const std::string& name);
+/// Reads and checks a table file.
+TExpertTableLoad LoadExpertTable(const std::string& path);

@@ -1,0 +1,13 @@
+// The Good computer player's plan: at each pot and number of free cards, bank or throw so as to
+// maximise the points expected to bank this turn, under the gates and the exact odds of every
+// throw. Points past the win count for nothing, so a winning bank is always taken.
+#pragma once
+
+#include <cstdint>
+
+/// True when banking `pot` from `total` with `free` cards left to deal is Good's choice. Only
+/// asked after a scoring throw; false whenever the gates refuse the pot.
+bool GoodBanks(std::int32_t total, std::int32_t pot, int free);
+
+/// The points Good expects to bank in a turn that starts at `total` (0 for a lost turn).
+double GoodExpectedPoints(std::int32_t total);

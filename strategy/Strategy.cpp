@@ -1,0 +1,164 @@
+#include "Strategy.h"
+
+#include "GoodPlan.h"
+#include "TurnFlow.h"
+#include "TurnSolver.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+bool Accepted(TSubmitResult verdict) {
+    return verdict == SubmitOk || verdict == SubmitWin;
+}
+
+// Throw unless a bank is possible now and `wants` says bank.
+template <typename Wants> TDecision BankIf(const TTurnFlow& flow, const Wants& wants) {
+    if (!flow.CanBank()) {
+        return TDecision::Throw;
+    }
+    const TSubmitResult verdict = flow.BankVerdictNow();
+    if (!Accepted(verdict)) {
+        return TDecision::Throw;
+    }
+    return wants(verdict) ? TDecision::Bank : TDecision::Throw;
+}
+
+TDecision GoodDecision(const TTurnFlow& flow) {
+    return BankIf(flow, [&flow](TSubmitResult) {
+        return GoodBanks(flow.CurrentTotal(), flow.Pot(), flow.FreeCards());
+    });
+}
+
+class TEasy : public IStrategy {
+public:
+    explicit TEasy(std::uint64_t seed) : random_(seed) {}
+
+    TDecision Decide(const TTurnFlow& flow) override {
+        if (!flow.CanBank()) {
+            // A new turn: a new mark, so no two turns need play alike.
+            std::uniform_int_distribution<int> mark(2, 6);
+            mark_ = mark(random_) * 50;
+        }
+        return BankIf(flow, [&](TSubmitResult verdict) {
+            // Also banks what it has when only one card is left to throw.
+            return verdict == SubmitWin || flow.Pot() >= mark_ || flow.FreeCards() == 1;
+        });
+    }
+
+private:
+    std::mt19937_64 random_;
+    std::int32_t mark_ = 200;
+};
+
+class TGood : public IStrategy {
+public:
+    TDecision Decide(const TTurnFlow& flow) override { return GoodDecision(flow); }
+};
+
+class TExpert : public IStrategy {
+public:
+    explicit TExpert(const TExpertTable* table) : table_(table) {}
+
+    TDecision Decide(const TTurnFlow& flow) override {
+        if (table_ == nullptr) {
+            return GoodDecision(flow);
+        }
+        if (!flow.CanBank()) {
+            return TDecision::Throw;
+        }
+        const TSubmitResult verdict = flow.BankVerdictNow();
+        if (verdict == SubmitWin) {
+            return TDecision::Bank;
+        }
+        if (verdict != SubmitOk) {
+            return TDecision::Throw;
+        }
+        const TGameState& game = flow.Game();
+        const std::int32_t me = flow.CurrentPlayer();
+        // The opponent to play against: the only one, or the one with the highest total (the
+        // first in turn order after us among equals).
+        std::int32_t rival = 0;
+        std::int32_t rivalTotal = -1;
+        for (int k = 1; k < game.NumPlayers; ++k) {
+            const std::int32_t p = (me - 1 + k) % game.NumPlayers + 1;
+            const std::int32_t total = CurrentTotal(game, p);
+            if (total > rivalTotal) {
+                rival = p;
+                rivalTotal = total;
+            }
+        }
+        const std::int32_t own = flow.CurrentTotal();
+        const std::int32_t pot = flow.Pot();
+        const int free = flow.FreeCards();
+        if (rival == 0 || own % PointStep != 0 || rivalTotal % PointStep != 0 ||
+            pot % PointStep != 0 || own >= WinningTotal || rivalTotal >= WinningTotal) {
+            return GoodDecision(flow);
+        }
+        const auto minuses = [&game](std::int32_t p) {
+            return std::clamp<int>(game.Minuses[p], 0, MinusCounts - 1);
+        };
+        const int a = own / PointStep;
+        const int b = rivalTotal / PointStep;
+        const int from = pot / PointStep;
+        const auto after = [a, b](int steps) { return OtherAfterBank(a, b, steps); };
+        const double throwValue = SolveExpertTurn(solver_, bank_, a, b, minuses(me), minuses(rival),
+                                                  *table_, after, from, free);
+        return bank_[static_cast<std::size_t>(from)] >= throwValue ? TDecision::Bank
+                                                                   : TDecision::Throw;
+    }
+
+private:
+    const TExpertTable* table_;
+    TTurnSolver solver_;
+    std::vector<double> bank_;
+};
+
+} // namespace
+
+std::unique_ptr<IStrategy> MakeStrategy(TPlayedBy strength, const TExpertTable* table,
+                                        std::uint64_t seed) {
+    switch (strength) {
+    case TPlayedBy::Person:
+        return nullptr;
+    case TPlayedBy::ComputerEasy:
+        return std::make_unique<TEasy>(seed);
+    case TPlayedBy::ComputerGood:
+        return std::make_unique<TGood>();
+    case TPlayedBy::ComputerExpert:
+        return std::make_unique<TExpert>(table);
+    }
+    return nullptr;
+}
+
+const char* StrengthName(TPlayedBy strength) {
+    switch (strength) {
+    case TPlayedBy::Person:
+        return "person";
+    case TPlayedBy::ComputerEasy:
+        return "easy";
+    case TPlayedBy::ComputerGood:
+        return "good";
+    case TPlayedBy::ComputerExpert:
+        return "expert";
+    }
+    return "?";
+}
+
+const TExpertTable* TExpertTableSource::Table() {
+    std::call_once(once_, [this] { load_ = LoadExpertTable(path_); });
+    return load_.Table.get();
+}
+
+std::string TExpertTableSource::TakeNotice() {
+    if (Table() != nullptr) {
+        return {};
+    }
+    const std::lock_guard<std::mutex> lock(noticeMutex_);
+    if (noticeGiven_) {
+        return {};
+    }
+    noticeGiven_ = true;
+    return "Expert players play as Good: " + load_.Error;
+}

@@ -1,0 +1,54 @@
+// Computer players. A strategy is asked only when it is its seat's turn and the flow can throw;
+// it answers Bank only when the flow can bank and the gates accept the pot.
+//   Easy:   banks once the pot reaches a mark it draws afresh each turn from its own generator.
+//   Good:   maximises the points it expects to bank this turn (GoodPlan.h).
+//   Expert: maximises its chance to win against the table of ExpertTable.h; with three or four
+//           players it plays the two-player game against the opponent with the highest total.
+//           Without a table it plays as Good.
+#pragma once
+
+#include "ExpertTable.h"
+#include "FlowEvents.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class TTurnFlow;
+
+enum class TDecision : std::uint8_t { Throw, Bank };
+
+class IStrategy {
+public:
+    virtual ~IStrategy() = default;
+    virtual TDecision Decide(const TTurnFlow& flow) = 0;
+};
+
+/// A computer player of the given strength, or null for a person. `table` may be null (an
+/// Expert then plays as Good) and must outlive the strategy; `seed` feeds Easy's variety.
+std::unique_ptr<IStrategy> MakeStrategy(TPlayedBy strength, const TExpertTable* table,
+                                        std::uint64_t seed);
+
+/// The lowercase name of a strength ("person", "easy", "good", "expert").
+const char* StrengthName(TPlayedBy strength);
+
+/// The Expert table of a program: loaded from its path the first time an Expert seat needs it
+/// (so a game without one never pays for it), then kept. Thread-safe.
+class TExpertTableSource {
+public:
+    explicit TExpertTableSource(std::string path) : path_(std::move(path)) {}
+
+    /// The table, or null when it is missing, damaged or foreign.
+    const TExpertTable* Table();
+    /// Once, after a failed load: the message to show ("Expert players play as Good: ...");
+    /// empty otherwise.
+    std::string TakeNotice();
+
+private:
+    std::string path_;
+    std::once_flag once_;
+    TExpertTableLoad load_;
+    std::mutex noticeMutex_;
+    bool noticeGiven_ = false;
+};

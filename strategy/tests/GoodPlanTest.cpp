@@ -1,0 +1,64 @@
+// Good's plan against an expectimax over the real turn flow, near the end of a game where the
+// gates matter and the pots are few enough to search.
+#include "GoodPlan.h"
+
+#include "BruteForce.h"
+#include "TurnSolver.h"
+
+#include <gtest/gtest.h>
+
+class GoodPlanTest : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
+    const std::int32_t total = GetParam();
+    TGameState game;
+    TTurnFlow flow(game);
+    flow.SetRecording(false);
+    flow.Start(2, TPlayerNames{});
+    AddScore(game, 1, total);
+
+    // A turn ends with the points banked, counted up to the win; a zero throw banks nothing.
+    TBruteForce search([total](const TTurnFlow& after) {
+        const std::int32_t gained = after.Phase() == TPhase::GameWon
+                                        ? WinningTotal - total
+                                        : CurrentTotal(after.Game(), 1) - total;
+        return static_cast<double>(gained);
+    });
+    const double expected = search.ThrowValue(flow);
+    EXPECT_NEAR(GoodExpectedPoints(total), expected, 1e-9);
+
+    int compared = 0;
+    for (const auto& [key, throwing] : search.Throws()) {
+        const auto [pot, free] = key;
+        if (pot == 0 || BankVerdict(total, pot) == SubmitWin) {
+            continue;
+        }
+        const bool accepted = BankVerdict(total, pot) == SubmitOk;
+        if (accepted && std::abs(pot - throwing) < 1e-9) {
+            continue; // a tie: either choice is right
+        }
+        EXPECT_EQ(GoodBanks(total, pot, free), accepted && pot > throwing)
+            << "total " << total << ", pot " << pot << ", " << free << " free";
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+// The Final gate (banks only to 940 or the win), a total where 940 is out of reach, and free
+// scoring just below the gate.
+INSTANTIATE_TEST_SUITE_P(NearTheEnd, GoodPlanTest, ::testing::Values(900, 915, 960, 870));
+
+TEST(GoodPlanRulesTest, NeverBanksWhatTheGatesRefuseAndAlwaysTakesAWin) {
+    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
+        for (std::int32_t pot = 5; pot <= 1200; pot += 5) {
+            for (int free = 1; free <= 5; ++free) {
+                const TSubmitResult verdict = BankVerdict(total, pot);
+                if (verdict == SubmitWin) {
+                    ASSERT_TRUE(GoodBanks(total, pot, free));
+                } else if (verdict != SubmitOk) {
+                    ASSERT_FALSE(GoodBanks(total, pot, free)) << total << " " << pot;
+                }
+            }
+        }
+    }
+}

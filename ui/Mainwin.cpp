@@ -42,6 +42,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     centralWidget()->installEventFilter(this);
     ConnectCommands();
     ConnectComputerSpeed();
+    Computer.SetChooser([this](const TTurnFlow& flow) { return computerPlayers_.WantsBank(flow); });
     Flow.AddObserver(sounds_);
     Flow.AddObserver(*this);
     FormCreate();
@@ -187,8 +188,12 @@ void TMainFrm::Load1Click() {
 }
 
 void TMainFrm::ShowNotImplemented() {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("Not yet implemented. Sorry."), QMessageBox::Ok, this);
+    ShowNotice(QStringLiteral("Not yet implemented. Sorry."));
+}
+
+void TMainFrm::ShowNotice(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardAnimation.h"
+#include "ComputerPlayers.h"
 #include "ComputerTurns.h"
 #include "GameSyst.h"
 #include "PictureCache.h"
@@ -13,6 +14,7 @@
 #include "ui_Mainwin.h"
 
 #include "AppErrorBox.h"
+#include "LibLoader.h"
 
 #include <QMainWindow>
 
@@ -108,6 +110,8 @@ private:
     bool cardsDealt_ = false;
     void ConnectCommands();
     void ShowNotImplemented();
+    /// A plain notice in the platform's standard box, titled with the application's title.
+    void ShowNotice(const QString& text);
     // The computer players (ComputerCommands.cpp).
     void ConnectComputerSpeed();
     void ComputerSpeedClick(TComputerSpeed speed);
@@ -120,6 +124,8 @@ private:
     TStartGameFrm* startGame_ = nullptr;
     TOptionsFrm* options_ = nullptr;
     TSoundObserver sounds_{[this](TSound sound) { PlaySound(sound); }};
+    /// The players of the computer seats of the game in progress.
+    TComputerPlayers computerPlayers_{ExpertTablePath(LibrarySearchFolders())};
     /// The hand before the last throw, for the cards' turn.
     TCardHand beforeThrow_{};
 };

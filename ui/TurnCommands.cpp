@@ -18,8 +18,12 @@ void TMainFrm::New1Click() {
     }
     const TPlayerNames names = PackNames(startGame_->Name1->text(), startGame_->Name2->text(),
                                          startGame_->Name3->text(), startGame_->Name4->text());
-    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names,
-               startGame_->Seats());
+    const TSeats seats = startGame_->Seats();
+    const std::string notice = computerPlayers_.SeatPlayers(seats);
+    if (!notice.empty()) {
+        ShowNotice(QString::fromStdString(notice));
+    }
+    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names, seats);
     Computer.Continue();
 }
 

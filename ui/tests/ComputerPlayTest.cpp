@@ -234,3 +234,68 @@ TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {
     StartApplication();
     EXPECT_TRUE(MainFrm->Normal1->isChecked());
 }
+
+// The window's own computer players, as a person meets them.
+class ComputerPlayersTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        MainFrm->Computer.SetPace({1, 60000});
+    }
+    void StartWith(int seat2) {
+        driver.OnNewGameDialog([seat2](TStartGameFrm& dialog) {
+            ClickNumOfPlayers(dialog, 0);
+            dialog.Name1->setText(QStringLiteral("Ann"));
+            dialog.Name2->setText(QStringLiteral("Bob"));
+            Choice(dialog, 2)->setCurrentIndex(seat2);
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        });
+        MainFrm->New1->trigger();
+    }
+};
+
+TEST_F(ComputerPlayersTest, EachStrengthPlaysItsTurnThroughToTheNextPlayer) {
+    for (int strength = 1; strength <= 3; ++strength) {
+        StartWith(strength);
+        driver.TakeBoxes();
+        deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+        deal.Add({2, 3, 4, 6, 2}); // Bob: nothing either, whatever he would choose
+        ClickThrow();
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return GetCurPlayer() == 1 && !MainFrm->Computer.Planned() &&
+                   !MainFrm->Computer.Moving();
+        })) << "strength "
+            << strength;
+        const Boxes boxes = driver.TakeBoxes();
+        ASSERT_GE(boxes.size(), 4u);
+        EXPECT_EQ(boxes.back(), Turn("Ann")) << "strength " << strength;
+        EXPECT_EQ(deal.Remaining(), 0u);
+        EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    }
+}
+
+TEST_F(ComputerPlayersTest, WithoutItsTableTheExpertPlaysAsGoodAndSaysSoOnce) {
+    // The test program lies where no Expert table is.
+    StartWith(3);
+    const Boxes first = driver.TakeBoxes();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[0].Message.startsWith(QStringLiteral("Expert players play as Good: ")))
+        << first[0].Message.toStdString();
+    EXPECT_EQ(first[1], Turn("Ann"));
+    StartWith(3);
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")}) << "said once";
+}
+
+TEST(ExpertTablePathTest, TheFirstFolderHoldingTheTableAndNeverABareName) {
+    QTemporaryDir own;
+    QTemporaryDir installed;
+    const std::string ownPath = own.path().toStdString();
+    const std::string installedPath = installed.path().toStdString();
+    EXPECT_EQ(ExpertTablePath({}), "") << "no folder known: no path, so no current folder";
+    EXPECT_EQ(ExpertTablePath({ownPath, installedPath}), ownPath + "/expert2p.bin")
+        << "found nowhere: the first place, named in the notice";
+    QFile table(installed.filePath(QStringLiteral("expert2p.bin")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.close();
+    EXPECT_EQ(ExpertTablePath({ownPath, installedPath}), installedPath + "/expert2p.bin");
+}

@@ -1,0 +1,20 @@
+# Runs a tool and checks how it ends: cmake -DCOMMAND="tool|arg|..." -DEXIT=n -DMATCH=regex
+# [-DSAME_AS="tool|arg|..."] -P RunTool.cmake. With SAME_AS, both runs must print the same
+# figures (the first line, which holds the time taken, aside).
+string(REPLACE "|" ";" command "${COMMAND}")
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL EXIT)
+    message(FATAL_ERROR "exit code ${code}, expected ${EXIT}:\n${out}${err}")
+endif()
+if(NOT "${out}${err}" MATCHES "${MATCH}")
+    message(FATAL_ERROR "output does not match '${MATCH}':\n${out}${err}")
+endif()
+if(SAME_AS)
+    string(REPLACE "|" ";" other "${SAME_AS}")
+    execute_process(COMMAND ${other} RESULT_VARIABLE otherCode OUTPUT_VARIABLE otherOut)
+    string(REGEX REPLACE "^[^\n]*\n" "" figures "${out}")
+    string(REGEX REPLACE "^[^\n]*\n" "" otherFigures "${otherOut}")
+    if(NOT figures STREQUAL otherFigures)
+        message(FATAL_ERROR "the runs differ:\n${figures}\n---\n${otherFigures}")
+    endif()
+endif()

@@ -153,13 +153,8 @@ bool TTurnFlow::Throw() {
         SubmitScore(*game_, -PenaltyPoints, p);
         EmitMessage(TMessage::ThreeMinuses, p);
     }
-    NextPlayer(*game_);
     ClearHeld(hand_);
-    EmitPhase(TPhase::TurnBegins);
-    if (Listening()) {
-        Emit(Event(TFlowEventKind::TurnPassed, game_->CurPlayer));
-    }
-    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
+    PassTurn();
     // Always refreshed, so a three-minus loss shows at once.
     Emit(TFlowEventKind::ShowScoreField);
     // The lost pot is emptied before the refresh, so the new player never sees it as theirs.
@@ -206,18 +201,22 @@ bool TTurnFlow::Bank() {
     }
     EmitSound(TSound::Bank);
     PenaliseOvertaken(p);
-    NextPlayer(*game_);
-    EmitPhase(TPhase::TurnBegins);
-    if (Listening()) {
-        Emit(Event(TFlowEventKind::TurnPassed, game_->CurPlayer));
-    }
-    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
+    PassTurn();
     // The banked pot is emptied before the refresh, so the new player's pot reads 0.
     pot_ = 0;
     Emit(TFlowEventKind::UpdateStatus);
     Emit(TFlowEventKind::ShowScoreField);
     ClearHeld(hand_);
     return true;
+}
+
+void TTurnFlow::PassTurn() {
+    NextPlayer(*game_);
+    EmitPhase(TPhase::TurnBegins);
+    if (Listening()) {
+        Emit(Event(TFlowEventKind::TurnPassed, game_->CurPlayer));
+    }
+    EmitMessage(TMessage::TurnBegins, game_->CurPlayer);
 }
 
 void TTurnFlow::PenaliseOvertaken(std::int32_t player) {

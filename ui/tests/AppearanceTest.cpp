@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -84,6 +85,22 @@ QString MakeLargePicture(const QString& path, const QColor& left, const QColor& 
 
 class AppearanceTest : public SettingsShownTest {
 protected:
+    // Names each file in turn as the card and program background picture: none of them shows,
+    // and the design colours stay.
+    static void ExpectEachShowsTheDesignColours(std::span<const QString> files,
+                                                TSavedOptions saved) {
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            EXPECT_TRUE(LoadBackgroundPicture(file).isNull());
+            saved.CardBackFile = saved.ProgBackFile = file.toStdString();
+            WriteSettings(saved);
+            MainFrm->ApplySettings();
+            EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
+            EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+            EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
+        }
+    }
+
     // The background chooser opens from inside the options dialog, whose answer is still
     // running, so it is answered by a timer of its own; its steps end with its OK.
     static void AnswerChooser(std::function<void(QWidget&)> steps) {
@@ -171,16 +188,7 @@ TEST_F(AppearanceTest, UnusablePictureFallsBackToTheDesignColour) {
     saved.StdCardBack = saved.StdProgBack = false;
     saved.CardBackKind = saved.ProgBackKind = 2;
     Start(saved);
-    for (const QString& file : cases) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_TRUE(LoadBackgroundPicture(file).isNull());
-        saved.CardBackFile = saved.ProgBackFile = file.toStdString();
-        WriteSettings(saved);
-        MainFrm->ApplySettings();
-        EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
-        EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
-        EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
-    }
+    ExpectEachShowsTheDesignColours(cases, saved);
 }
 
 // A name that leads to something other than a regular file shows the design colour at once:
@@ -198,16 +206,7 @@ TEST_F(AppearanceTest, PicturesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
     saved.CardBackKind = saved.ProgBackKind = 2;
     saved.CardBackFile = saved.ProgBackFile = fifo.toStdString();
     Start(saved);
-    for (const QString& file : cases) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_TRUE(LoadBackgroundPicture(file).isNull());
-        saved.CardBackFile = saved.ProgBackFile = file.toStdString();
-        WriteSettings(saved);
-        MainFrm->ApplySettings();
-        EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
-        EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
-        EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
-    }
+    ExpectEachShowsTheDesignColours(cases, saved);
 }
 
 // A large photo is decoded at the size of each layer that shows it, and applying the settings

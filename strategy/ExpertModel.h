@@ -8,6 +8,7 @@
 #include "GameSyst.h"
 #include "TurnSolver.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>

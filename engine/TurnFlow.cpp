@@ -82,10 +82,7 @@ TPlayedBy TTurnFlow::PlayedBy(std::int32_t player) const {
 // --- Commands ------------------------------------------------------------------------------------
 
 bool TTurnFlow::Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats) {
-    if (!busy_) {
-        events_.clear(); // a refused command reports nothing
-    }
-    if (busy_ || !NewGame(*game_, count, names)) {
+    if (!Takes(true) || !NewGame(*game_, count, names)) {
         return false;
     }
     TCommand command(*this);
@@ -106,10 +103,7 @@ bool TTurnFlow::Start(std::uint8_t count, const TPlayerNames& names, const TSeat
 }
 
 bool TTurnFlow::Throw() {
-    if (!busy_) {
-        events_.clear(); // a refused command reports nothing
-    }
-    if (busy_ || !CanThrow()) {
+    if (!Takes(CanThrow())) {
         return false;
     }
     const TCardHand before = hand_;
@@ -120,24 +114,13 @@ bool TTurnFlow::Throw() {
     }
     TCommand command(*this);
     const std::int32_t points = ScoreThrow(hand_);
-    if (Listening()) {
-        TFlowEvent thrown = Event(TFlowEventKind::HandThrown);
-        thrown.Hand = before;
-        Emit(std::move(thrown));
-    }
+    EmitHand(TFlowEventKind::HandThrown, before);
     EmitSound(TSound::Throw);
-    const auto showDeal = [&] {
-        if (Listening()) {
-            TFlowEvent deal = Event(TFlowEventKind::ShowDeal);
-            deal.Hand = before;
-            Emit(std::move(deal));
-        }
-    };
     if (points != 0) {
         EmitSound(TSound::ScoringThrow);
         pot_ = AddToPot(pot_, points);
         Emit(TFlowEventKind::UpdateStatus);
-        showDeal();
+        EmitHand(TFlowEventKind::ShowDeal, before);
         EmitPhase(TPhase::PotPending);
         return true;
     }
@@ -146,7 +129,7 @@ bool TTurnFlow::Throw() {
     const std::int32_t p = game_->CurPlayer;
     SubmitScore(*game_, 0, p);
     Emit(TFlowEventKind::UpdateStatus);
-    showDeal();
+    EmitHand(TFlowEventKind::ShowDeal, before);
     EmitMessage(TMessage::ZeroThrow, p);
     if (IsPlayerNumber(p) && game_->Minuses[p] >= MinusLimit) {
         game_->Minuses[p] = 0;
@@ -164,10 +147,7 @@ bool TTurnFlow::Throw() {
 }
 
 bool TTurnFlow::Bank() {
-    if (!busy_) {
-        events_.clear(); // a refused command reports nothing
-    }
-    if (busy_ || !CanBank()) {
+    if (!Takes(CanBank())) {
         return false;
     }
     TCommand command(*this);
@@ -291,6 +271,22 @@ void TTurnFlow::Emit(TFlowEvent event) {
 void TTurnFlow::Emit(TFlowEventKind kind) {
     if (Listening()) {
         Emit(Event(kind));
+    }
+}
+
+bool TTurnFlow::Takes(bool allowed) {
+    if (busy_) {
+        return false;
+    }
+    events_.clear(); // a refused command reports nothing
+    return allowed;
+}
+
+void TTurnFlow::EmitHand(TFlowEventKind kind, const TCardHand& hand) {
+    if (Listening()) {
+        TFlowEvent event = Event(kind);
+        event.Hand = hand;
+        Emit(std::move(event));
     }
 }
 

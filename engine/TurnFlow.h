@@ -77,6 +77,10 @@ private:
     bool Listening() const { return recording_ || !observers_.empty(); }
     void Emit(TFlowEvent event);
     void Emit(TFlowEventKind kind);
+    /// Starts a command's check: false while another runs, else `allowed`; the events of the
+    /// last command are dropped either way.
+    bool Takes(bool allowed);
+    void EmitHand(TFlowEventKind kind, const TCardHand& hand);
     void EmitSound(TSound sound);
     void EmitMessage(TMessage message, std::int32_t player);
     void EmitPhase(TPhase phase);

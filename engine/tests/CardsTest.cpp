@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScoringCase{{6, 6, 6, 6, 1}, 130, "HHHHH"}, ScoringCase{{2, 2, 2, 3, 4}, 20, "HHH.."},
         ScoringCase{{2, 3, 4, 6, 6}, 0, "....."}, ScoringCase{{5, 5, 2, 3, 4}, 10, "HH..."},
         ScoringCase{{3, 3, 5, 1, 6}, 15, "..HH."}, ScoringCase{{3, 4, 3, 3, 3}, 60, "H.HHH"},
-        ScoringCase{{4, 4, 4, 2, 6}, 40, "HHH.."}, ScoringCase{{6, 2, 6, 2, 6}, 60, "H.H.H"}));
+        ScoringCase{{4, 4, 4, 2, 6}, 40, "HHH.."}, ScoringCase{{6, 2, 6, 2, 6}, 60, "H.H.H"}),
+    [](const auto& info) {
+        std::string name = "Hand";
+        for (const int value : info.param.values) {
+            name += std::to_string(value);
+        }
+        return name;
+    });
 
 TEST(ThrowScoring, HeldCardsNeitherFormSetsNorScoreAgain) {
     TCardHand hand = FreeHand({1, 1, 1, 1, 1});

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(FromEachBand, Banking,
                              // Free scoring banks anything
                              BankCase{850, 120, SubmitOk}, BankCase{970, 20, SubmitOver940},
                              BankCase{970, 30, SubmitWin}, BankCase{880, 130, SubmitWin},
-                             BankCase{300, 300, SubmitOk}, BankCase{50, 150, SubmitOk}));
+                             BankCase{300, 300, SubmitOk}, BankCase{50, 150, SubmitOk}),
+                         [](const auto& info) {
+                             return "Total" + std::to_string(info.param.total) + "Pot" +
+                                    std::to_string(info.param.points);
+                         });
 
 TEST(Submit, ZeroThrowCountsAMinusOnlyFromFifty) {
     for (const auto& [total, minuses] : {std::pair{0, 0}, {49, 0}, {50, 1}, {400, 1}}) {

@@ -242,7 +242,12 @@ TEST_P(QemSettingsLineEndTest, ReadsEveryLineEnd) {
     EXPECT_EQ(read.CardBack, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, QemSettingsLineEndTest, testing::Values("\r\n", "\r", "\n"));
+INSTANTIATE_TEST_SUITE_P(Ends, QemSettingsLineEndTest, testing::Values("\r\n", "\r", "\n"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "\r\n" ? "CrLf"
+                                    : std::string(info.param) == "\r" ? "Cr"
+                                                                      : "Lf";
+                         });
 
 TEST_F(QemSettingsTest, SaveKeepsForeignLinesAndDropsCommentsAndBlanks) {
     Put("; written by hand\r\n"

@@ -79,4 +79,10 @@ TEST_P(ExpertTurnTest, MatchesExpectimaxOverTheFlow) {
 INSTANTIATE_TEST_SUITE_P(NearTheEnd, ExpertTurnTest,
                          ::testing::Values(TCase{880, 930, 2, 1}, TCase{900, 920, 0, 2},
                                            TCase{940, 945, 1, 0}, TCase{870, 905, 2, 2},
-                                           TCase{905, 30, 0, 0}, TCase{960, 990, 2, 0}));
+                                           TCase{905, 30, 0, 0}, TCase{960, 990, 2, 0}),
+                         [](const auto& info) {
+                             const TCase& c = info.param;
+                             return "Own" + std::to_string(c.Own) + "Other" +
+                                    std::to_string(c.Other) + "Minuses" +
+                                    std::to_string(c.OwnMinuses) + std::to_string(c.OtherMinuses);
+                         });

@@ -46,7 +46,8 @@ TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
 
 // The Final gate (banks only to 940 or the win), a total where 940 is out of reach, and free
 // scoring just below the gate.
-INSTANTIATE_TEST_SUITE_P(NearTheEnd, GoodPlanTest, ::testing::Values(900, 915, 960, 870));
+INSTANTIATE_TEST_SUITE_P(NearTheEnd, GoodPlanTest, ::testing::Values(900, 915, 960, 870),
+                         [](const auto& info) { return "Total" + std::to_string(info.param); });
 
 TEST(GoodPlanRulesTest, NeverBanksWhatTheGatesRefuseAndAlwaysTakesAWin) {
     for (std::int32_t total = 0; total < WinningTotal; total += 5) {

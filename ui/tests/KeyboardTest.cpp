@@ -103,6 +103,10 @@ TEST_F(KeyboardTest, ThrowAndAddPointsByKeyPlayATurn) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
 }
 
+std::string KeyName(Qt::Key key) {
+    return QKeySequence(key).toString().toStdString();
+}
+
 // Without the fixture's driver: the keys themselves must close the boxes.
 class MessageBoxKeyTest : public ::testing::TestWithParam<Qt::Key> {};
 
@@ -117,7 +121,8 @@ TEST_P(MessageBoxKeyTest, KeyClosesTheBoxAsItsOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OkKeys, MessageBoxKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const auto& info) { return KeyName(info.param); });
 
 class NewGameDialogKeyTest : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
 
@@ -137,4 +142,5 @@ TEST_P(NewGameDialogKeyTest, EnterIsOkAndEscapeIsCancel) {
 INSTANTIATE_TEST_SUITE_P(Keys, NewGameDialogKeyTest,
                          ::testing::Values(std::pair{Qt::Key_Return, false},
                                            std::pair{Qt::Key_Enter, false},
-                                           std::pair{Qt::Key_Escape, true}));
+                                           std::pair{Qt::Key_Escape, true}),
+                         [](const auto& info) { return KeyName(info.param.first); });

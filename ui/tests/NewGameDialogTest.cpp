@@ -73,6 +73,7 @@ TEST_F(NewGameDialogTest, NameWithAccentsAndEmojiIsCutBetweenCharacters) {
 struct CutCase {
     const char* given;
     const char* kept;
+    const char* name;
 };
 
 class PackNamesTest : public ::testing::TestWithParam<CutCase> {};
@@ -88,9 +89,13 @@ TEST_P(PackNamesTest, KeepsAtMostEightWholeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PackNamesTest,
-    ::testing::Values(CutCase{"Alexandra", "Alexandr"}, CutCase{"Bo", "Bo"},
-                      CutCase{"TwelveLetter", "TwelveLe"}, CutCase{"Ann Ann ", "Ann Ann "},
-                      CutCase{"Émilie-Åsa", "Émilie-Å"}, CutCase{"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀"},
-                      CutCase{"abcdefg😀x", "abcdefg😀"},
+    ::testing::Values(CutCase{"Alexandra", "Alexandr", "NineLetters"}, CutCase{"Bo", "Bo", "Short"},
+                      CutCase{"TwelveLetter", "TwelveLe", "TwelveLetters"},
+                      CutCase{"Ann Ann ", "Ann Ann ", "TrailingSpace"},
+                      CutCase{"Émilie-Åsa", "Émilie-Å", "Accents"},
+                      CutCase{"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀", "Emoji"},
+                      CutCase{"abcdefg😀x", "abcdefg😀", "EmojiAtTheCut"},
                       CutCase{"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
-                              "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"}));
+                              "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301",
+                              "CombiningMarks"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -196,16 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {5, 2, 3, 4, 6},
                     "5",
                     "You must score at least 50 more points to pass the starting gate"},
-        RefusalCase{900,
-                    {5, 5, 5, 2, 3},
-                    "50",
-                    "You may not have more than 940 points in the final gate"}));
+        RefusalCase{
+            900, {5, 5, 5, 2, 3}, "50", "You may not have more than 940 points in the final gate"}),
+    [](const auto& info) {
+        return "From" + std::to_string(info.param.total) + "Pot" + info.param.pot.toStdString();
+    });
 
 struct OvertakeCase {
     std::vector<int> totals;
     std::vector<int> cards;
     std::vector<QString> outscored;
     std::vector<int> after;
+    const char* name;
 };
 void PrintTo(const OvertakeCase& c, std::ostream* out) {
     *out << ::testing::PrintToString(c.totals) << " -> " << ::testing::PrintToString(c.after);
@@ -239,10 +241,12 @@ TEST_P(OvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OvertakeTest,
-    ::testing::Values(OvertakeCase{{100, 120, 130}, {5, 5, 5, 2, 3}, {"Bob", "Cy"}, {150, 70, 80}},
-                      OvertakeCase{{30, 55}, {3, 3, 3, 2, 4}, {"Bob"}, {60, 5}},
-                      OvertakeCase{{20, 30}, {4, 4, 4, 2, 3}, {}, {60, 30}},
-                      OvertakeCase{{100, 150}, {5, 5, 5, 2, 3}, {}, {150, 150}}));
+    ::testing::Values(
+        OvertakeCase{{100, 120, 130}, {5, 5, 5, 2, 3}, {"Bob", "Cy"}, {150, 70, 80}, "TwoPassed"},
+        OvertakeCase{{30, 55}, {3, 3, 3, 2, 4}, {"Bob"}, {60, 5}, "FromTheStartingGate"},
+        OvertakeCase{{20, 30}, {4, 4, 4, 2, 3}, {}, {60, 30}, "OtherBelowFifty"},
+        OvertakeCase{{100, 150}, {5, 5, 5, 2, 3}, {}, {150, 150}, "DrawingLevel"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
     StartGame({"Ann", "Bob"});

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -54,7 +55,12 @@ TEST_P(ReadOnlyFileTest, IsRefusedAndKeptAsItWas) {
 }
 
 // Read-only for everyone, for the owner alone, and for the owner though others may write.
-INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyFileTest, testing::Values(0444, 0400, 0477));
+INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyFileTest, testing::Values(0444, 0400, 0477),
+                         [](const auto& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Mode0%o", info.param);
+                             return std::string(name);
+                         });
 
 // A link named like the file, in the ways a user sets one up.
 struct TLinkCase {

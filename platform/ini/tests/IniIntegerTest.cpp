@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,33 @@ struct TNumberCase {
 
 void PrintTo(const TNumberCase& c, std::ostream* os) {
     *os << testing::PrintToString(c.Text);
+}
+
+// The text spelled with letters and digits only, as test names must be.
+std::string CaseName(const std::string& text) {
+    if (text.empty()) {
+        return "Empty";
+    }
+    std::string name;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0 &&
+            static_cast<unsigned char>(c) < 0x80) {
+            name += c;
+        } else if (c == '+') {
+            name += "Plus";
+        } else if (c == '-') {
+            name += "Minus";
+        } else if (c == '$') {
+            name += "Dollar";
+        } else if (c == ' ') {
+            name += "Space";
+        } else if (c == '.') {
+            name += "Dot";
+        } else if (name.size() < 8 || name.compare(name.size() - 8, 8, "NonAscii") != 0) {
+            name += "NonAscii";
+        }
+    }
+    return name;
 }
 
 class IniIntegerTest : public testing::TestWithParam<TNumberCase> {};
@@ -43,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNumberCase{"3F", std::nullopt}, TNumberCase{"1.5", std::nullopt},
         TNumberCase{"1 ", std::nullopt}, TNumberCase{" 1", std::nullopt},
         TNumberCase{"0x3G", std::nullopt}, TNumberCase{"1e3", std::nullopt},
-        TNumberCase{"\xd9\xa3", std::nullopt}));
+        TNumberCase{"\xd9\xa3", std::nullopt}),
+    [](const auto& info) { return "Text" + CaseName(info.param.Text); });
 
 } // namespace

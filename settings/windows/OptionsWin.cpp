@@ -36,7 +36,8 @@ TOptionsFrm::TOptionsFrm(QWidget* parent)
         saved = TSavedOptions{};
     }
     ApplySavedChoices(saved);
-    ApplySavedBackgrounds(saved);
+    // After the check boxes, whose rules put the standard colours in place as they switch.
+    Choices = saved;
 }
 
 TOptionsFrm::~TOptionsFrm() = default;
@@ -94,24 +95,12 @@ void TOptionsFrm::ApplySavedChoices(const TSavedOptions& saved) {
     ui->UseStdCards->setChecked(saved.StdCards);
     ui->UseCardAnims->setChecked(saved.CardAnims);
     ui->StdScoreBack->setChecked(saved.StdScoreBack);
-    CustomCards = saved.Cards;
-    CardBackNumber = saved.CardBack;
-}
-
-void TOptionsFrm::ApplySavedBackgrounds(const TSavedOptions& saved) {
-    ProgBackKind = saved.ProgBackKind;
-    CardBackKind = saved.CardBackKind;
-    PlScoreBackKind = saved.PlScoreBackKind;
-    ProgBackColor = saved.ProgBackColor;
-    ScoreBackColor1 = saved.ScoreBackColor1;
-    ScoreBackColor2 = saved.ScoreBackColor2;
-    ProgBackFile = QString::fromStdString(saved.ProgBackFile);
-    CardBackFile = QString::fromStdString(saved.CardBackFile);
-    PlScoreBackFile = QString::fromStdString(saved.PlScoreBackFile);
+    Choices.Cards = saved.Cards;
+    Choices.CardBack = saved.CardBack;
 }
 
 TSavedOptions TOptionsFrm::CollectOptions() const {
-    TSavedOptions options;
+    TSavedOptions options = Choices;
     options.SoundEffects = ui->UseSoundEffects->isChecked();
     options.StdProgBack = ui->StdProgBack->isChecked();
     options.StdCardBack = ui->StdCardBack->isChecked();
@@ -119,17 +108,6 @@ TSavedOptions TOptionsFrm::CollectOptions() const {
     options.StdScoreBack = ui->StdScoreBack->isChecked();
     options.StdCards = ui->UseStdCards->isChecked();
     options.CardAnims = ui->UseCardAnims->isChecked();
-    options.Cards = CustomCards;
-    options.CardBack = CardBackNumber;
-    options.ProgBackKind = ProgBackKind;
-    options.CardBackKind = CardBackKind;
-    options.PlScoreBackKind = PlScoreBackKind;
-    options.ProgBackColor = ProgBackColor;
-    options.ScoreBackColor1 = ScoreBackColor1;
-    options.ScoreBackColor2 = ScoreBackColor2;
-    options.ProgBackFile = ProgBackFile.toStdString();
-    options.CardBackFile = CardBackFile.toStdString();
-    options.PlScoreBackFile = PlScoreBackFile.toStdString();
     return options;
 }
 
@@ -149,12 +127,12 @@ void TOptionsFrm::StandardRowRule(const QCheckBox* box, QPushButton* button,
 }
 
 void TOptionsFrm::StdProgBackClick() {
-    StandardRowRule(ui->StdProgBack, ui->ProgBackBtn, {&ProgBackColor}, StdProgBackColor);
+    StandardRowRule(ui->StdProgBack, ui->ProgBackBtn, {&Choices.ProgBackColor}, StdProgBackColor);
 }
 
 void TOptionsFrm::StdScoreBackClick() {
-    StandardRowRule(ui->StdScoreBack, ui->ScoreBackBtn, {&ScoreBackColor1, &ScoreBackColor2},
-                    StdScoreBackColor);
+    StandardRowRule(ui->StdScoreBack, ui->ScoreBackBtn,
+                    {&Choices.ScoreBackColor1, &Choices.ScoreBackColor2}, StdScoreBackColor);
 }
 
 void TOptionsFrm::StdCardBackClick() {
@@ -185,11 +163,11 @@ void TOptionsFrm::UseStdBackgroundsClick() {
 void TOptionsFrm::UseStdCardsClick() {
     ui->ChooseCardsBtn->setEnabled(!ui->UseStdCards->isChecked());
     if (ui->UseStdCards->isChecked()) {
-        CustomCards = StandardCards;
+        Choices.Cards = StandardCards;
     }
 }
 
-void TOptionsFrm::ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind) {
+void TOptionsFrm::ChooseBackground(std::uint32_t& colour, std::string& file, std::uint8_t& kind) {
     if (backgrounds_ == nullptr) {
         return;
     }
@@ -200,21 +178,21 @@ void TOptionsFrm::ChooseBackground(std::uint32_t& colour, QString& file, std::ui
     if (backgrounds_->BackKind == 1) {
         colour = backgrounds_->BackColor;
     } else if (backgrounds_->BackKind == 2) {
-        file = backgrounds_->BackFileName;
+        file = backgrounds_->BackFileName.toStdString();
     }
     kind = static_cast<std::uint8_t>(backgrounds_->BackKind);
 }
 
 void TOptionsFrm::ProgBackBtnClick() {
-    ChooseBackground(ProgBackColor, ProgBackFile, ProgBackKind);
+    ChooseBackground(Choices.ProgBackColor, Choices.ProgBackFile, Choices.ProgBackKind);
 }
 
 void TOptionsFrm::CardBackBtnClick() {
-    ChooseBackground(CardBackColor, CardBackFile, CardBackKind);
+    ChooseBackground(CardBackColor, Choices.CardBackFile, Choices.CardBackKind);
 }
 
 void TOptionsFrm::PlScorBackBtnClick() {
-    ChooseBackground(PlScoreBackColor, PlScoreBackFile, PlScoreBackKind);
+    ChooseBackground(PlScoreBackColor, Choices.PlScoreBackFile, Choices.PlScoreBackKind);
 }
 
 // The score background is always two colours, so the chooser offers no picture meanwhile.
@@ -225,8 +203,8 @@ void TOptionsFrm::ScoreBackBtnClick() {
     backgrounds_->SetTwoColorMode(true);
     backgrounds_->exec();
     if (!backgrounds_->Cancelled) {
-        ScoreBackColor1 = backgrounds_->BackColor;
-        ScoreBackColor2 = backgrounds_->BackColor2;
+        Choices.ScoreBackColor1 = backgrounds_->BackColor;
+        Choices.ScoreBackColor2 = backgrounds_->BackColor2;
     }
     backgrounds_->SetTwoColorMode(false);
 }
@@ -236,11 +214,11 @@ void TOptionsFrm::ChooseCardsBtnClick() {
         return;
     }
     if (!cardSlotsHanded) {
-        cards_->SetCardSlots(CustomCards);
+        cards_->SetCardSlots(Choices.Cards);
         cardSlotsHanded = true;
     }
     cards_->exec();
-    CustomCards = cards_->CardSlots;
+    Choices.Cards = cards_->CardSlots;
 }
 
 void TOptionsFrm::CardBacksBtnClick() {
@@ -248,11 +226,11 @@ void TOptionsFrm::CardBacksBtnClick() {
         return;
     }
     if (!chosenBackHanded) {
-        ChosenBack = CardBackNumber;
+        ChosenBack = Choices.CardBack;
         chosenBackHanded = true;
     }
     cardBacks_->exec();
-    CardBackNumber = ChosenBack;
+    Choices.CardBack = ChosenBack;
 }
 
 void TOptionsFrm::OkBtnClick() {

@@ -3,6 +3,8 @@
 // out. It is created once, hidden, and keeps its whole state between showings.
 #pragma once
 
+#include "QemSettings.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 
-struct TSavedOptions;
 class QCheckBox;
 class QPushButton;
 class TBackSelectFrm;
@@ -35,21 +36,13 @@ public:
     /// Writes the seven saved check boxes and the fields to "QEM.INI"; throws EFileError.
     void SaveOptions();
 
-    // Colours are settings colour codes (red in the lowest byte).
-    QString ProgBackFile;
-    QString CardBackFile;
-    QString PlScoreBackFile;
-    std::uint32_t ProgBackColor = 0;
-    std::uint32_t ScoreBackColor1 = 0;
-    std::uint32_t ScoreBackColor2 = 0;
-    std::uint32_t PlScoreBackColor = 0; ///< not saved
-    std::uint32_t CardBackColor = 0;    ///< not saved
-    /// Element v-1: the card picture number for card value v.
-    std::array<std::uint8_t, 6> CustomCards{};
-    std::uint8_t ProgBackKind = 0; ///< 1 solid colour, 2 picture, 0 none confirmed
-    std::uint8_t CardBackKind = 0;
-    std::uint8_t PlScoreBackKind = 0;
-    std::int32_t CardBackNumber = 0;
+    /// What OK writes besides the check boxes the dialog shows: the custom cards, the card back
+    /// and the three backgrounds with their kinds, colours and pictures. The check-box fields
+    /// are filled in when the settings are collected.
+    TSavedOptions Choices;
+    // Colours of rows that are shown but never saved (settings colour codes, red lowest).
+    std::uint32_t PlScoreBackColor = 0;
+    std::uint32_t CardBackColor = 0;
 
 public slots:
     void reject() override;
@@ -79,13 +72,12 @@ private:
     void OfferCloseWithoutReload(bool offer);
     /// Sets the reloadable check boxes in their fixed order, then the custom cards and back.
     void ApplySavedChoices(const TSavedOptions& saved);
-    void ApplySavedBackgrounds(const TSavedOptions& saved);
     TSavedOptions CollectOptions() const;
     /// The shared rule of the four "Standard" boxes.
     void StandardRowRule(const QCheckBox* box, QPushButton* button,
                          std::initializer_list<std::uint32_t*> colours, std::uint32_t standard);
     /// The shared rule of the three one-colour-or-picture background buttons.
-    void ChooseBackground(std::uint32_t& colour, QString& file, std::uint8_t& kind);
+    void ChooseBackground(std::uint32_t& colour, std::string& file, std::uint8_t& kind);
 
     std::unique_ptr<Ui::TOptionsFrm> ui;
     TBackSelectFrm* backgrounds_ = nullptr;

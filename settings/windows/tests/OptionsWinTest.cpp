@@ -183,10 +183,10 @@ TEST_F(OptionsWinTest, StandardCardsTogglesTheCustomCardsButton) {
     saved.Cards = {7, 8, 9, 10, 11, 12};
     WriteSettings(saved);
     Start();
-    EXPECT_EQ(OptionsFrm->CustomCards, saved.Cards);
+    EXPECT_EQ(OptionsFrm->Choices.Cards, saved.Cards);
     Box("UseStdCards")->click();
     EXPECT_TRUE(Control("ChooseCardsBtn")->isEnabled());
-    EXPECT_EQ(OptionsFrm->CustomCards, saved.Cards);
+    EXPECT_EQ(OptionsFrm->Choices.Cards, saved.Cards);
     Box("UseStdCards")->click();
     EXPECT_FALSE(Control("ChooseCardsBtn")->isEnabled());
 
@@ -199,15 +199,15 @@ TEST_F(OptionsWinTest, CancelWithoutFileRestoresEveryBoxAndCloses) {
     Box("UseSoundEffects")->click();
     Box("UseCardAnims")->click();
     Box("UseStdCards")->click();
-    OptionsFrm->CardBackNumber = 55;
+    OptionsFrm->Choices.CardBack = 55;
     Press("CancelBtn");
     EXPECT_FALSE(OptionsFrm->isVisible());
     for (const char* box : {"UseSoundEffects", "UseStdCards", "UseCardAnims"}) {
         EXPECT_TRUE(Box(box)->isChecked()) << box;
     }
     EXPECT_FALSE(Control("ChooseCardsBtn")->isEnabled());
-    EXPECT_EQ(OptionsFrm->CustomCards, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(OptionsFrm->CardBackNumber, 63);
+    EXPECT_EQ(OptionsFrm->Choices.Cards, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(OptionsFrm->Choices.CardBack, 63);
     EXPECT_FALSE(QFile::exists(SettingsFileName));
 }
 
@@ -221,7 +221,7 @@ TEST_F(OptionsWinTest, CancelWithProgramBackgroundNotStandardFreesItsButton) {
     EXPECT_FALSE(Box("StdProgBack")->isChecked());
     EXPECT_TRUE(Control("ProgBackBtn")->isEnabled());
     EXPECT_FALSE(Control("CardBackBtn")->isEnabled());
-    EXPECT_EQ(OptionsFrm->ProgBackColor, 65535u);
+    EXPECT_EQ(OptionsFrm->Choices.ProgBackColor, 65535u);
 }
 
 TEST_F(OptionsWinTest, SoundOffSavedThenCancelKeepsItOff) {
@@ -249,8 +249,8 @@ TEST_F(OptionsWinTest, ChooserRemembersItsColourFromRowToRow) {
         Click(chooser, "ColorBtn");
         Click(chooser, "Button3");
     });
-    EXPECT_EQ(OptionsFrm->ProgBackColor, 255u);
-    EXPECT_EQ(OptionsFrm->ProgBackKind, 1);
+    EXPECT_EQ(OptionsFrm->Choices.ProgBackColor, 255u);
+    EXPECT_EQ(OptionsFrm->Choices.ProgBackKind, 1);
 
     nextColour.reset();
     PressAndUse("CardBackBtn", [](QWidget* chooser) {
@@ -260,7 +260,7 @@ TEST_F(OptionsWinTest, ChooserRemembersItsColourFromRowToRow) {
     ASSERT_EQ(colourPresets.size(), 2u);
     EXPECT_EQ(colourPresets[1], QColor(255, 0, 0));
     EXPECT_EQ(OptionsFrm->CardBackColor, 255u);
-    EXPECT_EQ(OptionsFrm->CardBackKind, 1);
+    EXPECT_EQ(OptionsFrm->Choices.CardBackKind, 1);
 
     Press("OkBtn");
     expected.ProgBackKind = 1;
@@ -281,11 +281,11 @@ TEST_F(OptionsWinTest, ScoreRowSetsAndRestoresTheTwoColourMode) {
     });
     EXPECT_TRUE(Child<QWidget>(BackSelectFrm, "PictureBack")->isEnabled());
     EXPECT_EQ(Child<QAbstractButton>(BackSelectFrm, "BitmapBtn")->text(), "Choose Image...");
-    EXPECT_EQ(OptionsFrm->ScoreBackColor1, 0u);
+    EXPECT_EQ(OptionsFrm->Choices.ScoreBackColor1, 0u);
 
     PressAndUse("ScoreBackBtn", [](QWidget* chooser) { Click(chooser, "Button3"); });
-    EXPECT_EQ(OptionsFrm->ScoreBackColor1, 16711680u);
-    EXPECT_EQ(OptionsFrm->ScoreBackColor2, 0u);
+    EXPECT_EQ(OptionsFrm->Choices.ScoreBackColor1, 16711680u);
+    EXPECT_EQ(OptionsFrm->Choices.ScoreBackColor2, 0u);
     EXPECT_TRUE(Child<QWidget>(BackSelectFrm, "PictureBack")->isEnabled());
 }
 
@@ -309,8 +309,8 @@ TEST_F(OptionsWinTest, EveryBackgroundIsReachableFromTheDialog) {
         Click(chooser, "BitmapBtn");
         Click(chooser, "Button3");
     });
-    EXPECT_EQ(OptionsFrm->CardBackKind, 2);
-    EXPECT_EQ(OptionsFrm->CardBackFile, "/pictures/felt.jpg");
+    EXPECT_EQ(OptionsFrm->Choices.CardBackKind, 2);
+    EXPECT_EQ(OptionsFrm->Choices.CardBackFile, "/pictures/felt.jpg");
 
     nextColour = QColor(0, 255, 0);
     PressAndUse("ScoreBackBtn", [](QWidget* chooser) {
@@ -318,7 +318,7 @@ TEST_F(OptionsWinTest, EveryBackgroundIsReachableFromTheDialog) {
         Click(chooser, "BitmapBtn");
         Click(chooser, "Button3");
     });
-    EXPECT_EQ(OptionsFrm->ScoreBackColor2, 65280u);
+    EXPECT_EQ(OptionsFrm->Choices.ScoreBackColor2, 65280u);
 
     Press("OkBtn");
     const TSavedOptions saved = ReadSettings();
@@ -362,11 +362,11 @@ TEST_F(OptionsWinTest, CardBackStartsFromTheSavedOne) {
         chooser->close(); // the close box picks nothing
     });
     EXPECT_EQ(marked, 60);
-    EXPECT_EQ(OptionsFrm->CardBackNumber, 60);
+    EXPECT_EQ(OptionsFrm->Choices.CardBack, 60);
     PressAndUse("CardBacksBtn", [](QWidget* chooser) {
         QTest::mouseClick(Child<QWidget>(chooser, "Image1"), Qt::LeftButton, {}, QPoint(5, 5));
     });
-    EXPECT_EQ(OptionsFrm->CardBackNumber, 53);
+    EXPECT_EQ(OptionsFrm->Choices.CardBack, 53);
     Press("OkBtn");
     expected.CardBack = 53;
     EXPECT_EQ(FileBytes(), ExpectedFile(expected));

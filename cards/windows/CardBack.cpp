@@ -27,6 +27,57 @@ QPixmap IconPicture(int side) {
     return picture;
 }
 
+// The backs in reading order, six to a row, each with the caption of its frame.
+constexpr const char* BackCaptions[BackCount] = {"Mech",
+                                                 "Biohazard",
+                                                 "Firestorm",
+                                                 "Pearl",
+                                                 "Iceberg",
+                                                 "Inferno",
+                                                 "Digital Bubble",
+                                                 "Diablo",
+                                                 "Da Vinci",
+                                                 "Green Phasis",
+                                                 "Internet",
+                                                 "Digital Kingdom",
+                                                 "Hyperlight",
+                                                 "Waterland",
+                                                 "The Evil Eye",
+                                                 "Bionic Explosion",
+                                                 "Tunnel of Death",
+                                                 "Black Hole"};
+constexpr int FramesPerRow = 6;
+constexpr QPoint FirstFrame(16, 16);
+constexpr QSize FrameStep(96, 128);
+constexpr QSize FrameSize(89, 121);
+constexpr QPoint ImageInFrame(10, 17);
+constexpr int FirestormFrame = 3; // the one frame on green rather than maroon
+
+QGroupBox* MakeFrame(QWidget* parent, int k, const QFont& captionFont) {
+    auto* frame = new QGroupBox(QString::fromLatin1(BackCaptions[k - 1]), parent);
+    frame->setObjectName(QStringLiteral("GroupBox%1").arg(k));
+    const int column = (k - 1) % FramesPerRow;
+    const int row = (k - 1) / FramesPerRow;
+    frame->setGeometry(QRect(
+        FirstFrame + QPoint(column * FrameStep.width(), row * FrameStep.height()), FrameSize));
+    frame->setFont(captionFont);
+    QPalette fill = frame->palette();
+    fill.setColor(QPalette::Window, k == FirestormFrame ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    frame->setPalette(fill);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLabel* MakeImage(QGroupBox* frame, int k) {
+    auto* image = new QLabel(frame);
+    image->setObjectName(QStringLiteral("Image%1").arg(k));
+    image->setGeometry(QRect(ImageInFrame, QSize(CardWidth, CardHeight)));
+    QPalette rim = image->palette(); // colour of the current choice's rim
+    rim.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    image->setPalette(rim);
+    return image;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -47,14 +98,10 @@ TForm2::TForm2(QWidget* parent)
     captionFont.setStretch(QFont::SemiCondensed);
     for (int k = 1; k <= BackCount; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
-        frames[index] = findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(k));
-        frames[index]->setFont(captionFont);
-        images[index] = findChild<QLabel*>(QStringLiteral("Image%1").arg(k));
+        frames[index] = MakeFrame(ui->GroupBox40, k, captionFont);
+        images[index] = MakeImage(frames[index], k);
         frames[index]->installEventFilter(this);
         images[index]->installEventFilter(this);
-        QPalette rim = images[index]->palette(); // colour of the current choice's rim
-        rim.setColor(QPalette::WindowText, QColor(255, 255, 0));
-        images[index]->setPalette(rim);
     }
 }
 

@@ -42,7 +42,7 @@ class SnapshotRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(SnapshotRoundTrip, GamesStoppedAnywhereComeBackAndGoOnAlike) {
     const int players = GetParam();
-    int turnBegins = 0, potPending = 0, beforeFirst = 0, won = 0;
+    int turnBegins = 0, potPending = 0, beforeFirst = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         const int moves = seed <= 3 ? 0 : static_cast<int>((seed * 7919) % 600);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(moves) + " moves");
@@ -50,7 +50,6 @@ TEST_P(SnapshotRoundTrip, GamesStoppedAnywhereComeBackAndGoOnAlike) {
         const std::optional<TGameSnapshot> kept = played.Snapshot();
         if (played.Phase() == TPhase::GameWon) {
             EXPECT_FALSE(kept) << "a won game is no game in progress";
-            ++won;
             continue;
         }
         ASSERT_TRUE(kept);
@@ -84,7 +83,6 @@ TEST_P(SnapshotRoundTrip, GamesStoppedAnywhereComeBackAndGoOnAlike) {
     EXPECT_GT(turnBegins, 0);
     EXPECT_GT(potPending, 0);
     EXPECT_GT(beforeFirst, 0);
-    RecordProperty("won", won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SnapshotRoundTrip, ::testing::Values(2, 3, 4),

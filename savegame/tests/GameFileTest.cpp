@@ -96,6 +96,17 @@ TEST_F(GameFileTest, AStatisticsObjectIsReadPast) {
     EXPECT_EQ(read.Game, SampleGame());
 }
 
+TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
+    const QDir seeds(QStringLiteral(GAME_SEEDS_DIR));
+    const QStringList names = seeds.entryList({"*.jorvalen"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(names,
+              (QStringList{"bad.jorvalen", "long.jorvalen", "sample.jorvalen", "start.jorvalen"}));
+    for (const QString& name : names) {
+        const TGameRead read = ReadGameFile(seeds.filePath(name));
+        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << read.Error.toStdString();
+    }
+}
+
 TEST_F(GameFileTest, ASaveReplacesTheOldFileWhole) {
     const QString name = File("game.jorvalen");
     Put(name, "an older file, longer than the game that replaces it" + QByteArray(2000, '.'));

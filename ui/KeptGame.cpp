@@ -19,7 +19,7 @@ bool TKeptGame::Exists() const {
 
 QString TKeptGame::Keep(const TGameSnapshot& game) const {
     if (fileName_.isEmpty()) {
-        return QStringLiteral("The system names no folder for the program's data.");
+        return QString();
     }
     const QString folder = QFileInfo(fileName_).absolutePath();
     if (!QDir().mkpath(folder)) {

@@ -7,13 +7,15 @@
 
 #include <QString>
 
+#include <utility>
+
 /// Where the program keeps the last game: "last-game.jorvalen" in the application data folder
 /// of the user, or an empty text when the system names none.
 QString KeptGameFileName();
 
 class TKeptGame {
 public:
-    /// `fileName`: the file the game is kept in; empty keeps nothing.
+    /// `fileName`: the file the game is kept in; empty keeps nothing, and says nothing of it.
     explicit TKeptGame(QString fileName) : fileName_(std::move(fileName)) {}
 
     const QString& FileName() const { return fileName_; }

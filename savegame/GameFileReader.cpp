@@ -1,12 +1,12 @@
 #include "GameFileFormat.h"
 
+#include "GameFileNames.h"
 #include "JsonLines.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QTextBoundaryFinder>
 
 #include <array>
 #include <cmath>
@@ -14,42 +14,9 @@
 #include <limits>
 #include <utility>
 
+using namespace GameFileNames;
+
 namespace {
-
-constexpr std::array<std::pair<TPhase, const char*>, 2> PhaseNames = {{
-    {TPhase::TurnBegins, "turn begins"},
-    {TPhase::PotPending, "pot pending"},
-}};
-
-constexpr std::array<std::pair<TPlayedBy, const char*>, 4> PlayedByNames = {{
-    {TPlayedBy::Person, "person"},
-    {TPlayedBy::ComputerEasy, "computer (easy)"},
-    {TPlayedBy::ComputerGood, "computer (good)"},
-    {TPlayedBy::ComputerExpert, "computer (expert)"},
-}};
-
-template <typename T, std::size_t N>
-const char* NameOf(const std::array<std::pair<T, const char*>, N>& names, T value) {
-    for (const auto& [known, name] : names) {
-        if (known == value) {
-            return name;
-        }
-    }
-    return "";
-}
-
-// The choices of a named field, for a message: "a", "b" or "c".
-template <typename T, std::size_t N>
-QString Choices(const std::array<std::pair<T, const char*>, N>& names) {
-    QString text;
-    for (std::size_t k = 0; k < N; ++k) {
-        text += (k == 0       ? ""
-                 : k + 1 == N ? " or "
-                              : ", ") +
-                QStringLiteral("\"%1\"").arg(names[k].second);
-    }
-    return text;
-}
 
 QString Key(const char* key) {
     return QStringLiteral("\"%1\"").arg(QLatin1String(key));
@@ -317,12 +284,6 @@ QString Line(int line, const QString& text) {
     return QStringLiteral("line %1: %2").arg(line).arg(text);
 }
 
-QByteArray Quoted(const std::string& text) {
-    const QByteArray list =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return list.sliced(1, list.size() - 2);
-}
-
 } // namespace
 
 TGameRead ParseGameText(const QByteArray& text) {
@@ -355,48 +316,4 @@ TGameRead ParseGameText(const QByteArray& text) {
     } catch (const TFault& fault) {
         return {std::nullopt, Line(fault.Line, fault.Text)};
     }
-}
-
-QByteArray GameText(const TGameSnapshot& game) {
-    QByteArray text;
-    text += "{\n";
-    text += "    \"format\": " + Quoted(GameFileFormatName) + ",\n";
-    text += "    \"version\": " + QByteArray::number(GameFileVersion) + ",\n";
-    text += "    \"players\": [\n";
-    for (std::size_t p = 0; p < game.Players.size(); ++p) {
-        const TSeatSnapshot& seat = game.Players[p];
-        QByteArrayList totals;
-        for (std::int32_t total : seat.Totals) {
-            totals << QByteArray::number(total);
-        }
-        text += "        {\n";
-        text += "            \"name\": " + Quoted(seat.Name) + ",\n";
-        text += "            \"playedBy\": " + Quoted(NameOf(PlayedByNames, seat.PlayedBy)) + ",\n";
-        text += "            \"totals\": [" + totals.join(", ") + "],\n";
-        text += "            \"minuses\": " + QByteArray::number(seat.Minuses) + "\n";
-        text += p + 1 < game.Players.size() ? "        },\n" : "        }\n";
-    }
-    text += "    ],\n";
-    text += "    \"currentPlayer\": " + QByteArray::number(game.CurrentPlayer) + ",\n";
-    text += "    \"phase\": " + Quoted(NameOf(PhaseNames, game.Phase)) + ",\n";
-    text += "    \"pot\": " + QByteArray::number(game.Pot) + ",\n";
-    text += "    \"hand\": [\n";
-    for (int k = 1; k <= HandSize; ++k) {
-        text += "        { \"value\": " + QByteArray::number(game.Hand[k].Value) +
-                ", \"held\": " + QByteArray::number(game.Hand[k].Held) +
-                (k < HandSize ? " },\n" : " }\n");
-    }
-    text += "    ]\n";
-    text += "}\n";
-    return text;
-}
-
-std::size_t CountGraphemes(std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    std::size_t count = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        ++count;
-    }
-    return count;
 }

@@ -74,7 +74,7 @@ public:
     /// listeners, and reports GameRestored, then the refreshes a new game has. A snapshot that
     /// CheckSnapshot faults (names counted by `countChars`), or a running command, refuses it
     /// (false) with nothing changed.
-    bool Restore(const TGameSnapshot& game, TCountChars countChars = CountCodePoints);
+    bool Restore(const TGameSnapshot& snapshot, TCountChars countChars = CountCodePoints);
 
     // --- Listening
 

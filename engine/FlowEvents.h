@@ -36,6 +36,7 @@ enum class TMessage : std::uint8_t {
 
 enum class TFlowEventKind : std::uint8_t {
     GameStarted,     ///< a new game: the cards lie face down until the first throw
+    GameRestored,    ///< a kept game was taken up again, in place of any game before it
     ClearScoreField, ///< empty every cell of the score grid
     ShowNames,       ///< write the players' initials over the grid
     ShowScoreField,  ///< write every ledger into the grid

@@ -214,6 +214,63 @@ void TTurnFlow::PenaliseOvertaken(std::int32_t player) {
     }
 }
 
+// --- Keeping a game ------------------------------------------------------------------------------
+
+std::optional<TGameSnapshot> TTurnFlow::Snapshot() const {
+    if (busy_ || (phase_ != TPhase::TurnBegins && phase_ != TPhase::PotPending)) {
+        return std::nullopt;
+    }
+    TGameSnapshot snapshot;
+    for (int p = 1; p <= game_->NumPlayers && p <= MaxPlayers; ++p) {
+        TSeatSnapshot seat{game_->PlayerNames[p], seats_[p], {}, game_->Minuses[p]};
+        for (int k = 1; k <= game_->ScoreCount[p]; ++k) {
+            seat.Totals.push_back(game_->Scores[p].At(k));
+        }
+        snapshot.Players.push_back(std::move(seat));
+    }
+    snapshot.CurrentPlayer = game_->CurPlayer;
+    snapshot.Phase = phase_;
+    for (int k = 1; k <= HandSize; ++k) {
+        snapshot.Hand[k] = TCardSnapshot{hand_[k].Value, hand_[k].Held};
+    }
+    snapshot.Pot = pot_;
+    return snapshot;
+}
+
+bool TTurnFlow::Restore(const TGameSnapshot& snapshot, TCountChars countChars) {
+    if (!Takes(!CheckSnapshot(snapshot, countChars))) {
+        return false;
+    }
+    // The new game is built whole before it replaces the old one.
+    TGameState game;
+    game.NumPlayers = static_cast<std::uint8_t>(snapshot.Players.size());
+    game.CurPlayer = snapshot.CurrentPlayer;
+    for (int p = 1; p <= game.NumPlayers; ++p) {
+        const TSeatSnapshot& seat = snapshot.Players[static_cast<std::size_t>(p - 1)];
+        game.PlayerNames[p] = seat.Name;
+        game.ScoreCount[p] = static_cast<std::int32_t>(seat.Totals.size());
+        for (std::size_t k = 0; k < seat.Totals.size(); ++k) {
+            game.Scores[p].Set(static_cast<int>(k) + 1, seat.Totals[k]);
+        }
+        game.Minuses[p] = seat.Minuses;
+    }
+    TCommand command(*this);
+    *game_ = std::move(game);
+    seats_ = SeatsOf(snapshot);
+    for (int k = 1; k <= HandSize; ++k) {
+        hand_[k] = TCardSlot{static_cast<std::uint8_t>(snapshot.Hand[k].Value),
+                             static_cast<std::uint8_t>(snapshot.Hand[k].Held)};
+    }
+    pot_ = snapshot.Pot;
+    Emit(TFlowEventKind::GameRestored);
+    Emit(TFlowEventKind::ClearScoreField);
+    EmitPhase(snapshot.Phase);
+    Emit(TFlowEventKind::ShowNames);
+    Emit(TFlowEventKind::ShowScoreField);
+    Emit(TFlowEventKind::UpdateStatus);
+    return true;
+}
+
 // --- Queries -------------------------------------------------------------------------------------
 
 bool TTurnFlow::CanThrow() const {
@@ -234,6 +291,23 @@ TSubmitResult TTurnFlow::BankVerdictNow() const {
 
 std::int32_t TTurnFlow::PointsShortNow() const {
     return PointsShortOfBank(CurrentTotal(), pot_);
+}
+
+bool TTurnFlow::BeforeFirstThrow() const {
+    if (phase_ != TPhase::TurnBegins || game_->CurPlayer != 1) {
+        return false;
+    }
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        if (game_->ScoreCount[p] != 0 || game_->Minuses[p] != 0) {
+            return false;
+        }
+    }
+    for (int k = 1; k <= HandSize; ++k) {
+        if (!(hand_[k] == TCardSlot{1, 0})) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int TTurnFlow::FreeCards() const {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "FlowEvents.h"
+#include "GameSnapshot.h"
 #include "GameSyst.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TTurnFlow {
@@ -57,6 +59,22 @@ public:
     std::int32_t PointsShortNow() const;
     /// The number of free cards the next throw deals.
     int FreeCards() const;
+
+    /// True before the game's first throw: nothing has been thrown yet, so the cards lie face
+    /// down. Told from the state alone (every later moment holds a ledger entry, a pot or a hand
+    /// that is not five free Aces), so it holds for a game taken up again too.
+    bool BeforeFirstThrow() const;
+
+    // --- Keeping a game
+
+    /// The game in progress; nothing when none is (no game begun, or the game won) or while a
+    /// command runs.
+    std::optional<TGameSnapshot> Snapshot() const;
+    /// Puts the snapshot's game in place of this flow's game, keeping the draws and the
+    /// listeners, and reports GameRestored, then the refreshes a new game has. A snapshot that
+    /// CheckSnapshot faults (names counted by `countChars`), or a running command, refuses it
+    /// (false) with nothing changed.
+    bool Restore(const TGameSnapshot& snapshot, TCountChars countChars = CountCodePoints);
 
     // --- Listening
 

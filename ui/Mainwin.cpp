@@ -45,6 +45,7 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     Computer.SetChooser([this](const TTurnFlow& flow) { return computerPlayers_.WantsBank(flow); });
     Flow.AddObserver(sounds_);
     Flow.AddObserver(*this);
+    ShowResumable();
     FormCreate();
 }
 
@@ -67,6 +68,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
     Computer.Stop();
+    KeepGame();
     QMainWindow::closeEvent(event);
 }
 
@@ -85,6 +87,8 @@ void TMainFrm::ConnectCommands() {
     connect(New1, &QAction::triggered, this, command(&TMainFrm::New1Click));
     connect(Save1, &QAction::triggered, this, command(&TMainFrm::Save1Click));
     connect(Load1, &QAction::triggered, this, command(&TMainFrm::Load1Click));
+    connect(ResumeLastGame1, &QAction::triggered, this, command(&TMainFrm::ResumeLastGame1Click));
+    connect(File1, &QMenu::aboutToShow, this, &TMainFrm::ShowResumable);
     connect(Exit1, &QAction::triggered, this, &TMainFrm::close);
     connect(Environment1, &QAction::triggered, this, command(&TMainFrm::Environment1Click));
     connect(Rules1, &QAction::triggered, this, command(&TMainFrm::Rules1Click));
@@ -177,18 +181,6 @@ void TMainFrm::ShowScoreMessage(std::int32_t code, std::int32_t number) {
         break;
     }
     box.exec();
-}
-
-void TMainFrm::Save1Click() {
-    ShowNotImplemented();
-}
-
-void TMainFrm::Load1Click() {
-    ShowNotImplemented();
-}
-
-void TMainFrm::ShowNotImplemented() {
-    ShowNotice(QStringLiteral("Not yet implemented. Sorry."));
 }
 
 void TMainFrm::ShowNotice(const QString& text) {

@@ -5,7 +5,9 @@
 #include "CardAnimation.h"
 #include "ComputerPlayers.h"
 #include "ComputerTurns.h"
+#include "GameFileChooser.h"
 #include "GameSyst.h"
+#include "KeptGame.h"
 #include "PictureCache.h"
 #include "PictureFile.h"
 #include "QemSettings.h"
@@ -47,6 +49,10 @@ public:
     /// Plays the seats the computer holds, through the window's own commands.
     TComputerTurns Computer{Flow, [this] { RunCommand([this] { ThrowCardsBtnClick(); }); },
                             [this] { RunCommand([this] { AddScoreBtnClick(); }); }, this};
+    /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
+    std::unique_ptr<IGameFileChooser> FileChooser = MakeDialogFileChooser();
+    /// The game kept on closing the window in the middle of a game, for Resume Last Game.
+    TKeptGame KeptGame{KeptGameFileName()};
     /// The sound setting as last read from the settings file.
     bool SoundOn = false;
 
@@ -85,8 +91,10 @@ public slots:
     void New1Click();
     void ThrowCardsBtnClick();
     void AddScoreBtnClick();
+    // Keeping games (GameFileCommands.cpp).
     void Save1Click();
     void Load1Click();
+    void ResumeLastGame1Click();
     void Environment1Click();
     // Help menu (HelpCommands.cpp).
     void Rules1Click();
@@ -96,7 +104,7 @@ public slots:
 protected:
     /// Keeps the program background filling the client area when the window is resized.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Closing the window stops the computer's play at once.
+    /// Closing the window stops the computer's play at once and keeps a game in progress.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -109,7 +117,12 @@ private:
     /// False from New Game until the game's first throw: the cards lie face down.
     bool cardsDealt_ = false;
     void ConnectCommands();
-    void ShowNotImplemented();
+    /// Puts a checked game in place of the game on screen, its computer seats playing on.
+    void TakeUpGame(const TGameSnapshot& game);
+    /// Keeps the game in progress for Resume Last Game.
+    void KeepGame();
+    /// Enables Resume Last Game while a game is kept.
+    void ShowResumable();
     /// A plain notice in the platform's standard box, titled with the application's title.
     void ShowNotice(const QString& text);
     // The computer players (ComputerCommands.cpp).

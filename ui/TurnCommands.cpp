@@ -37,11 +37,15 @@ void TMainFrm::AddScoreBtnClick() {
     Computer.Continue();
 }
 
-void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow&) {
+void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     switch (event.Kind) {
     case TFlowEventKind::GameStarted:
         // The cards lie face down until the game's first throw.
         cardsDealt_ = false;
+        break;
+    case TFlowEventKind::GameRestored:
+        // A game kept before its first throw shows its cards face down, as it did then.
+        cardsDealt_ = !flow.BeforeFirstThrow();
         break;
     case TFlowEventKind::ClearScoreField:
         ClearGrid(*ScoreField);

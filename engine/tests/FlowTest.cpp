@@ -19,6 +19,8 @@ std::string Describe(const TFlowEvent& event) {
     switch (event.Kind) {
     case TFlowEventKind::GameStarted:
         return "GameStarted";
+    case TFlowEventKind::GameRestored:
+        return "GameRestored";
     case TFlowEventKind::ClearScoreField:
         return "ClearScoreField";
     case TFlowEventKind::ShowNames:

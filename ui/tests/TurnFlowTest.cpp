@@ -318,14 +318,6 @@ TEST_F(TurnFlowTest, CancelledNewGameLeavesTheGameAsItWas) {
     EXPECT_EQ(GameState.PlayerNames[1], "Ann");
 }
 
-TEST_F(TurnFlowTest, SaveAndLoadOnlySayNotImplemented) {
-    const ShownBox notYet{"Mostrel - Jorvalen", "Not yet implemented. Sorry."};
-    MainFrm->Save1->trigger();
-    MainFrm->Load1->trigger();
-    EXPECT_EQ(driver.TakeBoxes(), (Boxes{notYet, notYet}));
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
-}
-
 TEST_F(TurnFlowTest, ErrorInACommandGoesToTheGeneralErrorBox) {
     StartGame({"Ann", "Bob"});
     driver.TakeBoxes();

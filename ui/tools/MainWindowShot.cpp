@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
         return value - 1;
     });
     StartApplication();
+    // The tool's games are not the player's: none is kept for Resume Last Game when it quits.
+    MainFrm->KeptGame = TKeptGame(QString());
 
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, &AnswerModal);

@@ -1,0 +1,87 @@
+// A game in progress as one plain record, for keeping it in a file and taking it up again: the
+// seats, every ledger entry, the minus counts, whose turn it is, the hand, the pot and the phase.
+// A record read from outside is checked here against the rules before any flow takes it.
+#pragma once
+
+#include "FlowEvents.h"
+#include "GameSyst.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One seat of a game in progress.
+struct TSeatSnapshot {
+    std::string Name;
+    TPlayedBy PlayedBy = TPlayedBy::Person;
+    /// The ledger: entry k (from 1) is the total after the k-th recorded change.
+    std::vector<std::int32_t> Totals;
+    std::int32_t Minuses = 0;
+    bool operator==(const TSeatSnapshot&) const = default;
+};
+
+/// One card; wider than the game's own card so that a bad value read from outside survives to
+/// the check that names it.
+struct TCardSnapshot {
+    std::int32_t Value = 1;
+    std::int32_t Held = 0;
+    bool operator==(const TCardSnapshot&) const = default;
+};
+
+/// A game in progress, seat 1 first.
+struct TGameSnapshot {
+    std::vector<TSeatSnapshot> Players;
+    std::int32_t CurrentPlayer = 1;
+    TPhase Phase = TPhase::TurnBegins;
+    OneBased<TCardSnapshot, HandSize> Hand;
+    std::int32_t Pot = 0;
+    bool operator==(const TGameSnapshot&) const = default;
+};
+
+/// Who plays each seat of the snapshot's game; seats beyond its players are a person's.
+TSeats SeatsOf(const TGameSnapshot& game);
+
+/// The part of a snapshot a fault lies in.
+enum class TSnapshotPart : std::uint8_t {
+    Players,       ///< the list of seats as a whole
+    Name,          ///< Player's name
+    PlayedBy,      ///< who plays Player's seat
+    Totals,        ///< Player's ledger entry Entry
+    Minuses,       ///< Player's minus count
+    CurrentPlayer, ///< whose turn it is
+    Phase,         ///< the phase
+    Hand,          ///< the hand as a whole
+    CardValue,     ///< the value of card Entry
+    CardHeld,      ///< the held mark of card Entry
+    Pot,           ///< the pot
+};
+
+/// The first thing found wrong in a snapshot, and where.
+struct TSnapshotFault {
+    TSnapshotPart Part = TSnapshotPart::Players;
+    /// The seat (1-based) the fault is about, 0 for none.
+    int Player = 0;
+    /// The ledger entry or card slot (1-based), 0 for none.
+    int Entry = 0;
+    /// What is wrong, in the game's words, e.g. "card 3 has the value 9, not 1 to 6".
+    std::string Text;
+};
+
+/// Counts the characters of a name as the game's name capacity counts them.
+using TCountChars = std::size_t (*)(std::string_view utf8);
+
+/// The number of Unicode code points of UTF-8 text (a name in plain letters).
+std::size_t CountCodePoints(std::string_view utf8);
+
+/// Checks a snapshot against the rules: 2 to 4 seats; names of valid UTF-8 without control
+/// characters and of at most NameCapacity characters (as `countChars` counts them); every
+/// ledger entry from 0 to below the winning total, each following from the one before by a bank
+/// the gates accept or a 50-point loss; minus counts 0 to 2; the current player a seat; card
+/// values 1 to 6 and held marks 0 or 1; and the phase, the pot and the held cards agreeing (a
+/// turn that begins has no pot and no held card; a pending pot is a positive multiple of 5 with
+/// at least one card held). Returns the first fault, or nothing when the snapshot is sound.
+std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game,
+                                            TCountChars countChars = CountCodePoints);

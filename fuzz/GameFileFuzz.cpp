@@ -1,0 +1,84 @@
+// Feeds arbitrary bytes to the game-file reader through the file layer. A file it takes must be
+// a game the rules allow: the turn flow takes it up, gives it back unchanged, and writing and
+// reading it again gives the same game and the same text. A file it refuses must be answered by
+// a message. The line finder of the messages must also stand any text, valid JSON or not.
+
+#include "GameFile.h"
+#include "JsonLines.h"
+#include "TurnFlow.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, const QString& detail = QString()) {
+    std::fprintf(stderr, "game file reader: %s %s\n", what, detail.toLocal8Bit().constData());
+    std::abort();
+}
+
+void Require(bool condition, const char* what, const QString& detail = QString()) {
+    if (!condition)
+        Fail(what, detail);
+}
+
+// One folder for the whole run, in memory when the system offers it, removed at exit.
+const std::string& Folder() {
+    static const std::string folder = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        static std::string dir = std::string(base) + "/game-fuzz-XXXXXX";
+        if (::mkdtemp(dir.data()) == nullptr)
+            std::abort();
+        std::atexit([] {
+            const std::string command = "rm -rf '" + dir + "'";
+            if (std::system(command.c_str()) != 0)
+                std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+        });
+        return dir;
+    }();
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const TJsonLines anyText(input);
+    (void)anyText.LineOf(QStringLiteral("players/0/totals/0"));
+
+    const std::string file = Folder() + "/game.jorvalen";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << input.toStdString();
+    const QString name = QString::fromStdString(file);
+    const TGameRead read = ReadGameFile(name);
+    if (!read.Game) {
+        Require(!read.Error.isEmpty(), "refused a file without a message");
+        Require(read.Error.startsWith("line ") || read.Error == "the file is empty" ||
+                    read.Error.contains(" bytes long, but a game file holds at most 1 MiB"),
+                "a message names no line:", read.Error);
+        return 0;
+    }
+    const TGameSnapshot& game = *read.Game;
+    Require(!CheckSnapshot(game, CountGraphemes), "took a game the rules refuse");
+
+    TTurnFlow flow;
+    Require(flow.Restore(game, CountGraphemes), "the flow refuses a game the reader took");
+    Require(flow.Snapshot() == game, "the flow gives back another game");
+
+    const QByteArray text = GameText(game);
+    const TGameRead again = ParseGameText(text);
+    Require(again.Game == game, "the written text reads as another game:", again.Error);
+    Require(GameText(*again.Game) == text, "writing what was read changes the text");
+
+    Require(WriteGameFile(name, game).isEmpty(), "a game read from the folder cannot be saved");
+    Require(ReadGameFile(name).Game == game, "a saved game reads back as another");
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "GameFile.h"
+
+#include "EFileError.h"
+#include "FileBytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::string LocalName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+QString SizeLimit() {
+    static_assert(MaxGameFileSize == 1024 * 1024, "the message names the size");
+    return QStringLiteral("a game file holds at most 1 MiB");
+}
+
+} // namespace
+
+// The file layer of the settings does the careful reading and writing; its own cap must allow
+// every game file.
+static_assert(MaxGameFileSize <= MaxIniFileSize);
+
+TGameRead ReadGameFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    // Told before any byte is read, so a huge file costs nothing.
+    if (info.isFile() && static_cast<std::size_t>(info.size()) > MaxGameFileSize) {
+        return {std::nullopt, QStringLiteral("\"%1\" is %2 bytes long, but %3")
+                                  .arg(fileName, QString::number(info.size()), SizeLimit())};
+    }
+    try {
+        const std::optional<std::string> bytes = ReadFileBytes(LocalName(fileName));
+        if (!bytes) {
+            return {std::nullopt, QStringLiteral("\"%1\" does not exist").arg(fileName)};
+        }
+        return ParseGameText(QByteArray::fromStdString(*bytes));
+    } catch (const EFileError& error) {
+        return {std::nullopt, QString::fromLocal8Bit(error.what())};
+    }
+}
+
+QString WriteGameFile(const QString& fileName, const TGameSnapshot& game) {
+    const QByteArray text = GameText(game);
+    if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
+        return QStringLiteral("The game is %1 bytes long, but %2")
+            .arg(QString::number(text.size()), SizeLimit());
+    }
+    try {
+        ReplaceFileBytes(LocalName(fileName), text.toStdString());
+        return QString();
+    } catch (const EFileError& error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+}

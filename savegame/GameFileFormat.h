@@ -1,0 +1,35 @@
+// The text of a game file: a game in progress as human-readable JSON, and back. Reading checks
+// every field and, through the engine, every rule before it gives a game; a fault comes back as
+// one message that names the line, e.g. "line 12: card 3 has the value 9, not 1 to 6".
+#pragma once
+
+#include "GameSnapshot.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+/// The "format" every game file names, and the one version this program reads and writes.
+inline constexpr const char* GameFileFormatName = "Jorvalen game";
+inline constexpr int GameFileVersion = 1;
+/// The optional top-level object a later version may add without a new version number; this
+/// version reads past it.
+inline constexpr const char* GameFileStatistics = "statistics";
+
+/// A game read from a file's text, or the message that says why there is none.
+struct TGameRead {
+    std::optional<TGameSnapshot> Game;
+    QString Error;
+};
+
+/// Reads the text of a game file.
+TGameRead ParseGameText(const QByteArray& text);
+
+/// The text of a game file for a game in progress.
+QByteArray GameText(const TGameSnapshot& game);
+
+/// The number of characters of UTF-8 text as a reader sees them (an accented letter written as
+/// a letter and a mark is one), the count the game's names are cut by.
+std::size_t CountGraphemes(std::string_view utf8);

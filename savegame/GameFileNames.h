@@ -1,0 +1,48 @@
+// The names a game file gives the phases and the players of a seat, for its reader and writer.
+#pragma once
+
+#include "FlowEvents.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace GameFileNames {
+
+inline constexpr std::array<std::pair<TPhase, const char*>, 2> PhaseNames = {{
+    {TPhase::TurnBegins, "turn begins"},
+    {TPhase::PotPending, "pot pending"},
+}};
+
+inline constexpr std::array<std::pair<TPlayedBy, const char*>, 4> PlayedByNames = {{
+    {TPlayedBy::Person, "person"},
+    {TPlayedBy::ComputerEasy, "computer (easy)"},
+    {TPlayedBy::ComputerGood, "computer (good)"},
+    {TPlayedBy::ComputerExpert, "computer (expert)"},
+}};
+
+template <typename T, std::size_t N>
+const char* NameOf(const std::array<std::pair<T, const char*>, N>& names, T value) {
+    for (const auto& [known, name] : names) {
+        if (known == value) {
+            return name;
+        }
+    }
+    return "";
+}
+
+/// The choices of a named field, for a message: "a", "b" or "c".
+template <typename T, std::size_t N>
+QString Choices(const std::array<std::pair<T, const char*>, N>& names) {
+    QStringList quoted;
+    for (const auto& [known, name] : names) {
+        quoted << QStringLiteral("\"%1\"").arg(QLatin1String(name));
+    }
+    const QString last = quoted.takeLast();
+    return quoted.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+} // namespace GameFileNames

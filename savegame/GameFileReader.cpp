@@ -1,0 +1,319 @@
+#include "GameFileFormat.h"
+
+#include "GameFileNames.h"
+#include "JsonLines.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+using namespace GameFileNames;
+
+namespace {
+
+QString Key(const char* key) {
+    return QStringLiteral("\"%1\"").arg(QLatin1String(key));
+}
+
+QString Path(std::initializer_list<QString> parts) {
+    QStringList joined;
+    for (const QString& part : parts) {
+        joined << part;
+    }
+    return joined.join(u'/');
+}
+
+QString PlayerPath(int index) {
+    return Path({"players", QString::number(index)});
+}
+
+QString CardPath(int index) {
+    return Path({"hand", QString::number(index)});
+}
+
+QString KindOf(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return "null";
+    case QJsonValue::Bool:
+        return "true or false";
+    case QJsonValue::Double:
+        return "a number";
+    case QJsonValue::String:
+        return "text";
+    case QJsonValue::Array:
+        return "a list";
+    case QJsonValue::Object:
+        return "an object";
+    case QJsonValue::Undefined:
+        break;
+    }
+    return "nothing";
+}
+
+// A fault of the file: the line it lies on and what is wrong.
+struct TFault {
+    int Line;
+    QString Text;
+};
+
+// Reads the fields of a parsed game file, each at its place, and stops at the first fault.
+class TReader {
+public:
+    explicit TReader(const QByteArray& text) : lines_(text) {}
+
+    const TJsonLines& Lines() const { return lines_; }
+
+    [[noreturn]] void Fail(const QString& path, const QString& text) const {
+        throw TFault{std::max(1, lines_.LineOf(path)), text};
+    }
+
+    // The field `key` of the object at `path`, which `owner` names in a message.
+    QJsonValue Field(const QJsonObject& object, const QString& path, const char* key,
+                     const QString& owner) const {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined()) {
+            Fail(path, QStringLiteral("%1 has no %2").arg(owner, Key(key)));
+        }
+        return value;
+    }
+
+    void Expect(bool right, const QJsonValue& value, const QString& path, const QString& what,
+                const char* kind) const {
+        if (!right) {
+            Fail(path, QStringLiteral("%1 is %2, not %3").arg(what, KindOf(value), kind));
+        }
+    }
+
+    std::int32_t Whole(const QJsonValue& value, const QString& path, const QString& what) const {
+        Expect(value.isDouble(), value, path, what, "a whole number");
+        const double number = value.toDouble();
+        const QString shown = QString::number(number, 'g', 17);
+        if (!std::isfinite(number) || std::floor(number) != number) {
+            Fail(path, QStringLiteral("%1 is %2, not a whole number").arg(what, shown));
+        }
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
+            Fail(path,
+                 QStringLiteral("%1 is %2, far beyond any number of a game").arg(what, shown));
+        }
+        return static_cast<std::int32_t>(number);
+    }
+
+    QString Text(const QJsonValue& value, const QString& path, const QString& what) const {
+        Expect(value.isString(), value, path, what, "text");
+        return value.toString();
+    }
+
+    QJsonArray List(const QJsonValue& value, const QString& path, const QString& what) const {
+        Expect(value.isArray(), value, path, what, "a list");
+        return value.toArray();
+    }
+
+    QJsonObject Object(const QJsonValue& value, const QString& path, const QString& what) const {
+        Expect(value.isObject(), value, path, what, "an object");
+        return value.toObject();
+    }
+
+    // A name among `names`, for the field `what`.
+    template <typename T, std::size_t N>
+    T Named(const QJsonValue& value, const QString& path, const QString& what,
+            const std::array<std::pair<T, const char*>, N>& names) const {
+        const QString text = Text(value, path, what);
+        for (const auto& [known, name] : names) {
+            if (text == QLatin1String(name)) {
+                return known;
+            }
+        }
+        Fail(path, QStringLiteral("%1 is \"%2\", not %3").arg(what, text, Choices(names)));
+    }
+
+    // Refuses a field the format does not have: a misspelt field would otherwise pass unseen.
+    void OnlyKnown(const QJsonObject& object, const QString& path, const QString& owner,
+                   std::initializer_list<const char*> known) const {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            bool found = false;
+            for (const char* key : known) {
+                found = found || it.key() == QLatin1String(key);
+            }
+            if (!found) {
+                Fail(path.isEmpty() ? it.key() : path + u'/' + it.key(),
+                     QStringLiteral("%1 has a field \"%2\" that a game file does not have")
+                         .arg(owner, it.key()));
+            }
+        }
+    }
+
+private:
+    TJsonLines lines_;
+};
+
+TSeatSnapshot ReadSeat(const TReader& reader, const QJsonValue& value, int index) {
+    const QString path = PlayerPath(index);
+    const QString owner = QStringLiteral("player %1").arg(index + 1);
+    const QJsonObject object = reader.Object(value, path, owner);
+    reader.OnlyKnown(object, path, owner, {"name", "playedBy", "totals", "minuses"});
+    TSeatSnapshot seat;
+    seat.Name = reader
+                    .Text(reader.Field(object, path, "name", owner), path + "/name",
+                          QStringLiteral("\"name\" of %1").arg(owner))
+                    .toStdString();
+    seat.PlayedBy = reader.Named(reader.Field(object, path, "playedBy", owner), path + "/playedBy",
+                                 QStringLiteral("\"playedBy\" of %1").arg(owner), PlayedByNames);
+    const QJsonArray totals =
+        reader.List(reader.Field(object, path, "totals", owner), path + "/totals",
+                    QStringLiteral("\"totals\" of %1").arg(owner));
+    for (qsizetype k = 0; k < totals.size(); ++k) {
+        seat.Totals.push_back(reader.Whole(totals.at(k), Path({path, "totals", QString::number(k)}),
+                                           QStringLiteral("total %1 of %2").arg(k + 1).arg(owner)));
+    }
+    seat.Minuses = reader.Whole(reader.Field(object, path, "minuses", owner), path + "/minuses",
+                                QStringLiteral("\"minuses\" of %1").arg(owner));
+    return seat;
+}
+
+TCardSnapshot ReadCard(const TReader& reader, const QJsonValue& value, int index) {
+    const QString path = CardPath(index);
+    const QString owner = QStringLiteral("card %1").arg(index + 1);
+    const QJsonObject object = reader.Object(value, path, owner);
+    reader.OnlyKnown(object, path, owner, {"value", "held"});
+    TCardSnapshot card;
+    card.Value = reader.Whole(reader.Field(object, path, "value", owner), path + "/value",
+                              QStringLiteral("\"value\" of %1").arg(owner));
+    card.Held = reader.Whole(reader.Field(object, path, "held", owner), path + "/held",
+                             QStringLiteral("\"held\" of %1").arg(owner));
+    return card;
+}
+
+void CheckFormat(const TReader& reader, const QJsonObject& root) {
+    const QString game = QStringLiteral("the game");
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (format.isUndefined()) {
+        reader.Fail(QString(), QStringLiteral("this is not a Jorvalen game file: it names no "
+                                              "\"format\""));
+    }
+    const QString name = reader.Text(format, "format", Key("format"));
+    if (name != QLatin1String(GameFileFormatName)) {
+        reader.Fail("format", QStringLiteral("this is not a Jorvalen game file: its format is "
+                                             "\"%1\", not \"%2\"")
+                                  .arg(name, QLatin1String(GameFileFormatName)));
+    }
+    const std::int32_t version =
+        reader.Whole(reader.Field(root, QString(), "version", game), "version", Key("version"));
+    if (version != GameFileVersion) {
+        reader.Fail("version", QStringLiteral("version %1 of the game file is not known: this "
+                                              "program reads version %2")
+                                   .arg(version)
+                                   .arg(GameFileVersion));
+    }
+}
+
+TGameSnapshot ReadGame(const TReader& reader, const QJsonObject& root) {
+    const QString game = QStringLiteral("the game");
+    CheckFormat(reader, root);
+    reader.OnlyKnown(root, QString(), game,
+                     {"format", "version", "players", "currentPlayer", "phase", "pot", "hand",
+                      GameFileStatistics});
+    if (root.contains(QLatin1String(GameFileStatistics))) {
+        reader.Object(root.value(QLatin1String(GameFileStatistics)), GameFileStatistics,
+                      Key(GameFileStatistics));
+    }
+    TGameSnapshot snapshot;
+    const QJsonArray players =
+        reader.List(reader.Field(root, QString(), "players", game), "players", Key("players"));
+    for (qsizetype k = 0; k < players.size(); ++k) {
+        snapshot.Players.push_back(ReadSeat(reader, players.at(k), static_cast<int>(k)));
+    }
+    snapshot.CurrentPlayer = reader.Whole(reader.Field(root, QString(), "currentPlayer", game),
+                                          "currentPlayer", Key("currentPlayer"));
+    snapshot.Phase = reader.Named(reader.Field(root, QString(), "phase", game), "phase",
+                                  Key("phase"), PhaseNames);
+    snapshot.Pot = reader.Whole(reader.Field(root, QString(), "pot", game), "pot", Key("pot"));
+    const QJsonArray hand =
+        reader.List(reader.Field(root, QString(), "hand", game), "hand", Key("hand"));
+    if (hand.size() != HandSize) {
+        reader.Fail(
+            "hand",
+            QStringLiteral("the hand holds %1 cards, not %2").arg(hand.size()).arg(HandSize));
+    }
+    for (int k = 1; k <= HandSize; ++k) {
+        snapshot.Hand[k] = ReadCard(reader, hand.at(k - 1), k - 1);
+    }
+    return snapshot;
+}
+
+// Where in the file a fault of the rules lies.
+QString PathOf(const TSnapshotFault& fault) {
+    const QString player = PlayerPath(fault.Player - 1);
+    const QString card = CardPath(fault.Entry - 1);
+    switch (fault.Part) {
+    case TSnapshotPart::Players:
+        return "players";
+    case TSnapshotPart::Name:
+        return player + "/name";
+    case TSnapshotPart::PlayedBy:
+        return player + "/playedBy";
+    case TSnapshotPart::Totals:
+        return Path({player, "totals", QString::number(fault.Entry - 1)});
+    case TSnapshotPart::Minuses:
+        return player + "/minuses";
+    case TSnapshotPart::CurrentPlayer:
+        return "currentPlayer";
+    case TSnapshotPart::Phase:
+        return "phase";
+    case TSnapshotPart::Hand:
+        return "hand";
+    case TSnapshotPart::CardValue:
+        return card + "/value";
+    case TSnapshotPart::CardHeld:
+        return card + "/held";
+    case TSnapshotPart::Pot:
+        return "pot";
+    }
+    return QString();
+}
+
+QString Line(int line, const QString& text) {
+    return QStringLiteral("line %1: %2").arg(line).arg(text);
+}
+
+} // namespace
+
+TGameRead ParseGameText(const QByteArray& text) {
+    if (text.trimmed().isEmpty()) {
+        return {std::nullopt, QStringLiteral("the file is empty")};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return {std::nullopt,
+                Line(TJsonLines::LineAt(text, error.offset),
+                     QStringLiteral("this is not readable JSON (%1)").arg(error.errorString()))};
+    }
+    if (!document.isObject()) {
+        return {std::nullopt, Line(1, QStringLiteral("this is not a Jorvalen game file: it holds "
+                                                     "no JSON object"))};
+    }
+    try {
+        const TReader reader(text);
+        if (const auto& duplicate = reader.Lines().Duplicate()) {
+            return {std::nullopt,
+                    Line(duplicate->Line,
+                         QStringLiteral("the field \"%1\" is given twice").arg(duplicate->Key))};
+        }
+        TGameSnapshot game = ReadGame(reader, document.object());
+        if (const std::optional<TSnapshotFault> fault = CheckSnapshot(game, CountGraphemes)) {
+            reader.Fail(PathOf(*fault), QString::fromStdString(fault->Text));
+        }
+        return {std::move(game), QString()};
+    } catch (const TFault& fault) {
+        return {std::nullopt, Line(fault.Line, fault.Text)};
+    }
+}

@@ -1,0 +1,148 @@
+// Game files written and read back: the documented example, games stopped anywhere in random
+// play (identical after the round trip, with the same next events), and saves that must fail
+// leaving the old file as it was.
+#include "GameFile.h"
+#include "TurnFlow.h"
+
+#include "RandomGames.h"
+#include "SampleGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Put(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class GameFileTest : public ::testing::Test {
+protected:
+    QString File(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(GameFileTest, TheDocumentedExampleIsWhatTheGameWrites) {
+    EXPECT_EQ(GameText(SampleGame()), SampleGameText);
+    const TGameRead read = ParseGameText(SampleGameText);
+    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(read.Game, SampleGame());
+}
+
+TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
+    int kept = 0;
+    for (int players = 2; players <= 4; ++players) {
+        for (std::uint64_t seed = 1; seed <= 25; ++seed) {
+            const int moves = static_cast<int>((seed * 104729) % 500);
+            SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed) + ", " +
+                         std::to_string(moves) + " moves");
+            TTurnFlow played = RandomGameAt(seed, players, moves);
+            const std::optional<TGameSnapshot> game = played.Snapshot();
+            if (!game) {
+                continue; // just won: nothing to keep
+            }
+            const QString name = File("game.jorvalen");
+            ASSERT_EQ(WriteGameFile(name, *game), "");
+            const TGameRead read = ReadGameFile(name);
+            ASSERT_EQ(read.Error, "");
+            ASSERT_EQ(read.Game, game);
+            EXPECT_EQ(Contents(name), GameText(*game));
+
+            TTurnFlow taken;
+            ASSERT_TRUE(taken.Restore(*read.Game, CountGraphemes));
+            EXPECT_EQ(taken.Game(), played.Game());
+            EXPECT_EQ(taken.Hand(), played.Hand());
+            played.SetDrawSource(SeededDraws(seed + 99));
+            taken.SetDrawSource(SeededDraws(seed + 99));
+            TRandomPlayer first(seed, played.Game().PlayerNames);
+            TRandomPlayer second(seed, played.Game().PlayerNames);
+            for (int k = 0; k < 30; ++k) {
+                first.Move(played);
+                second.Move(taken);
+                ASSERT_EQ(taken.Events(), played.Events()) << "move " << k;
+            }
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 60);
+}
+
+TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
+    TGameSnapshot game = SampleGame();
+    game.Players[0].Name = "Ame\xCC\x81lieXY"; // 9 code points, 8 letters
+    const TGameRead read = ParseGameText(GameText(game));
+    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(read.Game, game);
+}
+
+TEST_F(GameFileTest, AStatisticsObjectIsReadPast) {
+    QByteArray text = SampleGameText;
+    text.replace("    \"version\": 1,\n",
+                 "    \"version\": 1,\n    \"statistics\": { \"throws\": [1, 2], \"x\": {} },\n");
+    const TGameRead read = ParseGameText(text);
+    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(read.Game, SampleGame());
+}
+
+TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
+    const QDir seeds(QStringLiteral(GAME_SEEDS_DIR));
+    const QStringList names = seeds.entryList({"*.jorvalen"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(names,
+              (QStringList{"bad.jorvalen", "long.jorvalen", "sample.jorvalen", "start.jorvalen"}));
+    for (const QString& name : names) {
+        const TGameRead read = ReadGameFile(seeds.filePath(name));
+        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << read.Error.toStdString();
+    }
+}
+
+TEST_F(GameFileTest, ASaveReplacesTheOldFileWhole) {
+    const QString name = File("game.jorvalen");
+    Put(name, "an older file, longer than the game that replaces it" + QByteArray(2000, '.'));
+    ASSERT_EQ(WriteGameFile(name, SampleGame()), "");
+    EXPECT_EQ(Contents(name), SampleGameText);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.jorvalen"})
+        << "no temporary file is left beside it";
+}
+
+TEST_F(GameFileTest, AReadOnlyFileIsRefusedAndKept) {
+    const QString name = File("kept.jorvalen");
+    Put(name, "the old game");
+    ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup));
+    const QString error = WriteGameFile(name, SampleGame());
+    EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". Permission denied").arg(name));
+    EXPECT_EQ(Contents(name), "the old game");
+}
+
+TEST_F(GameFileTest, AGameTooLongForAFileIsRefusedAndTheOldFileKept) {
+    const QString name = File("long.jorvalen");
+    Put(name, "the old game");
+    TGameSnapshot game = SampleGame();
+    game.Players[1].Totals.assign(300'000, 100);
+    const QString error = WriteGameFile(name, game);
+    EXPECT_TRUE(error.startsWith("The game is ")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(" bytes long, but a game file holds at most 1 MiB"))
+        << error.toStdString();
+    EXPECT_EQ(Contents(name), "the old game");
+}
+
+TEST_F(GameFileTest, ASaveIntoAMissingFolderSaysSo) {
+    const QString name = File("no-such-folder/game.jorvalen");
+    const QString error = WriteGameFile(name, SampleGame());
+    EXPECT_EQ(error,
+              QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(name));
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The commands that keep and take up games: File, Save..., Load... and Resume Last Game, and the
+// game kept when the window closes in the middle of a game.
+#include "Mainwin.h"
+
+#include "GameFile.h"
+
+namespace {
+
+const char* const NoGameToSave = "There is no game in progress to save.";
+
+} // namespace
+
+void TMainFrm::Save1Click() {
+    Computer.Stop();
+    if (const std::optional<TGameSnapshot> game = Flow.Snapshot()) {
+        const QString name = FileChooser->SaveName(this);
+        const QString error = name.isEmpty() ? QString() : WriteGameFile(name, *game);
+        if (!error.isEmpty()) {
+            ShowNotice(QStringLiteral("The game was not saved.\n\n%1").arg(error));
+        }
+    } else {
+        ShowNotice(QString::fromLatin1(NoGameToSave));
+    }
+    Computer.Continue();
+}
+
+void TMainFrm::Load1Click() {
+    Computer.Stop();
+    const QString name = FileChooser->OpenName(this);
+    if (!name.isEmpty()) {
+        const TGameRead read = ReadGameFile(name);
+        if (read.Game) {
+            TakeUpGame(*read.Game);
+        } else {
+            ShowNotice(
+                QStringLiteral("The game in \"%1\" cannot be loaded.\n\n%2").arg(name, read.Error));
+        }
+    }
+    Computer.Continue();
+}
+
+void TMainFrm::ResumeLastGame1Click() {
+    Computer.Stop();
+    const TGameRead read = KeptGame.Take();
+    ShowResumable();
+    if (read.Game) {
+        TakeUpGame(*read.Game);
+    } else {
+        ShowNotice(QStringLiteral("The last game cannot be resumed.\n\n%1").arg(read.Error));
+    }
+    Computer.Continue();
+}
+
+void TMainFrm::TakeUpGame(const TGameSnapshot& game) {
+    // The file was checked whole with the names counted as the window cuts them, so the flow
+    // takes it; the game on screen changes only here.
+    if (!Flow.Restore(game, CountGraphemes)) {
+        return;
+    }
+    const std::string notice = computerPlayers_.SeatPlayers(Flow.Seats());
+    if (!notice.empty()) {
+        ShowNotice(QString::fromStdString(notice));
+    }
+}
+
+void TMainFrm::KeepGame() {
+    const std::optional<TGameSnapshot> game = Flow.Snapshot();
+    if (!game) {
+        return;
+    }
+    const QString error = KeptGame.Keep(*game);
+    if (!error.isEmpty()) {
+        ShowNotice(QStringLiteral("The game in progress could not be kept for Resume Last "
+                                  "Game.\n\n%1")
+                       .arg(error));
+    }
+    ShowResumable();
+}
+
+void TMainFrm::ShowResumable() {
+    ResumeLastGame1->setEnabled(KeptGame.Exists());
+}

@@ -99,13 +99,14 @@ TThrowChances Enumerated(const TTurnFlow& flow) {
 }
 
 struct OddsCase {
+    const char* Name;
     std::vector<std::vector<int>> Throws;
     int Free;
     double ZeroPercent; // as the hint rounds it to two places
 };
 
 void PrintTo(const OddsCase& c, std::ostream* out) {
-    *out << c.Free << " free cards";
+    *out << c.Name;
 }
 
 class HintOddsTest : public ::testing::TestWithParam<OddsCase> {};
@@ -123,19 +124,16 @@ TEST_P(HintOddsTest, NextThrowMatchesEveryDealOfTheFreeCards) {
     EXPECT_DOUBLE_EQ(std::round(hint->Next.Zero * 10000) / 100, c.ZeroPercent);
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeCards, HintOddsTest,
-                         ::testing::Values(OddsCase{{}, 5, 7.72},
-                                           OddsCase{{{1, 2, 3, 4, 6}}, 4, 15.74},
-                                           OddsCase{{{1, 1, 2, 3, 4}}, 3, 27.78},
-                                           OddsCase{{{1, 1, 5, 2, 3}}, 2, 44.44},
-                                           OddsCase{{{1, 1, 5, 5, 2}}, 1, 66.67},
-                                           // All five scored: the next throw deals all five again.
-                                           OddsCase{{{1, 1, 1, 1, 5}}, 5, 7.72}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.Free) + "FreeAfter" +
-                                    std::to_string(info.param.Throws.size()) + "Throws" +
-                                    std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FreeCards, HintOddsTest,
+    ::testing::Values(OddsCase{"FiveAtTheStart", {}, 5, 7.72},
+                      OddsCase{"FourAfterAnAce", {{1, 2, 3, 4, 6}}, 4, 15.74},
+                      OddsCase{"ThreeAfterTwoAces", {{1, 1, 2, 3, 4}}, 3, 27.78},
+                      OddsCase{"TwoAfterAcesAndAFive", {{1, 1, 5, 2, 3}}, 2, 44.44},
+                      OddsCase{"OneLeft", {{1, 1, 5, 5, 2}}, 1, 66.67},
+                      // All five scored: the next throw deals all five again.
+                      OddsCase{"FiveAgainOnceAllScored", {{1, 1, 1, 1, 5}}, 5, 7.72}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct VerdictCase {
     const char* Name;

@@ -25,6 +25,12 @@ double ThrowFromAWin(int free, double win, double zero) {
     return (1.0 - nothing) * win + nothing * zero;
 }
 
+// The pot the choices are about: nothing before the turn's first scoring throw. (While a turn
+// passes, the flow still holds the pot of the turn before for a moment.)
+std::int32_t PotNow(const TTurnFlow& flow) {
+    return flow.CanBank() ? flow.Pot() : 0;
+}
+
 } // namespace
 
 std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,
@@ -47,7 +53,7 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
         }
     }
     const std::int32_t own = flow.CurrentTotal();
-    const std::int32_t pot = flow.Pot();
+    const std::int32_t pot = PotNow(flow);
     const int free = flow.FreeCards();
     if (rival == 0 || !OnSteps(own) || !OnSteps(rivalTotal) || !OnSteps(pot) ||
         own >= WinningTotal || rivalTotal >= WinningTotal) {
@@ -76,7 +82,7 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
 
 std::optional<TChoiceWorth> PointsWorth(const TTurnFlow& flow, TWorthScratch& scratch) {
     const std::int32_t total = flow.CurrentTotal();
-    const std::int32_t pot = flow.Pot();
+    const std::int32_t pot = PotNow(flow);
     if (!flow.CanThrow() || !OnSteps(total) || !OnSteps(pot) || total >= WinningTotal) {
         return std::nullopt;
     }

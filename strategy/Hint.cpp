@@ -26,11 +26,12 @@ std::optional<THint> MakeHint(const TTurnFlow& flow, const TExpertTable* table) 
     THint hint;
     hint.Next = ThrowChances(flow.FreeCards());
     hint.Total = flow.CurrentTotal();
-    hint.Pot = flow.Pot();
+    // While a turn passes, the flow holds the pot of the turn before for a moment.
+    hint.Pot = flow.CanBank() ? flow.Pot() : 0;
     if (flow.CanBank()) {
         hint.Verdict = flow.BankVerdictNow();
     }
-    hint.PointsShort = flow.PointsShortNow();
+    hint.PointsShort = PointsShortOfBank(hint.Total, hint.Pot);
     TWorthScratch scratch;
     if (table != nullptr && flow.Game().NumPlayers == 2) {
         hint.Worth = ExpertWorth(flow, *table, scratch);

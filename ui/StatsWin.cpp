@@ -32,14 +32,19 @@ constexpr int CountRowCount = static_cast<int>(std::size(CountRows));
 constexpr int MeanRow = CountRowCount;
 constexpr int ChanceRow = CountRowCount + 1;
 
-QString Feat(const char* what, const TFeat& feat, const QString& unit, const char* holder) {
+// "1 turn", "2 turns".
+QString Counted(std::int32_t count, const char* thing) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(thing),
+                                                    count == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString Feat(const char* what, const TFeat& feat, const char* unit, const char* holder) {
     if (feat.Value == 0) {
         return QStringLiteral("%1: none yet").arg(QLatin1String(what));
     }
-    return QStringLiteral("%1: %2 %3 (%4%5)")
-        .arg(QLatin1String(what))
-        .arg(feat.Value)
-        .arg(unit, QLatin1String(holder), QString::fromStdString(feat.Name));
+    return QStringLiteral("%1: %2 (%3%4)")
+        .arg(QLatin1String(what), Counted(feat.Value, unit), QLatin1String(holder),
+             QString::fromStdString(feat.Name));
 }
 
 void SetCell(QTableWidget& table, int row, int column, const QString& text) {
@@ -87,12 +92,12 @@ void TStatsFrm::ShowGame() {
     if (stats.NumPlayers == 0) {
         GameLbl->setText(QStringLiteral("No game yet."));
     } else if (IsPlayerNumber(stats.Winner)) {
-        GameLbl->setText(QStringLiteral("Game won by %1 in %2 turns.")
-                             .arg(QString::fromStdString(stats.Players[stats.Winner].Name))
-                             .arg(stats.Players[stats.Winner].Turns));
+        GameLbl->setText(QStringLiteral("Game won by %1 in %2.")
+                             .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
+                                  Counted(stats.Players[stats.Winner].Turns, "turn")));
     } else {
         GameLbl->setText(
-            QStringLiteral("Game in progress: %1 turns played.").arg(TotalTurns(stats)));
+            QStringLiteral("Game in progress: %1 played.").arg(Counted(TotalTurns(stats), "turn")));
     }
     DrawGameChart(*ChartView->chart(), stats);
 }
@@ -139,11 +144,9 @@ void TStatsFrm::ShowRecords() {
         SetCell(*RecordsTable, row, 1, QString::number(record.Played));
         SetCell(*RecordsTable, row, 2, QString::number(record.Won));
     }
-    FewestTurnsLbl->setText(
-        Feat("Fewest turns to win", records.FewestTurnsToWin, QStringLiteral("turns"), ""));
-    BestTurnLbl->setText(Feat("Best turn", records.BestTurn, QStringLiteral("points"), ""));
-    LongestGameLbl->setText(
-        Feat("Longest game", records.LongestGame, QStringLiteral("turns"), "won by "));
+    FewestTurnsLbl->setText(Feat("Fewest turns to win", records.FewestTurnsToWin, "turn", ""));
+    BestTurnLbl->setText(Feat("Best turn", records.BestTurn, "point", ""));
+    LongestGameLbl->setText(Feat("Longest game", records.LongestGame, "turn", "won by "));
     RecordsNoteLbl->setText(keeper.NotSavedReason());
     RecordsNoteLbl->setVisible(!keeper.NotSavedReason().isEmpty());
     ClearRecordsBtn->setEnabled(records != TRecords{});

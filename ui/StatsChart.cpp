@@ -38,6 +38,18 @@ void AddGateBand(QChart& chart, const TGateBand& band, double width) {
     }
 }
 
+// A step between the ticks of the changes' axis: 1, 2 or 5 times a power of ten, so that the
+// axis has at most ten ticks and every tick falls on a whole change.
+double TickStep(double width) {
+    for (double step = 1;; step *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            if (width / (step * factor) <= 10) {
+                return step * factor;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QColor PlayerColor(int player) {
@@ -74,10 +86,17 @@ void DrawGameChart(QChart& chart, const TGameStats& stats) {
     }
     auto* x = new QValueAxis(&chart);
     x->setRange(0, width);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(TickStep(width));
     x->setLabelFormat(QStringLiteral("%d"));
     x->setTitleText(QStringLiteral("Changes of score, in the order of the game"));
     auto* y = new QValueAxis(&chart);
-    y->setRange(0, top);
+    // Ticks every quarter of the way to the win.
+    constexpr std::int32_t quarter = WinningTotal / 4;
+    const std::int32_t roof = (top + quarter - 1) / quarter * quarter;
+    y->setRange(0, roof);
+    y->setTickCount(roof / quarter + 1);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("Total"));
     chart.addAxis(x, Qt::AlignBottom);

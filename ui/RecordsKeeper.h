@@ -25,7 +25,6 @@ public:
     void Clear();
     /// Why the records are not saved in this run; empty while they are.
     const QString& NotSavedReason() const { return notSaved_; }
-    const QString& Path() const { return path_; }
 
 private:
     void Load();

@@ -116,8 +116,12 @@ bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& record
 } // namespace
 
 QString RecordsFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/records.json");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a home of its own the program keeps no records, rather than write them anywhere.
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        return {};
+    }
+    return folder + QStringLiteral("/records.json");
 }
 
 QByteArray EncodeRecords(const TRecords& records) {

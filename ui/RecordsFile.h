@@ -9,7 +9,8 @@
 
 #include <optional>
 
-/// Where the program keeps its records: a file in the user's application data folder.
+/// Where the program keeps its records: a file in the user's application data folder; empty
+/// when the user has no such folder.
 QString RecordsFilePath();
 
 /// The bytes of the records file for the records.

@@ -27,6 +27,11 @@ void TRecordsKeeper::Load() {
         return;
     }
     loaded_ = true;
+    if (path_.isEmpty()) {
+        notSaved_ = QStringLiteral("The records of this session are not saved: there is no "
+                                   "application data folder to keep them in.");
+        return;
+    }
     const TRecordsRead read = ReadRecordsFile(path_);
     if (read.Records) {
         records_ = *read.Records;

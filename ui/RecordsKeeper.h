@@ -15,6 +15,7 @@ public:
     /// Asks the player a question (the text) and returns true for Yes.
     using TAsk = std::function<bool(const QString& question)>;
 
+    /// `path`: the records file; empty to keep the records of this run in memory only.
     TRecordsKeeper(QString path, TAsk ask) : path_(std::move(path)), ask_(std::move(ask)) {}
 
     /// The records, read on first use.

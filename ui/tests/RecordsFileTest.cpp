@@ -1,6 +1,7 @@
 // The records file: what is written reads back the same, and every kind of damaged or foreign
 // file is refused with a message that says what is wrong and where.
 #include "RecordsFile.h"
+#include "RecordsKeeper.h"
 
 #include "EFileError.h"
 
@@ -82,6 +83,21 @@ TEST(RecordsFileTest, WhatIsNotAFileIsRefusedNamingIt) {
     file.write(QByteArray(2 * 1024 * 1024, ' '));
     file.close();
     EXPECT_FALSE(ReadRecordsFile(huge).Records) << "a file far too large is not read";
+}
+
+TEST(RecordsKeeperTest, WithoutAFolderTheRecordsLiveInMemoryOnly) {
+    bool asked = false;
+    TRecordsKeeper keeper(QString(), [&asked](const QString&) { return asked = true; });
+    TGameStats game;
+    game.NumPlayers = 2;
+    game.Players[1].Name = "Ann";
+    game.Players[1].Turns = 3;
+    game.Players[2].Name = "Bob";
+    game.Winner = 1;
+    keeper.CountWonGame(game);
+    EXPECT_EQ(keeper.Records().Names.at("Ann"), (TNameRecord{1, 1}));
+    EXPECT_FALSE(keeper.NotSavedReason().isEmpty());
+    EXPECT_FALSE(asked) << "nothing to report";
 }
 
 TEST_P(BadRecordsTest, IsRefusedSayingWhy) {

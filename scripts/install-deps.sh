@@ -7,6 +7,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxkbcommon-dev
   qt6-multimedia-dev
+  # The chart of a game; Qt Charts needs the OpenGL module's development files.
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
   xvfb xauth desktop-file-utils

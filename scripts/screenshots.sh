@@ -4,7 +4,7 @@
 #   docs/main-window-custom.png    with a QEM.INI of custom cards, colours and pictures
 #   docs/screen-<scene>-bare.png   the whole screen in a scene, without a window manager
 #   docs/screen-<scene>-framed.png the same under a window manager (openbox), frames and titles
-#                                  included
+#                                  included (the hint box and the Statistics window are framed only)
 # Usage: scripts/screenshots.sh [build-dir]   (default build/dev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,9 @@ tool=$(realpath "$build/ui/ui_screenshot")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/standard" "$work/custom" docs
+mkdir -p "$work/standard" "$work/custom" "$work/data" docs
+# The games played for the pictures keep their records here, never in the user's own folder.
+export XDG_DATA_HOME="$work/data"
 
 # A vertical gradient as a one-pixel-wide XPM picture, stretched by the window: from colour $2 at
 # the top to colour $3 at the bottom, $4 rows.
@@ -111,3 +113,5 @@ for mode in bare framed; do
 done
 screen card-back framed
 screen card-picker framed
+screen hint framed
+screen statistics framed

@@ -16,19 +16,6 @@ int StepsBelowWin(std::int32_t total) {
     return (WinningTotal - total + PointStep - 1) / PointStep;
 }
 
-// Solves Good's turn from `total` into `solver`.
-void SolveGood(TTurnSolver& solver, std::int32_t total, std::vector<double>& bank) {
-    const int steps = StepsBelowWin(total);
-    bank.assign(static_cast<std::size_t>(steps), NoBank);
-    for (int i = 1; i < steps; ++i) {
-        const std::int32_t pot = i * PointStep;
-        if (Accepted(BankVerdict(total, pot))) {
-            bank[static_cast<std::size_t>(i)] = pot;
-        }
-    }
-    solver.Solve(steps, bank.data(), WinningTotal - total, 0.0);
-}
-
 // Good's choices for every total below the win, worked out once: one bit per free-card count.
 struct TGoodTable {
     std::vector<std::vector<std::uint8_t>> Banks; // [total step][pot step], bit `free`
@@ -42,7 +29,7 @@ struct TGoodTable {
         Expected.resize(static_cast<std::size_t>(totals));
         for (int t = 0; t < totals; ++t) {
             const std::int32_t total = t * PointStep;
-            SolveGood(solver, total, bank);
+            SolveGoodTurn(solver, total, bank);
             auto& row = Banks[static_cast<std::size_t>(t)];
             row.assign(bank.size(), 0);
             for (std::size_t i = 1; i < bank.size(); ++i) {
@@ -68,6 +55,18 @@ bool Tabled(std::int32_t total) {
 }
 
 } // namespace
+
+void SolveGoodTurn(TTurnSolver& solver, std::int32_t total, std::vector<double>& bank) {
+    const int steps = StepsBelowWin(total);
+    bank.assign(static_cast<std::size_t>(steps), NoBank);
+    for (int i = 1; i < steps; ++i) {
+        const std::int32_t pot = i * PointStep;
+        if (Accepted(BankVerdict(total, pot))) {
+            bank[static_cast<std::size_t>(i)] = pot;
+        }
+    }
+    solver.Solve(steps, bank.data(), WinningTotal - total, 0.0);
+}
 
 bool GoodBanks(std::int32_t total, std::int32_t pot, int free) {
     const TSubmitResult verdict = BankVerdict(total, pot);

@@ -75,44 +75,16 @@ public:
         if (verdict != SubmitOk) {
             return TDecision::Throw;
         }
-        const TGameState& game = flow.Game();
-        const std::int32_t me = flow.CurrentPlayer();
-        // The opponent to play against: the only one, or the one with the highest total (the
-        // first in turn order after us among equals).
-        std::int32_t rival = 0;
-        std::int32_t rivalTotal = -1;
-        for (int k = 1; k < game.NumPlayers; ++k) {
-            const std::int32_t p = (me - 1 + k) % game.NumPlayers + 1;
-            const std::int32_t total = CurrentTotal(game, p);
-            if (total > rivalTotal) {
-                rival = p;
-                rivalTotal = total;
-            }
-        }
-        const std::int32_t own = flow.CurrentTotal();
-        const std::int32_t pot = flow.Pot();
-        const int free = flow.FreeCards();
-        if (rival == 0 || own % PointStep != 0 || rivalTotal % PointStep != 0 ||
-            pot % PointStep != 0 || own >= WinningTotal || rivalTotal >= WinningTotal) {
+        const std::optional<TChoiceWorth> worth = ExpertWorth(flow, *table_, scratch_);
+        if (!worth) {
             return GoodDecision(flow);
         }
-        const auto minuses = [&game](std::int32_t p) {
-            return std::clamp<int>(game.Minuses[p], 0, MinusCounts - 1);
-        };
-        const int a = own / PointStep;
-        const int b = rivalTotal / PointStep;
-        const int from = pot / PointStep;
-        const auto after = [a, b](int steps) { return OtherAfterBank(a, b, steps); };
-        const double throwValue = SolveExpertTurn(solver_, bank_, a, b, minuses(me), minuses(rival),
-                                                  *table_, after, from, free);
-        return bank_[static_cast<std::size_t>(from)] >= throwValue ? TDecision::Bank
-                                                                   : TDecision::Throw;
+        return worth->Advice;
     }
 
 private:
     const TExpertTable* table_;
-    TTurnSolver solver_;
-    std::vector<double> bank_;
+    TWorthScratch scratch_;
 };
 
 } // namespace

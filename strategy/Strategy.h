@@ -7,6 +7,7 @@
 //           Without a table it plays as Good.
 #pragma once
 
+#include "ChoiceWorth.h"
 #include "ExpertTable.h"
 #include "FlowEvents.h"
 
@@ -16,8 +17,6 @@
 #include <string>
 
 class TTurnFlow;
-
-enum class TDecision : std::uint8_t { Throw, Bank };
 
 class IStrategy {
 public:

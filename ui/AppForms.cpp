@@ -74,6 +74,7 @@ void StartApplication() {
         MainFrm->ReadSoundOption();
         MainFrm->ApplySettings();
         MainFrm->ReadComputerSpeedOption();
+        MainFrm->ReadOddsLineOption();
     });
     MainFrm->show();
 }

@@ -20,6 +20,8 @@ public:
     std::string SeatPlayers(const TSeats& seats);
     /// The move of the computer seat to play: true to bank, false to throw.
     bool WantsBank(const TTurnFlow& flow);
+    /// The Expert's table, read on first use; null when it cannot be used.
+    const TExpertTable* ExpertTable() { return tables_.Table(); }
 
 private:
     TExpertTableSource tables_;

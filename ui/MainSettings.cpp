@@ -54,7 +54,8 @@ void TMainFrm::ApplyBackgrounds() {
                                      QString::fromStdString(Settings.PlScoreBackFile)},
                                     DesignPlayerScoreColor, BackgroundPictures));
     // Text that lies on a chosen background stays readable there.
-    KeepLabelsLegible(*AppBackImg, DesignAppColor, {Label4, PlayerName, Label5, StatusLbl, Label6});
+    KeepLabelsLegible(*AppBackImg, DesignAppColor,
+                      {Label4, PlayerName, Label5, StatusLbl, Label6, OddsLbl});
     KeepLabelsLegible(*CardBackImg, DesignCardColor,
                       {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held});
     KeepLabelsLegible(*ScoreBackImg, DesignPlayerScoreColor,

@@ -42,14 +42,18 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
     centralWidget()->installEventFilter(this);
     ConnectCommands();
     ConnectComputerSpeed();
+    ConnectHints();
+    ConnectStats();
     Computer.SetChooser([this](const TTurnFlow& flow) { return computerPlayers_.WantsBank(flow); });
     Flow.AddObserver(sounds_);
     Flow.AddObserver(*this);
     ShowResumable();
+    Flow.AddObserver(Story);
     FormCreate();
 }
 
 TMainFrm::~TMainFrm() {
+    Flow.RemoveObserver(Story);
     Flow.RemoveObserver(*this);
     Flow.RemoveObserver(sounds_);
 }
@@ -142,6 +146,7 @@ void TMainFrm::UpdateStatus() {
     ScoreLbl->setText(QString::number(GetScore(p)));
     MinusesCount->setText(QString::number(GameState.Minuses[p]));
     ScoreToAdd->setText(QString::number(PointsToAdd));
+    ShowOdds();
 }
 
 void TMainFrm::ShowInfo(const QString& message, const QString& caption) {

@@ -6,11 +6,14 @@
 #include "ComputerPlayers.h"
 #include "ComputerTurns.h"
 #include "GameFileChooser.h"
+#include "GameStory.h"
 #include "GameSyst.h"
 #include "KeptGame.h"
 #include "PictureCache.h"
 #include "PictureFile.h"
 #include "QemSettings.h"
+#include "RecordsFile.h"
+#include "RecordsKeeper.h"
 #include "SoundEffects.h"
 #include "TurnFlow.h"
 #include "ui_Mainwin.h"
@@ -22,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 /// The names for NewGame, each cut to the game's capacity of 8 characters.
 TPlayerNames PackNames(const QString& name1, const QString& name2, const QString& name3,
@@ -29,6 +33,7 @@ TPlayerNames PackNames(const QString& name1, const QString& name2, const QString
 
 class TOptionsFrm;
 class TStartGameFrm;
+class TStatsFrm;
 
 class TMainFrm : public QMainWindow, public Ui::TMainFrm, private IFlowObserver {
     Q_OBJECT
@@ -60,6 +65,14 @@ public:
     void ReadSoundOption();
     /// Reads the computer's speed from the settings file and plays at it; throws EFileError.
     void ReadComputerSpeedOption();
+    /// Reads whether the line of odds shows from the settings file; throws EFileError.
+    void ReadOddsLineOption();
+
+    /// The records across games, in the user's application data folder.
+    TRecordsKeeper Records{RecordsFilePath(),
+                           [this](const QString& question) { return AskYesNo(question); }};
+    /// The statistics of the game, collected as it is played.
+    TGameStory Story{Records};
 
     // The settings at work in this window (MainSettings.cpp).
     /// The settings as last read and applied.
@@ -100,6 +113,10 @@ public slots:
     void Rules1Click();
     void AboutJorvalen1Click();
     void AboutMostrel1Click();
+    // Hint and odds (HintCommands.cpp), statistics (StatsCommands.cpp).
+    void Hint1Click();
+    void OddsLine1Click(bool on);
+    void Statistics1Click();
 
 protected:
     /// Keeps the program background filling the client area when the window is resized.
@@ -129,6 +146,16 @@ private:
     void ConnectComputerSpeed();
     void ComputerSpeedClick(TComputerSpeed speed);
     void ShowComputerSpeed(TComputerSpeed speed);
+    // Hint, odds and statistics (HintCommands.cpp, StatsCommands.cpp).
+    void ConnectHints();
+    void ShowOddsLine(bool on);
+    /// Writes the odds of the moment into the line of odds while it shows.
+    void ShowOdds();
+    void ConnectStats();
+    std::optional<double> WinChanceNow(std::int32_t player);
+    /// A question in the platform's standard box; true for Yes.
+    bool AskYesNo(const QString& question);
+    TStatsFrm* statsWin_ = nullptr;
     /// Plays one step of the game as the flow reports it (TurnCommands.cpp).
     void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
     /// Enables the two buttons as the phase allows.

@@ -88,4 +88,7 @@ void TMainFrm::ShowButtons(TPhase phase) {
     ThrowCardsBtn->setEnabled(person &&
                               (phase == TPhase::TurnBegins || phase == TPhase::PotPending));
     AddScoreBtn->setEnabled(person && phase == TPhase::PotPending);
+    // A hint is there whenever the person to move can throw.
+    Hint1->setEnabled(ThrowCardsBtn->isEnabled());
+    ShowOdds();
 }

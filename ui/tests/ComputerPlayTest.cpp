@@ -101,7 +101,7 @@ TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurn
     std::vector<bool> buttonsAtBoxes;
     driver.OnEveryBox([&](const ShownBox&) {
         buttonsAtBoxes.push_back(MainFrm->ThrowCardsBtn->isEnabled() ||
-                                 MainFrm->AddScoreBtn->isEnabled());
+                                 MainFrm->AddScoreBtn->isEnabled() || MainFrm->Hint1->isEnabled());
     });
     deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
     deal.Add({1, 1, 1, 1, 1}); // Bob: 300, banked at once
@@ -109,7 +109,7 @@ TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurn
     ASSERT_TRUE(WaitForTurnOf(1));
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), Turn("Ann")}));
     EXPECT_EQ(buttonsAtBoxes, (std::vector<bool>{true, false, true}))
-        << "the buttons are off from Bob's turn on, and on again for Ann";
+        << "the buttons and the hint are off from Bob's turn on, and on again for Ann";
     EXPECT_EQ(GetScore(2), 300);
     EXPECT_EQ(deal.Remaining(), 0u);
     EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());

@@ -58,7 +58,8 @@ protected:
 TEST_F(KeyboardTest, MenuItemsShowTheirShortcuts) {
     const std::pair<QAction*, const char*> items[] = {
         {MainFrm->New1, "Ctrl+N"},  {MainFrm->Save1, "Ctrl+S"},        {MainFrm->Load1, "Ctrl+O"},
-        {MainFrm->Exit1, "Ctrl+Q"}, {MainFrm->Environment1, "Ctrl+E"}, {MainFrm->Rules1, "F1"}};
+        {MainFrm->Exit1, "Ctrl+Q"}, {MainFrm->Environment1, "Ctrl+E"}, {MainFrm->Rules1, "F1"},
+        {MainFrm->Hint1, "Ctrl+H"}, {MainFrm->Statistics1, "F9"}};
     for (const auto& [action, key] : items) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(key)))
             << action->objectName().toStdString();

@@ -78,7 +78,17 @@ void ModalDriver::Answer() {
         action(*dialog);
     } else if (auto* standard = qobject_cast<QMessageBox*>(modal)) {
         boxes_.push_back({standard->windowTitle(), standard->text()});
-        QTest::mouseClick(standard->button(QMessageBox::Ok), Qt::LeftButton);
+        QAbstractButton* button = standard->button(QMessageBox::Ok);
+        if (button == nullptr) {
+            if (answers_.empty()) {
+                ADD_FAILURE() << "a question with no answer queued: "
+                              << standard->text().toStdString();
+                answers_.push_back(QMessageBox::No);
+            }
+            button = standard->button(answers_.front());
+            answers_.pop_front();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
     } else if (!otherActions_.empty()) {
         auto action = std::move(otherActions_.front());
         otherActions_.pop_front();

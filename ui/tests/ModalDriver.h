@@ -2,6 +2,7 @@
 // is read and closed through its own OK; the new-game dialog runs the action the test queued.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     void OnNewGameDialog(std::function<void(TStartGameFrm&)> action);
     /// What to do in the next showing of any other dialog; it must close the dialog.
     void OnOtherDialog(std::function<void(QWidget&)> action);
+    /// The answer to the next question box (one without OK), which is read like any box.
+    void OnQuestion(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
     /// Runs at every message box, before it is closed (to look at the main window then).
     void OnEveryBox(std::function<void(const ShownBox&)> look) { look_ = std::move(look); }
     /// While on, message boxes are read but left open, to see them close by themselves.
@@ -51,6 +54,7 @@ private:
     QTimer poll_;
     std::deque<std::function<void(TStartGameFrm&)>> dialogActions_;
     std::deque<std::function<void(QWidget&)>> otherActions_;
+    std::deque<QMessageBox::StandardButton> answers_;
     std::function<void(const ShownBox&)> look_;
     bool leaveOpen_ = false;
     QPointer<QWidget> lastRead_;

@@ -3,7 +3,7 @@
 // picture of the main window, or of the whole screen in one of the scenes below, window-manager
 // frames included when there is a window manager. scripts/screenshots.sh runs it under Xvfb.
 //   ui_screenshot <output.png>
-//   ui_screenshot --screen long-game|options|card-back|card-picker <output.png>
+//   ui_screenshot --screen long-game|options|card-back|card-picker|hint|statistics <output.png>
 #include "AppForms.h"
 #include "GameSyst.h"
 #include "Mainwin.h"
@@ -39,6 +39,8 @@ QString output;
 int result = 0;
 // In the long game, the zero-throw box that ends it is photographed instead of answered.
 bool shootZeroThrow = false;
+// The hint's scene is a two-player game, where the hint weighs chances to win.
+bool twoPlayers = false;
 bool shooting = false;
 
 void ShootScreenAndQuit() {
@@ -59,7 +61,7 @@ void AnswerModal() {
         return;
     }
     if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
-        dialog->SetNumOfPlayersIndex(1);
+        dialog->SetNumOfPlayersIndex(twoPlayers ? 0 : 1);
         dialog->Name1->setText(QStringLiteral("Ann"));
         dialog->Name2->setText(QStringLiteral("Bob"));
         dialog->Name3->setText(QStringLiteral("Cy"));
@@ -103,6 +105,38 @@ void PlayLongGame() {
     MainFrm->ThrowCardsBtn->click();
 }
 
+// Ann and Bob bank one turn each; Ann's next throw scores with all five cards, so the hint
+// shows a fresh throw, a bank the gates accept and the Expert's chances.
+void PlayHintOpening() {
+    deal = {1, 1, 1, 5, 3, 6, 6, 6, 2, 5, 2, 2, 2, 2, 1};
+    MainFrm->New1->trigger();
+    for (int turn = 0; turn < 3; ++turn) {
+        MainFrm->ThrowCardsBtn->click();
+        if (turn < 2) {
+            MainFrm->AddScoreBtn->click();
+        }
+    }
+}
+
+// A whole game of three after the opening, dealt by the program's own generator from a fixed
+// seed: each player banks once the pot is worth it, so the chart shows banks, losses and a win.
+void PlayWholeGame() {
+    PlayOpening();
+    MainFrm->AddScoreBtn->click();
+    SetDrawSource({});
+    SeedRandom(11);
+    for (int command = 0; command < 2000 && MainFrm->Flow.Phase() != TPhase::GameWon; ++command) {
+        const TTurnFlow& flow = MainFrm->Flow;
+        const TSubmitResult verdict = flow.BankVerdictNow();
+        const bool accepted = verdict == SubmitOk || verdict == SubmitWin;
+        if (flow.CanBank() && accepted && (flow.Pot() >= 250 || flow.FreeCards() <= 2)) {
+            MainFrm->AddScoreBtn->click();
+        } else {
+            MainFrm->ThrowCardsBtn->click();
+        }
+    }
+}
+
 // Clicks a button or check box of the window that is modal now; the click may open a window of its
 // own.
 void ClickInModal(const char* button) {
@@ -137,6 +171,17 @@ bool StartScene(const QString& scene) {
             PlayOpening();
             MainFrm->AddScoreBtn->click();
             PlayLongGame();
+        });
+    } else if (scene == QLatin1String("hint")) {
+        twoPlayers = true;
+        RunSteps({PlayHintOpening, [] { MainFrm->Hint1->trigger(); }, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("statistics")) {
+        // The game runs inside one step: its boxes are answered while it plays, and the window
+        // opens once the game is over.
+        QTimer::singleShot(200, [] {
+            PlayWholeGame();
+            MainFrm->Statistics1->trigger();
+            ShootScreenAndQuit();
         });
     } else if (scene == QLatin1String("options")) {
         RunSteps({options, ShootScreenAndQuit});

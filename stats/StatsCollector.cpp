@@ -1,0 +1,96 @@
+#include "StatsCollector.h"
+
+#include "TurnFlow.h"
+
+#include <algorithm>
+
+void TStatsCollector::Restore(const TGameStats& stats) {
+    stats_ = stats;
+    taken_ = {};
+    for (const TLedgerChange& change : stats_.Changes) {
+        if (IsPlayerNumber(change.Player)) {
+            ++taken_[change.Player];
+        }
+    }
+}
+
+void TStatsCollector::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
+    const TGameState& game = flow.Game();
+    if (event.Kind == TFlowEventKind::GameStarted) {
+        Begin(game);
+        return;
+    }
+    TakeNewEntries(game);
+    switch (event.Kind) {
+    case TFlowEventKind::HandThrown:
+        if (IsPlayerNumber(game.CurPlayer)) {
+            ++stats_.Players[game.CurPlayer].Throws;
+        }
+        break;
+    case TFlowEventKind::Message:
+        if (event.Message == TMessage::ZeroThrow && IsPlayerNumber(event.Player)) {
+            TPlayerStats& player = stats_.Players[event.Player];
+            ++player.ZeroThrows;
+            // The total is still the one the throw was made at; the rule says whether it counted.
+            if (AfterZeroThrow(CurrentTotal(game, event.Player), 0).Minuses != 0) {
+                ++player.Minuses;
+            }
+        }
+        break;
+    case TFlowEventKind::TurnPassed:
+        if (game.NumPlayers > 0 && IsPlayerNumber(event.Player)) {
+            // The turn passes seat by seat, so the turn that ended was the seat's before.
+            const int before = (event.Player + game.NumPlayers - 2) % game.NumPlayers + 1;
+            ++stats_.Players[before].Turns;
+        }
+        break;
+    case TFlowEventKind::GameWon:
+        if (IsPlayerNumber(event.Player)) {
+            ++stats_.Players[event.Player].Turns;
+            stats_.Winner = event.Player;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TStatsCollector::Begin(const TGameState& game) {
+    stats_ = TGameStats{};
+    taken_ = {};
+    stats_.NumPlayers = game.NumPlayers;
+    for (int p = 1; p <= game.NumPlayers; ++p) {
+        stats_.Players[p].Name = game.PlayerNames[p];
+    }
+}
+
+void TStatsCollector::TakeNewEntries(const TGameState& game) {
+    for (int p = 1; p <= stats_.NumPlayers; ++p) {
+        while (taken_[p] < game.ScoreCount[p]) {
+            const int entry = ++taken_[p];
+            const std::int32_t now = game.Scores[p].At(entry);
+            const std::int32_t before = entry > 1 ? game.Scores[p].At(entry - 1) : 0;
+            Record(p, now - before, std::max<std::int32_t>(now, 0), game.CurPlayer);
+        }
+    }
+}
+
+void TStatsCollector::Record(std::int32_t player, std::int32_t change, std::int32_t total,
+                             std::int32_t mover) {
+    TPlayerStats& stats = stats_.Players[player];
+    TChangeKind kind = TChangeKind::Bank;
+    if (change > 0) {
+        ++stats.Banks;
+        stats.PointsBanked += change;
+        stats.BestTurn = std::max(stats.BestTurn, change);
+    } else if (player == mover) {
+        // A loss of the player to move comes from a third minus; of anyone else, from the bank
+        // that overtook them.
+        kind = TChangeKind::ThreeMinuses;
+        ++stats.ThreeMinusLosses;
+    } else {
+        kind = TChangeKind::Overtaken;
+        ++stats.OvertakenLosses;
+    }
+    stats_.Changes.push_back(TLedgerChange{player, kind, total});
+}

@@ -1,0 +1,62 @@
+// Records across games: what a won game adds, and what it does not.
+#include "Records.h"
+#include "ScriptedGames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A won game with the given turns per player, best turns and winner, as the records read it.
+TGameStats WonGame(const std::vector<std::pair<std::string, std::int32_t>> players,
+                   std::int32_t winner, const std::vector<std::int32_t>& best = {}) {
+    TGameStats game;
+    game.NumPlayers = static_cast<std::uint8_t>(players.size());
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        TPlayerStats& p = game.Players[static_cast<int>(k) + 1];
+        p.Name = players[k].first;
+        p.Turns = players[k].second;
+        p.BestTurn = k < best.size() ? best[k] : 0;
+    }
+    game.Winner = winner;
+    return game;
+}
+
+} // namespace
+
+TEST(RecordsTest, AWonGameCountsForEveryNameAndItsFeats) {
+    TRecords records;
+    ASSERT_TRUE(CountGame(records, WonGame({{"Ann", 12}, {"Bob", 11}}, 1, {300, 450})));
+    ASSERT_TRUE(CountGame(records, WonGame({{"Bob", 8}, {"Cy", 8}, {"Ann", 7}}, 1, {250, 0, 100})));
+    EXPECT_EQ(records.Names["Ann"], (TNameRecord{2, 1}));
+    EXPECT_EQ(records.Names["Bob"], (TNameRecord{2, 1}));
+    EXPECT_EQ(records.Names["Cy"], (TNameRecord{1, 0}));
+    EXPECT_EQ(records.FewestTurnsToWin, (TFeat{8, "Bob"}));
+    EXPECT_EQ(records.BestTurn, (TFeat{450, "Bob"}));
+    EXPECT_EQ(records.LongestGame, (TFeat{23, "Ann"}));
+}
+
+TEST(RecordsTest, AGameNotWonChangesNothing) {
+    TRecords records;
+    TScriptedGame game({"Ann", "Bob"});
+    game.Play({FiveAces, Bank});
+    EXPECT_FALSE(CountGame(records, game.collector.Stats()));
+    EXPECT_FALSE(CountGame(records, TGameStats{}));
+    EXPECT_EQ(records, TRecords{});
+}
+
+TEST(RecordsTest, ANameAtTwoSeatsPlaysTheGameOnce) {
+    TRecords records;
+    ASSERT_TRUE(CountGame(records, WonGame({{"Ann", 5}, {"Ann", 4}}, 2)));
+    EXPECT_EQ(records.Names["Ann"], (TNameRecord{1, 1}));
+    EXPECT_EQ(records.Names.size(), 1u);
+}
+
+TEST(RecordsTest, AScriptedWinEntersTheRecords) {
+    TRecords records;
+    TScriptedGame game({"Ann", "Bob"});
+    game.Play({FiveAces, FiveAces, FiveAces, FiveAces, Bank});
+    ASSERT_TRUE(CountGame(records, game.collector.Stats()));
+    EXPECT_EQ(records.FewestTurnsToWin, (TFeat{1, "Ann"}));
+    EXPECT_EQ(records.BestTurn, (TFeat{1200, "Ann"}));
+    EXPECT_EQ(records.LongestGame, (TFeat{1, "Ann"}));
+}

@@ -1,0 +1,35 @@
+// The Statistics window: a chart of the game in progress (or the game just won), each player's
+// statistics, and the records across games. Modeless; it follows the game while it is open.
+#pragma once
+
+#include "ui_StatsWin.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class TGameStory;
+
+class TStatsFrm : public QDialog, public Ui::TStatsFrm {
+    Q_OBJECT
+
+public:
+    /// A player's chance to win now, when it is known (two-player games with the Expert's table).
+    using TWinChance = std::function<std::optional<double>(std::int32_t player)>;
+
+    TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent = nullptr);
+
+    /// Shows the story as it stands now.
+    void Refresh();
+
+private:
+    void ShowGame();
+    void ShowPlayers();
+    void ShowRecords();
+    void ClearRecordsBtnClick();
+
+    TGameStory& story_;
+    TWinChance winChance_;
+};

@@ -1,0 +1,165 @@
+// The records file: what is written reads back the same, and every kind of damaged or foreign
+// file is refused with a message that says what is wrong and where.
+#include "RecordsFile.h"
+#include "RecordsKeeper.h"
+
+#include "EFileError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TRecords SomeRecords() {
+    TRecords records;
+    records.Names["Ann"] = {12, 5};
+    records.Names["Zoë"] = {3, 0};
+    records.Names[""] = {1, 1};
+    records.FewestTurnsToWin = {9, "Ann"};
+    records.BestTurn = {1200, "Zoë"};
+    records.LongestGame = {61, ""};
+    return records;
+}
+
+struct BadCase {
+    const char* Name;
+    const char* Bytes;
+    const char* Error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class BadRecordsTest : public ::testing::TestWithParam<BadCase> {};
+
+#define RECORDS_HEAD R"({"format": "Jorvalen records", "version": 1, )"
+
+} // namespace
+
+TEST(RecordsFileTest, RecordsReadBackAsWritten) {
+    for (const TRecords& records : {TRecords{}, SomeRecords()}) {
+        QString error;
+        const std::optional<TRecords> back = DecodeRecords(EncodeRecords(records), error);
+        ASSERT_TRUE(back) << error.toStdString();
+        EXPECT_EQ(*back, records);
+    }
+}
+
+TEST(RecordsFileTest, TheFileIsWrittenWholeIntoAFolderMadeForIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("new/folder/records.json"));
+    const TRecordsRead missing = ReadRecordsFile(path);
+    ASSERT_TRUE(missing.Records) << "no file yet: no records, and no complaint";
+    EXPECT_EQ(*missing.Records, TRecords{});
+    EXPECT_TRUE(missing.Error.isEmpty());
+
+    WriteRecordsFile(path, SomeRecords());
+    const TRecordsRead read = ReadRecordsFile(path);
+    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    EXPECT_EQ(*read.Records, SomeRecords());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("new/folder"))).entryList(QDir::Files),
+              QStringList{"records.json"})
+        << "no temporary file is left beside it";
+}
+
+TEST(RecordsFileTest, WhatIsNotAFileIsRefusedNamingIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("records.json"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const TRecordsRead read = ReadRecordsFile(folder);
+    EXPECT_FALSE(read.Records);
+    EXPECT_TRUE(read.Error.contains(folder)) << read.Error.toStdString();
+    EXPECT_THROW(WriteRecordsFile(folder, SomeRecords()), EFileError);
+
+    const QString huge = dir.filePath(QStringLiteral("huge.json"));
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2 * 1024 * 1024, ' '));
+    file.close();
+    EXPECT_FALSE(ReadRecordsFile(huge).Records) << "a file far too large is not read";
+}
+
+TEST(RecordsKeeperTest, WithoutAFolderTheRecordsLiveInMemoryOnly) {
+    bool asked = false;
+    TRecordsKeeper keeper(QString(), [&asked](const QString&) { return asked = true; });
+    TGameStats game;
+    game.NumPlayers = 2;
+    game.Players[1].Name = "Ann";
+    game.Players[1].Turns = 3;
+    game.Players[2].Name = "Bob";
+    game.Winner = 1;
+    keeper.CountWonGame(game);
+    EXPECT_EQ(keeper.Records().Names.at("Ann"), (TNameRecord{1, 1}));
+    EXPECT_FALSE(keeper.NotSavedReason().isEmpty());
+    EXPECT_FALSE(asked) << "nothing to report";
+}
+
+TEST_P(BadRecordsTest, IsRefusedSayingWhy) {
+    const BadCase& c = GetParam();
+    QString error;
+    EXPECT_FALSE(DecodeRecords(QByteArray(c.Bytes), error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.Error))) << error.toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.Bytes);
+    file.close();
+    const TRecordsRead read = ReadRecordsFile(path);
+    EXPECT_FALSE(read.Records);
+    EXPECT_TRUE(
+        read.Error.startsWith(QStringLiteral("The records file \"%1\" cannot be read: ").arg(path)))
+        << read.Error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadRecordsTest,
+    ::testing::Values(
+        BadCase{"Empty", "", "not JSON text"}, BadCase{"CutShort", RECORDS_HEAD, "not JSON text"},
+        BadCase{"AList", "[1, 2]", "not a records file of Jorvalen"},
+        BadCase{"Foreign", R"({"format": "Other game", "version": 1})",
+                "not a records file of Jorvalen"},
+        BadCase{"NewerVersion", R"({"format": "Jorvalen records", "version": 2, "players": []})",
+                "a version of the records file this program does not know"},
+        BadCase{"NoPlayers", RECORDS_HEAD R"("players": 3})", "\"players\" is not a list"},
+        BadCase{"PlayerNotAnObject", RECORDS_HEAD R"("players": [7]})",
+                "player 1 of \"players\": not an object"},
+        BadCase{"NegativeCount",
+                RECORDS_HEAD R"("players": [{"name": "Ann", "played": -1, "won": 0}]})",
+                "player 1 of \"players\": \"played\" is not a whole number from 0 up"},
+        BadCase{"FractionalCount",
+                RECORDS_HEAD R"("players": [{"name": "Ann", "played": 2, "won": 1.5}]})",
+                "\"won\" is not a whole number from 0 up"},
+        BadCase{"CountAsText",
+                RECORDS_HEAD R"("players": [{"name": "Ann", "played": "2", "won": 1}]})",
+                "\"played\" is not a whole number"},
+        BadCase{"HugeCount",
+                RECORDS_HEAD R"("players": [{"name": "Ann", "played": 1e12, "won": 1}]})",
+                "\"played\" is not a whole number"},
+        BadCase{"MoreWonThanPlayed",
+                RECORDS_HEAD R"("players": [{"name": "Ann", "played": 2, "won": 3}]})",
+                "more games won than played"},
+        BadCase{"NameTooLong",
+                RECORDS_HEAD R"("players": [{"name": "Alexandra", "played": 1, "won": 0}]})",
+                "\"name\" is not a player's name of at most 8 characters"},
+        BadCase{"NameMissing", RECORDS_HEAD R"("players": [{"played": 1, "won": 0}]})",
+                "\"name\" is not a player's name"},
+        BadCase{"NameTwice", RECORDS_HEAD R"("players": [{"name": "Bo", "played": 1, "won": 0},
+                                                         {"name": "Bo", "played": 2, "won": 1}]})",
+                "player 2 of \"players\": the name Bo is listed twice"},
+        BadCase{"FeatOfZero",
+                RECORDS_HEAD R"("players": [], "bestTurn": {"points": 0, "name": "Ann"}})",
+                "\"bestTurn\": a record of 0"},
+        BadCase{"FeatWithoutName", RECORDS_HEAD R"("players": [], "longestGame": {"turns": 9}})",
+                "\"longestGame\": \"name\" is not a player's name"},
+        BadCase{"FeatNotAnObject", RECORDS_HEAD R"("players": [], "fewestTurnsToWin": 4})",
+                "\"fewestTurnsToWin\": not an object"}),
+    [](const auto& info) { return std::string(info.param.Name); });

@@ -1,0 +1,304 @@
+// Help, Statistics (F9) through the real windows: the window opens beside the game and follows
+// it, its chart read back from the chart's own series, and the records across games: kept in
+// the user's data folder, cleared only when the player says so, and a damaged file reported
+// once and replaced only with the player's consent.
+#include "MainWindowFixture.h"
+
+#include "AppForms.h"
+#include "GameStory.h"
+#include "Mainwin.h"
+#include "RecordsFile.h"
+#include "StatsChart.h"
+#include "StatsWin.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QFile>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Points = std::vector<QPointF>;
+
+const ShownBox Congrats{"CONGRATS !", "You have passed the final gate. You win!"};
+
+class StatsWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        // Records of this test's own, in a data folder of its own.
+        ASSERT_TRUE(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        qputenv("XDG_DATA_HOME", savedDataHome);
+    }
+
+    // F9, as the user presses it; the window that opens.
+    TStatsFrm* OpenStats() {
+        QApplication::setActiveWindow(MainFrm);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        QTest::keySequence(MainFrm, QKeySequence(Qt::Key_F9));
+        auto* window = MainFrm->findChild<TStatsFrm*>(QStringLiteral("StatsFrm"));
+        EXPECT_TRUE(window != nullptr && window->isVisible());
+        return window;
+    }
+
+    static QLineSeries* Line(TStatsFrm& window, const QString& name) {
+        for (QAbstractSeries* series : window.ChartView->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (line != nullptr && line->name() == name) {
+                return line;
+            }
+        }
+        return nullptr;
+    }
+
+    static Points PointsOf(TStatsFrm& window, const QString& name) {
+        QLineSeries* line = Line(window, name);
+        if (line == nullptr) {
+            return {};
+        }
+        const QList<QPointF> points = line->points();
+        return Points(points.begin(), points.end());
+    }
+
+    // The players' table as the user reads it: the cell of a row and a player's column.
+    static QString Cell(TStatsFrm& window, const QString& row, int player) {
+        QTableWidget& table = *window.PlayersTable;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (table.verticalHeaderItem(r)->text() == row) {
+                return table.item(r, player - 1)->text();
+            }
+        }
+        ADD_FAILURE() << "no row " << row.toStdString();
+        return {};
+    }
+
+    static std::vector<QStringList> RecordRows(TStatsFrm& window) {
+        std::vector<QStringList> rows;
+        QTableWidget& table = *window.RecordsTable;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            rows.push_back(
+                {table.item(r, 0)->text(), table.item(r, 1)->text(), table.item(r, 2)->text()});
+        }
+        return rows;
+    }
+
+    // Ann wins in her first turn: four throws of five Aces, 1200 points.
+    void AnnWinsAtOnce() {
+        StartGame({"Ann", "Bob"});
+        deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+        for (int k = 0; k < 4; ++k) {
+            ClickThrow();
+        }
+        ClickAdd();
+        EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Congrats}));
+    }
+
+    static QByteArray FileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void PutFile(const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dataHome;
+    QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+};
+
+} // namespace
+
+TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
+    StartGame({"Ann", "Bob"});
+    deal.Add({1, 1, 1, 1, 1});
+    ClickThrow();
+    ClickAdd(); // Ann: 300
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Statistics");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside it";
+    EXPECT_EQ(window->GameLbl->text(), "Game in progress: 1 turn played.");
+    EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 300}}));
+    EXPECT_EQ(PointsOf(*window, "Bob"), (Points{{0, 0}, {1, 0}}));
+
+    // Bob's 410 overtakes Ann, who drops by 50 while the window is open.
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 5, 5});
+    ClickThrow();
+    ClickThrow();
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{Turn("Ann"), Turn("Bob"), Info("Player Ann is outscored and loses 50 points"),
+                     Turn("Ann")}));
+    EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 300}, {2, 300}, {3, 250}}));
+    EXPECT_EQ(PointsOf(*window, "Bob"), (Points{{0, 0}, {1, 0}, {2, 410}, {3, 410}}));
+    EXPECT_EQ(Line(*window, "Ann")->color(), PlayerColor(1));
+    EXPECT_EQ(Line(*window, "Bob")->color(), PlayerColor(2));
+    EXPECT_NE(PlayerColor(1), PlayerColor(2));
+    EXPECT_EQ(Cell(*window, "Losses by being overtaken", 1), "1");
+    EXPECT_EQ(Cell(*window, "Best turn", 2), "410");
+    EXPECT_EQ(Cell(*window, "Throws", 2), "2");
+
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow(); // Ann at 250: nothing, a minus
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("You scored zero. You got a minus"), Turn("Bob")}));
+    EXPECT_EQ(Cell(*window, "Zero throws", 1), "1");
+    EXPECT_EQ(Cell(*window, "Minuses", 1), "1");
+    EXPECT_EQ(Cell(*window, "Turns", 1), "2");
+    EXPECT_EQ(Cell(*window, "Mean points banked per turn", 1), "150.0");
+    EXPECT_EQ(window->GameLbl->text(), "Game in progress: 3 turns played.");
+    EXPECT_TRUE(window->PlayersTable->isRowHidden(window->PlayersTable->rowCount() - 1))
+        << "no chance to win without the Expert's table";
+    QTest::mouseClick(window->CloseBtn, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(StatsWindowTest, TheGatesLieShadedBehindTheLines) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    QChart& chart = *window->ChartView->chart();
+    std::vector<std::pair<QString, std::pair<double, double>>> bands;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            bands.push_back(
+                {area->name(), {area->lowerSeries()->at(0).y(), area->upperSeries()->at(0).y()}});
+            for (QLegendMarker* marker : chart.legend()->markers(area)) {
+                EXPECT_FALSE(marker->isVisible()) << "only the players are in the legend";
+            }
+        }
+    }
+    EXPECT_EQ(bands, (std::vector<std::pair<QString, std::pair<double, double>>>{
+                         {"Starting gate", {0, 50}},
+                         {"Second gate", {200, 300}},
+                         {"Mid-way gate", {600, 700}},
+                         {"Final gate", {900, 1000}}}));
+}
+
+TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
+    AnnWinsAtOnce();
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GameLbl->text(), "Game won by Ann in 1 turn.");
+    EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 1200}}));
+    EXPECT_EQ(RecordRows(*window),
+              (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
+    EXPECT_EQ(window->FewestTurnsLbl->text(), "Fewest turns to win: 1 turn (Ann)");
+    EXPECT_EQ(window->BestTurnLbl->text(), "Best turn: 1200 points (Ann)");
+    EXPECT_EQ(window->LongestGameLbl->text(), "Longest game: 1 turn (won by Ann)");
+    EXPECT_FALSE(window->RecordsNoteLbl->isVisible());
+
+    const QString path = RecordsFilePath();
+    EXPECT_TRUE(path.startsWith(dataHome.path())) << path.toStdString();
+    const TRecordsRead saved = ReadRecordsFile(path);
+    ASSERT_TRUE(saved.Records) << saved.Error.toStdString();
+    EXPECT_EQ(saved.Records->Names.at("Ann"), (TNameRecord{1, 1}));
+
+    DestroyForms();
+    StartApplication();
+    window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GameLbl->text(), "No game yet.");
+    EXPECT_EQ(RecordRows(*window),
+              (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
+}
+
+TEST_F(StatsWindowTest, ClearRecordsAsksFirst) {
+    TRecords records;
+    records.Names["Ann"] = {4, 2};
+    records.BestTurn = {650, "Ann"};
+    WriteRecordsFile(RecordsFilePath(), records);
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(RecordRows(*window), (std::vector<QStringList>{{"Ann", "4", "2"}}));
+
+    const ShownBox question{QString::fromLatin1(AppTitle),
+                            "Clear all records? This cannot be undone."};
+    driver.OnQuestion(QMessageBox::No);
+    QTest::mouseClick(window->ClearRecordsBtn, Qt::LeftButton);
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{question});
+    EXPECT_EQ(RecordRows(*window).size(), 1u);
+    EXPECT_EQ(ReadRecordsFile(RecordsFilePath()).Records, records);
+
+    driver.OnQuestion(QMessageBox::Yes);
+    QTest::mouseClick(window->ClearRecordsBtn, Qt::LeftButton);
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{question});
+    EXPECT_TRUE(RecordRows(*window).empty());
+    EXPECT_EQ(window->BestTurnLbl->text(), "Best turn: none yet");
+    EXPECT_FALSE(window->ClearRecordsBtn->isEnabled());
+    EXPECT_EQ(ReadRecordsFile(RecordsFilePath()).Records, TRecords{});
+}
+
+TEST_F(StatsWindowTest, ADamagedRecordsFileIsReportedOnceAndLeftAloneWithoutConsent) {
+    const QString path = RecordsFilePath();
+    PutFile(path, "{\"format\": broken");
+    driver.OnQuestion(QMessageBox::No);
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].Message.startsWith(
+        QStringLiteral("The records file \"%1\" cannot be read: not JSON text").arg(path)))
+        << boxes[0].Message.toStdString();
+    EXPECT_TRUE(boxes[0].Message.endsWith("Start new records and replace the file?"));
+    EXPECT_TRUE(window->RecordsNoteLbl->isVisible());
+
+    QTest::mouseClick(window->CloseBtn, Qt::LeftButton);
+    window = OpenStats();
+    AnnWinsAtOnce(); // no second report
+    EXPECT_EQ(RecordRows(*window), (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}))
+        << "this session's records are still shown";
+    EXPECT_EQ(FileBytes(path), "{\"format\": broken");
+}
+
+TEST_F(StatsWindowTest, ADamagedRecordsFileIsReplacedWhenThePlayerAgrees) {
+    const QString path = RecordsFilePath();
+    PutFile(path, "[]");
+    // The records are first read when the game is won, and the question comes then.
+    driver.OnQuestion(QMessageBox::Yes);
+    StartGame({"Ann", "Bob"});
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int k = 0; k < 4; ++k) {
+        ClickThrow();
+    }
+    ClickAdd();
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1], Congrats);
+    EXPECT_TRUE(boxes[2].Message.contains("not a records file of Jorvalen"))
+        << boxes[2].Message.toStdString();
+    const TRecordsRead read = ReadRecordsFile(path);
+    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
+}
+
+TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TRecordsKeeper records(dir.filePath(QStringLiteral("records.json")), nullptr);
+    TGameStory story(records);
+    TTurnFlow flow;
+    flow.AddObserver(story);
+    TPlayerNames names;
+    names[1] = "Ann";
+    names[2] = "Bob";
+    ASSERT_TRUE(flow.Start(2, names));
+    TStatsFrm window(story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; });
+    window.Refresh();
+    const int chanceRow = window.PlayersTable->rowCount() - 1;
+    EXPECT_EQ(window.PlayersTable->verticalHeaderItem(chanceRow)->text(), "Chance to win now");
+    EXPECT_FALSE(window.PlayersTable->isRowHidden(chanceRow));
+    EXPECT_EQ(window.PlayersTable->item(chanceRow, 0)->text(), "25.0 %");
+    EXPECT_EQ(window.PlayersTable->item(chanceRow, 1)->text(), "75.0 %");
+    flow.RemoveObserver(story);
+}

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game-file reader through the file layer. A file it takes must be
 // a game the rules allow: the turn flow takes it up, gives it back unchanged, and writing and
-// reading it again gives the same game and the same text. A file it refuses must be answered by
+// reading it again gives the same game and the same text, with the same statistics when the
+// file has them. A file it refuses must be answered by
 // a message. The line finder of the messages must also stand any text, valid JSON or not.
 
 #include "GameFile.h"
@@ -80,5 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Require(WriteGameFile(name, game).isEmpty(), "a game read from the folder cannot be saved");
     Require(ReadGameFile(name).Game == game, "a saved game reads back as another");
+
+    // Statistics the reader took belong to the game and travel with it unchanged.
+    if (read.Stats) {
+        Require(StatsFitGame(*read.Stats, game), "took statistics that do not fit the game");
+        const QByteArray withStats = GameText(game, &*read.Stats);
+        const TGameRead back = ParseGameText(withStats);
+        Require(back.Game == game && back.Stats == read.Stats,
+                "the written statistics read as others:", back.Error);
+        Require(GameText(*back.Game, &*back.Stats) == withStats,
+                "writing the statistics read changes the text");
+    }
     return 0;
 }

@@ -27,22 +27,24 @@ TGameRead ReadGameFile(const QString& fileName) {
     const QFileInfo info(fileName);
     // Told before any byte is read, so a huge file costs nothing.
     if (info.isFile() && static_cast<std::size_t>(info.size()) > MaxGameFileSize) {
-        return {std::nullopt, QStringLiteral("\"%1\" is %2 bytes long, but %3")
-                                  .arg(fileName, QString::number(info.size()), SizeLimit())};
+        return {std::nullopt, std::nullopt,
+                QStringLiteral("\"%1\" is %2 bytes long, but %3")
+                    .arg(fileName, QString::number(info.size()), SizeLimit())};
     }
     try {
         const std::optional<std::string> bytes = ReadFileBytes(LocalName(fileName));
         if (!bytes) {
-            return {std::nullopt, QStringLiteral("\"%1\" does not exist").arg(fileName)};
+            return {std::nullopt, std::nullopt,
+                    QStringLiteral("\"%1\" does not exist").arg(fileName)};
         }
         return ParseGameText(QByteArray::fromStdString(*bytes));
     } catch (const EFileError& error) {
-        return {std::nullopt, QString::fromLocal8Bit(error.what())};
+        return {std::nullopt, std::nullopt, QString::fromLocal8Bit(error.what())};
     }
 }
 
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game) {
-    const QByteArray text = GameText(game);
+QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats) {
+    const QByteArray text = GameText(game, stats);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
         return QStringLiteral("The game is %1 bytes long, but %2")
             .arg(QString::number(text.size()), SizeLimit());

@@ -17,7 +17,8 @@ inline constexpr const char* GameFileSuffix = "jorvalen";
 /// Reads a game file: the game, or a message that says what is wrong and where.
 TGameRead ReadGameFile(const QString& fileName);
 
-/// Writes a game file in place of any file of that name; returns an empty text, or the message
-/// that says why the game was not written (the old file then stays as it was). A read-only
-/// file is refused, never replaced.
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game);
+/// Writes a game file (with the game's statistics when given) in place of any file of that name;
+/// returns an empty text, or the message that says why the game was not written (the old file then
+/// stays as it was). A read-only file is refused, never replaced.
+QString WriteGameFile(const QString& fileName, const TGameSnapshot& game,
+                      const TGameStats* stats = nullptr);

@@ -1,6 +1,7 @@
 #include "GameFileFormat.h"
 
 #include "GameFileNames.h"
+#include "GameStatsFields.h"
 
 #include <QByteArrayList>
 #include <QJsonArray>
@@ -20,7 +21,7 @@ QByteArray Quoted(const std::string& text) {
 
 } // namespace
 
-QByteArray GameText(const TGameSnapshot& game) {
+QByteArray GameText(const TGameSnapshot& game, const TGameStats* stats) {
     QByteArray text;
     text += "{\n";
     text += "    \"format\": " + Quoted(GameFileFormatName) + ",\n";
@@ -49,9 +50,14 @@ QByteArray GameText(const TGameSnapshot& game) {
                 ", \"held\": " + QByteArray::number(game.Hand[k].Held) +
                 (k < HandSize ? " },\n" : " }\n");
     }
-    text += "    ]\n";
+    text += stats != nullptr ? "    ],\n" + GameStatsText(*stats) + "\n" : QByteArray("    ]\n");
     text += "}\n";
     return text;
+}
+
+bool StatsFitGame(const TGameStats& stats, const TGameSnapshot& game) {
+    // The reader is the one judge of what a file may hold.
+    return ParseGameText(GameText(game, &stats)).Stats.has_value();
 }
 
 std::size_t CountGraphemes(std::string_view utf8) {

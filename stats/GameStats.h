@@ -13,6 +13,7 @@ enum class TChangeKind : std::uint8_t {
     Bank,         ///< the player banked a pot (a winning pot too)
     ThreeMinuses, ///< the player lost points for a third minus
     Overtaken,    ///< the player lost points for being overtaken
+    Loss,         ///< a loss from before the statistics were kept (a game file without them)
 };
 
 /// One entry of a player's ledger, as the game recorded it.

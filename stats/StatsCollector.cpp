@@ -20,6 +20,10 @@ void TStatsCollector::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow
         Begin(game);
         return;
     }
+    if (event.Kind == TFlowEventKind::GameRestored) {
+        TakeUpLedgers(game);
+        return;
+    }
     TakeNewEntries(game);
     switch (event.Kind) {
     case TFlowEventKind::HandThrown:
@@ -61,6 +65,30 @@ void TStatsCollector::Begin(const TGameState& game) {
     stats_.NumPlayers = game.NumPlayers;
     for (int p = 1; p <= game.NumPlayers; ++p) {
         stats_.Players[p].Name = game.PlayerNames[p];
+    }
+}
+
+void TStatsCollector::TakeUpLedgers(const TGameState& game) {
+    Begin(game);
+    std::int32_t longest = 0;
+    for (int p = 1; p <= stats_.NumPlayers; ++p) {
+        longest = std::max(longest, game.ScoreCount[p]);
+    }
+    for (std::int32_t entry = 1; entry <= longest; ++entry) {
+        for (int p = 1; p <= stats_.NumPlayers; ++p) {
+            if (entry > game.ScoreCount[p]) {
+                continue;
+            }
+            taken_[p] = entry;
+            const std::int32_t now = game.Scores[p].At(entry);
+            const std::int32_t before = entry > 1 ? game.Scores[p].At(entry - 1) : 0;
+            const std::int32_t total = std::max<std::int32_t>(now, 0);
+            if (now > before) {
+                Record(p, now - before, total, p);
+            } else {
+                stats_.Changes.push_back(TLedgerChange{p, TChangeKind::Loss, total});
+            }
+        }
     }
 }
 

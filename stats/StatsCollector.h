@@ -16,6 +16,10 @@ public:
 
 private:
     void Begin(const TGameState& game);
+    /// Starts over from a game taken up without its statistics: its ledgers become the changes
+    /// so far (entry by entry in seat order, as the turns went round) with the banks counted;
+    /// what the ledgers cannot tell (turns, throws, the causes of losses) starts from nothing.
+    void TakeUpLedgers(const TGameState& game);
     /// Takes up the ledger entries written since the last event.
     void TakeNewEntries(const TGameState& game);
     void Record(std::int32_t player, std::int32_t change, std::int32_t total, std::int32_t mover);

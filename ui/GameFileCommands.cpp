@@ -10,11 +10,18 @@ const char* const NoGameToSave = "There is no game in progress to save.";
 
 } // namespace
 
+const TGameStats* TMainFrm::StatsToKeep(const TGameSnapshot& game) const {
+    // Statistics that do not follow the game (its ledgers set by other means) would make the
+    // whole file unreadable; the game is kept without them then.
+    return StatsFitGame(Story.Stats(), game) ? &Story.Stats() : nullptr;
+}
+
 void TMainFrm::Save1Click() {
     Computer.Stop();
     if (const std::optional<TGameSnapshot> game = Flow.Snapshot()) {
         const QString name = FileChooser->SaveName(this);
-        const QString error = name.isEmpty() ? QString() : WriteGameFile(name, *game);
+        const QString error =
+            name.isEmpty() ? QString() : WriteGameFile(name, *game, StatsToKeep(*game));
         if (!error.isEmpty()) {
             ShowNotice(QStringLiteral("The game was not saved.\n\n%1").arg(error));
         }
@@ -30,7 +37,7 @@ void TMainFrm::Load1Click() {
     if (!name.isEmpty()) {
         const TGameRead read = ReadGameFile(name);
         if (read.Game) {
-            TakeUpGame(*read.Game);
+            TakeUpGame(*read.Game, read.Stats);
         } else {
             ShowNotice(
                 QStringLiteral("The game in \"%1\" cannot be loaded.\n\n%2").arg(name, read.Error));
@@ -44,18 +51,21 @@ void TMainFrm::ResumeLastGame1Click() {
     const TGameRead read = KeptGame.Take();
     ShowResumable();
     if (read.Game) {
-        TakeUpGame(*read.Game);
+        TakeUpGame(*read.Game, read.Stats);
     } else {
         ShowNotice(QStringLiteral("The last game cannot be resumed.\n\n%1").arg(read.Error));
     }
     Computer.Continue();
 }
 
-void TMainFrm::TakeUpGame(const TGameSnapshot& game) {
+void TMainFrm::TakeUpGame(const TGameSnapshot& game, const std::optional<TGameStats>& stats) {
     // The file was checked whole with the names counted as the window cuts them, so the flow
     // takes it; the game on screen changes only here.
     if (!Flow.Restore(game, CountGraphemes)) {
         return;
+    }
+    if (stats) {
+        Story.Restore(*stats);
     }
     const std::string notice = computerPlayers_.SeatPlayers(Flow.Seats());
     if (!notice.empty()) {
@@ -68,7 +78,7 @@ void TMainFrm::KeepGame() {
     if (!game) {
         return;
     }
-    const QString error = KeptGame.Keep(*game);
+    const QString error = KeptGame.Keep(*game, StatsToKeep(*game));
     if (!error.isEmpty()) {
         ShowNotice(QStringLiteral("The game in progress could not be kept for Resume Last "
                                   "Game.\n\n%1")

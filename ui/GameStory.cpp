@@ -22,6 +22,7 @@ void TGameStory::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         break;
     // The moments at which the screen shows a new state of the game.
     case TFlowEventKind::GameStarted:
+    case TFlowEventKind::GameRestored:
     case TFlowEventKind::UpdateStatus:
     case TFlowEventKind::ShowScoreField:
     case TFlowEventKind::PhaseChanged:

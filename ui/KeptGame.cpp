@@ -17,7 +17,7 @@ bool TKeptGame::Exists() const {
     return !fileName_.isEmpty() && QFileInfo::exists(fileName_);
 }
 
-QString TKeptGame::Keep(const TGameSnapshot& game) const {
+QString TKeptGame::Keep(const TGameSnapshot& game, const TGameStats* stats) const {
     if (fileName_.isEmpty()) {
         return QString();
     }
@@ -25,7 +25,7 @@ QString TKeptGame::Keep(const TGameSnapshot& game) const {
     if (!QDir().mkpath(folder)) {
         return QStringLiteral("The folder \"%1\" cannot be made.").arg(folder);
     }
-    return WriteGameFile(fileName_, game);
+    return WriteGameFile(fileName_, game, stats);
 }
 
 TGameRead TKeptGame::Take() const {

@@ -23,7 +23,7 @@ public:
     bool Exists() const;
     /// Keeps the game in place of any kept before (its folder made when missing); returns an
     /// empty text or the message why it was not kept.
-    QString Keep(const TGameSnapshot& game) const;
+    QString Keep(const TGameSnapshot& game, const TGameStats* stats = nullptr) const;
     /// Takes the kept game: read, and removed once read. A file that cannot be read is renamed
     /// with ".bad" added (in place of an older one) and the message says so.
     TGameRead Take() const;

@@ -134,8 +134,11 @@ private:
     /// False from New Game until the game's first throw: the cards lie face down.
     bool cardsDealt_ = false;
     void ConnectCommands();
-    /// Puts a checked game in place of the game on screen, its computer seats playing on.
-    void TakeUpGame(const TGameSnapshot& game);
+    /// Puts a checked game in place of the game on screen, its computer seats playing on and its
+    /// statistics going on from the file's (from its ledgers when the file has none).
+    void TakeUpGame(const TGameSnapshot& game, const std::optional<TGameStats>& stats);
+    /// The statistics to keep with the game, or none when they do not follow it.
+    const TGameStats* StatsToKeep(const TGameSnapshot& game) const;
     /// Keeps the game in progress for Resume Last Game.
     void KeepGame();
     /// Enables Resume Last Game while a game is kept.

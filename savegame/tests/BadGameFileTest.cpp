@@ -210,6 +210,55 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, BadGameText, ::testing::ValuesIn(NumbersOut
 INSTANTIATE_TEST_SUITE_P(Inconsistent, BadGameText, ::testing::ValuesIn(InconsistentGames),
                          CaseName);
 
+// Statistics that cannot be the game's: the example with its statistics, one thing changed.
+class BadGameStats : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(BadGameStats, RefuseTheWholeFileWithTheirMessage) {
+    const TGameRead read = ParseGameText(GetParam().Change(SampleGameWithStatsText()));
+    EXPECT_EQ(read.Error, GetParam().Message);
+    EXPECT_FALSE(read.Game);
+    EXPECT_FALSE(read.Stats);
+}
+
+const BadText BadStatistics[] = {
+    {"UnknownField", Replace("\"statistics\": {\n", "\"statistics\": {\n        \"odds\": 1,\n"),
+     "line 35: the \"statistics\" has a field \"odds\" that a game file does not have"},
+    {"NoChanges", ReplaceLines(39, 46, "        ]\n    }"),
+     "line 34: the \"statistics\" has no \"changes\""},
+    {"CountText", Replace("\"turns\": 3, \"throws\": 7", "\"turns\": \"3\", \"throws\": 7"),
+     "line 36: \"turns\" of the statistics of player 1 is text, not a whole number"},
+    {"CountNegative", Replace("\"bestTurn\": 0 }", "\"bestTurn\": -5 }"),
+     "line 37: \"bestTurn\" of the statistics of player 2 is -5, not 0 to 10000000"},
+    {"CountMissing", Replace(", \"bestTurn\": 300 }", " }"),
+     "line 38: the statistics of player 3 has no \"bestTurn\""},
+    {"MoreZeroThrowsThanThrows",
+     Replace("\"throws\": 3, \"zeroThrows\": 2", "\"throws\": 1, \"zeroThrows\": 2"),
+     "line 37: the statistics of player 2: more zero throws than throws"},
+    {"BestTurnAboveAllBanked",
+     Replace("\"pointsBanked\": 110, \"bestTurn\": 60", "\"pointsBanked\": 50, \"bestTurn\": 60"),
+     "line 36: the statistics of player 1: a best turn above all the points banked"},
+    {"PlayerMissing", ReplaceLines(37, 38, "            { \"turns\": 2, \"throws\": 3 }"),
+     "line 35: the statistics count 2 players, but the game has 3"},
+    {"ChangeOfNoPlayer",
+     Replace("{ \"player\": 3, \"kind\": \"bank\"", "{ \"player\": 4, \"kind\": \"bank\""),
+     "line 42: \"player\" of change 2 of the statistics is 4, not 1 to 3"},
+    {"ChangeKindUnknown", Replace("\"kind\": \"three minuses\"", "\"kind\": \"penalty\""),
+     "line 44: \"kind\" of change 4 of the statistics is \"penalty\", not \"bank\", \"three "
+     "minuses\", \"overtaken\" or \"loss\""},
+    {"ChangeOffTheLedger",
+     Replace("\"kind\": \"bank\", \"total\": 110", "\"kind\": \"bank\", \"total\": 115"),
+     "line 43: change 3 of the statistics does not follow the totals of player 1"},
+    {"BankWhereTheTotalFell",
+     Replace("\"kind\": \"three minuses\", \"total\": 250", "\"kind\": \"bank\", \"total\": 250"),
+     "line 44: change 4 of the statistics is a bank, but the total of player 3 went from 300 to "
+     "250"},
+    {"ChangeMissing",
+     Replace(",\n            { \"player\": 3, \"kind\": \"three minuses\", \"total\": 250 }", ""),
+     "line 40: the statistics hold 1 of the 2 totals of player 3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Statistics, BadGameStats, ::testing::ValuesIn(BadStatistics), CaseName);
+
 TEST(BadGameFile, EveryCutOfTheExampleIsRefusedWithTheLineItEndsOn) {
     for (qsizetype size = 0; size + 1 < SampleGameText.size(); size += 10) {
         SCOPED_TRACE("cut after " + std::to_string(size) + " bytes");

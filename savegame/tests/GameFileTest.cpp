@@ -2,6 +2,7 @@
 // play (identical after the round trip, with the same next events), and saves that must fail
 // leaving the old file as it was.
 #include "GameFile.h"
+#include "StatsCollector.h"
 #include "TurnFlow.h"
 
 #include "RandomGames.h"
@@ -53,12 +54,18 @@ TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
             if (!game) {
                 continue; // just won: nothing to keep
             }
+            // Statistics as a game taken up without them starts them: from its ledgers.
+            TStatsCollector collector;
+            TFlowEvent restored;
+            restored.Kind = TFlowEventKind::GameRestored;
+            collector.OnFlowEvent(restored, played);
             const QString name = File("game.jorvalen");
-            ASSERT_EQ(WriteGameFile(name, *game), "");
+            ASSERT_EQ(WriteGameFile(name, *game, &collector.Stats()), "");
             const TGameRead read = ReadGameFile(name);
             ASSERT_EQ(read.Error, "");
             ASSERT_EQ(read.Game, game);
-            EXPECT_EQ(Contents(name), GameText(*game));
+            ASSERT_EQ(read.Stats, collector.Stats());
+            EXPECT_EQ(Contents(name), GameText(*game, &collector.Stats()));
 
             TTurnFlow taken;
             ASSERT_TRUE(taken.Restore(*read.Game, CountGraphemes));
@@ -87,20 +94,30 @@ TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
     EXPECT_EQ(read.Game, game);
 }
 
-TEST_F(GameFileTest, AStatisticsObjectIsReadPast) {
-    QByteArray text = SampleGameText;
-    text.replace("    \"version\": 1,\n",
-                 "    \"version\": 1,\n    \"statistics\": { \"throws\": [1, 2], \"x\": {} },\n");
+TEST_F(GameFileTest, StatisticsGoWithTheGameAndComeBackAsTheyWere) {
+    const TGameStats stats = SampleStats();
+    const QByteArray text = GameText(SampleGame(), &stats);
+    EXPECT_EQ(text, SampleGameWithStatsText());
     const TGameRead read = ParseGameText(text);
     EXPECT_EQ(read.Error, "");
     EXPECT_EQ(read.Game, SampleGame());
+    EXPECT_EQ(read.Stats, stats);
+    EXPECT_TRUE(StatsFitGame(stats, SampleGame()));
+    EXPECT_FALSE(ParseGameText(SampleGameText).Stats) << "a file may leave them out";
+}
+
+TEST_F(GameFileTest, StatisticsOfAnotherGameDoNotFit) {
+    TGameStats stats = SampleStats();
+    stats.Changes.pop_back();
+    EXPECT_FALSE(StatsFitGame(stats, SampleGame()));
+    EXPECT_FALSE(StatsFitGame(TGameStats{}, SampleGame()));
 }
 
 TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
     const QDir seeds(QStringLiteral(GAME_SEEDS_DIR));
     const QStringList names = seeds.entryList({"*.jorvalen"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(names,
-              (QStringList{"bad.jorvalen", "long.jorvalen", "sample.jorvalen", "start.jorvalen"}));
+    EXPECT_EQ(names, (QStringList{"bad.jorvalen", "long.jorvalen", "sample.jorvalen",
+                                  "start.jorvalen", "statistics.jorvalen"}));
     for (const QString& name : names) {
         const TGameRead read = ReadGameFile(seeds.filePath(name));
         EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << read.Error.toStdString();

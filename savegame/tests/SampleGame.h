@@ -1,8 +1,9 @@
 // The game file of the README's example: three players, Bob (a computer) with a pot of 35
-// pending; and the game it holds.
+// pending; and the game it holds. Then the same game with its statistics.
 #pragma once
 
 #include "GameSnapshot.h"
+#include "GameStats.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,4 +64,40 @@ inline TGameSnapshot SampleGame() {
     }
     game.Pot = 35;
     return game;
+}
+
+inline const QByteArray SampleStatsText = R"json(    "statistics": {
+        "players": [
+            { "turns": 3, "throws": 7, "zeroThrows": 1, "minuses": 1, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 2, "pointsBanked": 110, "bestTurn": 60 },
+            { "turns": 2, "throws": 3, "zeroThrows": 2, "minuses": 0, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 0, "pointsBanked": 0, "bestTurn": 0 },
+            { "turns": 3, "throws": 9, "zeroThrows": 3, "minuses": 3, "threeMinusLosses": 1, "overtakenLosses": 0, "banks": 1, "pointsBanked": 300, "bestTurn": 300 }
+        ],
+        "changes": [
+            { "player": 1, "kind": "bank", "total": 60 },
+            { "player": 3, "kind": "bank", "total": 300 },
+            { "player": 1, "kind": "bank", "total": 110 },
+            { "player": 3, "kind": "three minuses", "total": 250 }
+        ]
+    }
+)json";
+
+// The example with its statistics after the hand.
+inline QByteArray SampleGameWithStatsText() {
+    QByteArray text = SampleGameText;
+    const QByteArray end = "    ]\n}\n";
+    text.replace(text.size() - end.size(), end.size(), "    ],\n" + SampleStatsText + "}\n");
+    return text;
+}
+
+inline TGameStats SampleStats() {
+    TGameStats stats;
+    stats.NumPlayers = 3;
+    stats.Players[1] = {"Ann", 3, 7, 1, 1, 0, 0, 2, 110, 60};
+    stats.Players[2] = {"Bob", 2, 3, 2, 0, 0, 0, 0, 0, 0};
+    stats.Players[3] = {"Cy", 3, 9, 3, 3, 1, 0, 1, 300, 300};
+    stats.Changes = {{1, TChangeKind::Bank, 60},
+                     {3, TChangeKind::Bank, 300},
+                     {1, TChangeKind::Bank, 110},
+                     {3, TChangeKind::ThreeMinuses, 250}};
+    return stats;
 }

@@ -171,3 +171,31 @@ TEST(GameStatsTest, RestoredStatisticsGoOnAsTheOriginal) {
     EXPECT_EQ(restored.Stats(), original.collector.Stats());
     EXPECT_EQ(restored.Stats().Changes.size(), 3u) << "no entry is taken up twice";
 }
+
+// A game taken up without its statistics starts them from its ledgers: the changes so far (a
+// loss of unknown cause where a total fell) and the banks, then goes on counting as usual.
+TEST(GameStatsTest, AGameTakenUpWithoutStatisticsStartsThemFromItsLedgers) {
+    TScriptedGame original({"Ann", "Bob"});
+    original.Play({FiveAces, Bank, AcesAndFives, Bank, NothingOfFive, NothingOfFive, NothingOfFive,
+                   NothingOfFive, NothingOfFive}); // Ann's third minus: 250
+    const std::optional<TGameSnapshot> kept = original.flow.Snapshot();
+    ASSERT_TRUE(kept);
+
+    TTurnFlow taken;
+    TStatsCollector collector;
+    taken.AddObserver(collector);
+    ASSERT_TRUE(taken.Restore(*kept));
+    const TGameStats& stats = collector.Stats();
+    EXPECT_EQ(stats.Changes, (std::vector<TLedgerChange>{{1, TChangeKind::Bank, 300},
+                                                         {2, TChangeKind::Bank, 110},
+                                                         {1, TChangeKind::Loss, 250}}));
+    EXPECT_EQ(stats.Players[1],
+              (TPlayerStats{.Name = "Ann", .Banks = 1, .PointsBanked = 300, .BestTurn = 300}));
+    EXPECT_EQ(stats.Players[2].Name, "Bob");
+
+    TScriptedGame::PlayOn(taken, {AcesAndFives, Bank});
+    EXPECT_EQ(stats.Changes.size(), 4u);
+    EXPECT_EQ(stats.Players[2].Turns, 1);
+    EXPECT_EQ(stats.Players[2].PointsBanked, 220);
+    taken.RemoveObserver(collector);
+}

@@ -174,6 +174,29 @@ TEST_F(GameFileMenuTest, ALoadedGameShowsExactlyWhereItWasSavedAndPlaysOn) {
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
 
+// The statistics travel with the game: after a load they are those of the game when it was saved.
+TEST_F(GameFileMenuTest, AGameComesBackWithItsStatistics) {
+    StartGame({"Ann", "Bob"});
+    deal.Add({5, 5, 5, 2, 3}); // Ann: 50, banked
+    ClickThrow();
+    ClickAdd();
+    deal.Add({2, 3, 4, 6, 6}); // Bob's zero throw
+    ClickThrow();
+    driver.TakeBoxes();
+    const TGameStats saved = MainFrm->Story.Stats();
+    ASSERT_EQ(saved.Players[1].Banks, 1);
+    ASSERT_EQ(saved.Players[2].ZeroThrows, 1);
+    Save(File("stats.jorvalen"));
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+
+    StartGame({"Eve", "Fay"});
+    driver.TakeBoxes();
+    ASSERT_NE(MainFrm->Story.Stats(), saved);
+    Load(File("stats.jorvalen"));
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_EQ(MainFrm->Story.Stats(), saved);
+}
+
 TEST_F(GameFileMenuTest, AGameSavedBeforeItsFirstThrowComesBackFaceDown) {
     StartGame({"Ann", "Bob"});
     driver.TakeBoxes();

@@ -1,0 +1,199 @@
+#include "GameStatsFields.h"
+
+#include <QByteArrayList>
+
+using namespace GameFileFields;
+
+namespace {
+
+constexpr const char* Statistics = "statistics";
+// More than any game reaches: a game ends at 1000 points long before a count gets near it.
+constexpr std::int32_t MostOfACount = 10'000'000;
+
+constexpr std::array<std::pair<TChangeKind, const char*>, 4> ChangeKindNames = {{
+    {TChangeKind::Bank, "bank"},
+    {TChangeKind::ThreeMinuses, "three minuses"},
+    {TChangeKind::Overtaken, "overtaken"},
+    {TChangeKind::Loss, "loss"},
+}};
+
+// Each count of a player, with its name in the file.
+struct TCountField {
+    const char* Name;
+    std::int32_t TPlayerStats::*Field;
+};
+
+constexpr TCountField CountFields[] = {
+    {"turns", &TPlayerStats::Turns},
+    {"throws", &TPlayerStats::Throws},
+    {"zeroThrows", &TPlayerStats::ZeroThrows},
+    {"minuses", &TPlayerStats::Minuses},
+    {"threeMinusLosses", &TPlayerStats::ThreeMinusLosses},
+    {"overtakenLosses", &TPlayerStats::OvertakenLosses},
+    {"banks", &TPlayerStats::Banks},
+    {"pointsBanked", &TPlayerStats::PointsBanked},
+    {"bestTurn", &TPlayerStats::BestTurn},
+};
+
+QString StatsPath(std::initializer_list<QString> parts) {
+    QStringList joined{QLatin1String(Statistics)};
+    for (const QString& part : parts) {
+        joined << part;
+    }
+    return joined.join(u'/');
+}
+
+TPlayerStats ReadPlayerCounts(const TReader& reader, const QJsonValue& value, int index) {
+    const QString path = StatsPath({"players", QString::number(index)});
+    const QString owner = QStringLiteral("the statistics of player %1").arg(index + 1);
+    const QJsonObject object = reader.Object(value, path, owner);
+    std::initializer_list<const char*> known = {"turns",   "throws",           "zeroThrows",
+                                                "minuses", "threeMinusLosses", "overtakenLosses",
+                                                "banks",   "pointsBanked",     "bestTurn"};
+    reader.OnlyKnown(object, path, owner, known);
+    TPlayerStats player;
+    for (const TCountField& count : CountFields) {
+        const QString at = path + u'/' + QLatin1String(count.Name);
+        const QString what = QStringLiteral("\"%1\" of %2").arg(QLatin1String(count.Name), owner);
+        const std::int32_t number =
+            reader.Whole(reader.Field(object, path, count.Name, owner), at, what);
+        if (number < 0 || number > MostOfACount) {
+            reader.Fail(
+                at,
+                QStringLiteral("%1 is %2, not 0 to %3").arg(what).arg(number).arg(MostOfACount));
+        }
+        player.*count.Field = number;
+    }
+    const auto order = [&](bool right, const char* field, const QString& text) {
+        if (!right) {
+            reader.Fail(path + u'/' + QLatin1String(field),
+                        QStringLiteral("%1: %2").arg(owner, text));
+        }
+    };
+    order(player.ZeroThrows <= player.Throws, "zeroThrows", "more zero throws than throws");
+    order(player.Minuses <= player.ZeroThrows, "minuses", "more minuses than zero throws");
+    order(player.BestTurn <= player.PointsBanked, "bestTurn",
+          "a best turn above all the points banked");
+    return player;
+}
+
+TLedgerChange ReadChange(const TReader& reader, const QJsonValue& value, int index,
+                         std::size_t players) {
+    const QString path = StatsPath({"changes", QString::number(index)});
+    const QString owner = QStringLiteral("change %1 of the statistics").arg(index + 1);
+    const QJsonObject object = reader.Object(value, path, owner);
+    reader.OnlyKnown(object, path, owner, {"player", "kind", "total"});
+    TLedgerChange change;
+    change.Player = reader.Whole(reader.Field(object, path, "player", owner), path + "/player",
+                                 QStringLiteral("\"player\" of %1").arg(owner));
+    if (change.Player < 1 || static_cast<std::size_t>(change.Player) > players) {
+        reader.Fail(path + "/player", QStringLiteral("\"player\" of %1 is %2, not 1 to %3")
+                                          .arg(owner)
+                                          .arg(change.Player)
+                                          .arg(players));
+    }
+    change.Kind = reader.Named(reader.Field(object, path, "kind", owner), path + "/kind",
+                               QStringLiteral("\"kind\" of %1").arg(owner), ChangeKindNames);
+    change.Total = reader.Whole(reader.Field(object, path, "total", owner), path + "/total",
+                                QStringLiteral("\"total\" of %1").arg(owner));
+    return change;
+}
+
+// The changes must be the ledgers themselves, each player's in order, a bank where a total rose
+// and a loss where it fell.
+void CheckChanges(const TReader& reader, const TGameStats& stats, const TGameSnapshot& game) {
+    std::vector<std::size_t> taken(game.Players.size(), 0);
+    for (std::size_t k = 0; k < stats.Changes.size(); ++k) {
+        const TLedgerChange& change = stats.Changes[k];
+        const QString path = StatsPath({"changes", QString::number(k)});
+        const std::size_t seat = static_cast<std::size_t>(change.Player - 1);
+        const std::vector<std::int32_t>& totals = game.Players[seat].Totals;
+        const std::size_t entry = taken[seat]++;
+        if (entry >= totals.size() || totals[entry] != change.Total) {
+            reader.Fail(path + "/total",
+                        QStringLiteral("change %1 of the statistics does not follow the totals "
+                                       "of player %2")
+                            .arg(k + 1)
+                            .arg(change.Player));
+        }
+        const std::int32_t before = entry == 0 ? 0 : totals[entry - 1];
+        if ((change.Kind == TChangeKind::Bank) != (change.Total > before)) {
+            reader.Fail(path + "/kind",
+                        QStringLiteral("change %1 of the statistics is %2, but the total of player "
+                                       "%3 went from %4 to %5")
+                            .arg(k + 1)
+                            .arg(change.Kind == TChangeKind::Bank ? "a bank" : "a loss")
+                            .arg(change.Player)
+                            .arg(before)
+                            .arg(change.Total));
+        }
+    }
+    for (std::size_t seat = 0; seat < taken.size(); ++seat) {
+        if (taken[seat] != game.Players[seat].Totals.size()) {
+            reader.Fail(StatsPath({"changes"}),
+                        QStringLiteral("the statistics hold %1 of the %2 totals of player %3")
+                            .arg(taken[seat])
+                            .arg(game.Players[seat].Totals.size())
+                            .arg(seat + 1));
+        }
+    }
+}
+
+} // namespace
+
+QByteArray GameStatsText(const TGameStats& stats) {
+    QByteArray text = "    \"" + QByteArray(Statistics) + "\": {\n";
+    text += "        \"players\": [\n";
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        QByteArrayList counts;
+        for (const TCountField& count : CountFields) {
+            counts << "\"" + QByteArray(count.Name) +
+                          "\": " + QByteArray::number(stats.Players[p].*count.Field);
+        }
+        text += "            { " + counts.join(", ") + (p < stats.NumPlayers ? " },\n" : " }\n");
+    }
+    text += "        ],\n";
+    text += "        \"changes\": [\n";
+    for (std::size_t k = 0; k < stats.Changes.size(); ++k) {
+        const TLedgerChange& change = stats.Changes[k];
+        text += "            { \"player\": " + QByteArray::number(change.Player) +
+                ", \"kind\": \"" + NameOf(ChangeKindNames, change.Kind) +
+                "\", \"total\": " + QByteArray::number(change.Total) +
+                (k + 1 < stats.Changes.size() ? " },\n" : " }\n");
+    }
+    text += "        ]\n";
+    text += "    }";
+    return text;
+}
+
+TGameStats ReadGameStats(const TReader& reader, const QJsonValue& value,
+                         const TGameSnapshot& game) {
+    const QString owner = QStringLiteral("the %1").arg(Key(Statistics));
+    const QJsonObject object = reader.Object(value, Statistics, Key(Statistics));
+    reader.OnlyKnown(object, Statistics, owner, {"players", "changes"});
+    TGameStats stats;
+    stats.NumPlayers = static_cast<std::uint8_t>(game.Players.size());
+    const QJsonArray players =
+        reader.List(reader.Field(object, Statistics, "players", owner), StatsPath({"players"}),
+                    QStringLiteral("\"players\" of the statistics"));
+    if (static_cast<std::size_t>(players.size()) != game.Players.size()) {
+        reader.Fail(StatsPath({"players"}),
+                    QStringLiteral("the statistics count %1 players, but the game has %2")
+                        .arg(players.size())
+                        .arg(game.Players.size()));
+    }
+    for (qsizetype k = 0; k < players.size(); ++k) {
+        const int p = static_cast<int>(k) + 1;
+        stats.Players[p] = ReadPlayerCounts(reader, players.at(k), static_cast<int>(k));
+        stats.Players[p].Name = game.Players[static_cast<std::size_t>(k)].Name;
+    }
+    const QJsonArray changes =
+        reader.List(reader.Field(object, Statistics, "changes", owner), StatsPath({"changes"}),
+                    QStringLiteral("\"changes\" of the statistics"));
+    for (qsizetype k = 0; k < changes.size(); ++k) {
+        stats.Changes.push_back(
+            ReadChange(reader, changes.at(k), static_cast<int>(k), game.Players.size()));
+    }
+    CheckChanges(reader, stats, game);
+    return stats;
+}

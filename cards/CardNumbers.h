@@ -19,4 +19,24 @@ inline constexpr int CardWidth = MOSTREL_CARD_WIDTH;
 inline constexpr int CardHeight = MOSTREL_CARD_HEIGHT;
 
 static_assert(LastCardNumber == 52 && BackCount == 18, "52 cards and 18 backs");
+
+/// The names of the backs, from the first back number on.
+inline constexpr const char* BackNames[BackCount] = {"Mech",
+                                                     "Biohazard",
+                                                     "Firestorm",
+                                                     "Pearl",
+                                                     "Iceberg",
+                                                     "Inferno",
+                                                     "Digital Bubble",
+                                                     "Diablo",
+                                                     "Da Vinci",
+                                                     "Green Phasis",
+                                                     "Internet",
+                                                     "Digital Kingdom",
+                                                     "Hyperlight",
+                                                     "Waterland",
+                                                     "The Evil Eye",
+                                                     "Bionic Explosion",
+                                                     "Tunnel of Death",
+                                                     "Black Hole"};
 static_assert(StartingBackNumber >= FirstBackNumber && StartingBackNumber <= LastBackNumber);

@@ -6,6 +6,7 @@
 
 #include "GameFile.h"
 #include "JsonLines.h"
+#include "ScratchFolder.h"
 #include "TurnFlow.h"
 
 #include <QByteArray>
@@ -32,23 +33,6 @@ void Require(bool condition, const char* what, const QString& detail = QString()
         Fail(what, detail);
 }
 
-// One folder for the whole run, in memory when the system offers it, removed at exit.
-const std::string& Folder() {
-    static const std::string folder = [] {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        static std::string dir = std::string(base) + "/game-fuzz-XXXXXX";
-        if (::mkdtemp(dir.data()) == nullptr)
-            std::abort();
-        std::atexit([] {
-            const std::string command = "rm -rf '" + dir + "'";
-            if (std::system(command.c_str()) != 0)
-                std::fprintf(stderr, "could not remove %s\n", dir.c_str());
-        });
-        return dir;
-    }();
-    return folder;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TJsonLines anyText(input);
     (void)anyText.LineOf(QStringLiteral("players/0/totals/0"));
 
-    const std::string file = Folder() + "/game.jorvalen";
+    const std::string file = ScratchFolder("game-fuzz") + "/game.jorvalen";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << input.toStdString();
     const QString name = QString::fromStdString(file);
     const TGameRead read = ReadGameFile(name);

@@ -9,6 +9,7 @@
 #include "IniDocument.h"
 #include "MemIniFile.h"
 #include "ReferenceIni.h"
+#include "ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,20 +41,8 @@ void Require(bool condition, const char* what, std::string_view section = {},
 // Keys are looked up one by one; a cap keeps a file of thousands of keys from going quadratic.
 constexpr std::size_t MaxKeysChecked = 64;
 
-// One directory for the whole run, in memory when the system offers it, removed at exit.
 const std::string& SettingsFile() {
-    static const std::string file = [] {
-        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        static std::string dir = std::string(base) + "/ini-fuzz-XXXXXX";
-        if (::mkdtemp(dir.data()) == nullptr)
-            std::abort();
-        std::atexit([] {
-            const std::string command = "rm -rf '" + dir + "'";
-            if (std::system(command.c_str()) != 0)
-                std::fprintf(stderr, "could not remove %s\n", dir.c_str());
-        });
-        return dir + "/QEM.INI";
-    }();
+    static const std::string file = ScratchFolder("ini-fuzz") + "/QEM.INI";
     return file;
 }
 

@@ -27,25 +27,7 @@ QPixmap IconPicture(int side) {
     return picture;
 }
 
-// The backs in reading order, six to a row, each with the caption of its frame.
-constexpr const char* BackCaptions[BackCount] = {"Mech",
-                                                 "Biohazard",
-                                                 "Firestorm",
-                                                 "Pearl",
-                                                 "Iceberg",
-                                                 "Inferno",
-                                                 "Digital Bubble",
-                                                 "Diablo",
-                                                 "Da Vinci",
-                                                 "Green Phasis",
-                                                 "Internet",
-                                                 "Digital Kingdom",
-                                                 "Hyperlight",
-                                                 "Waterland",
-                                                 "The Evil Eye",
-                                                 "Bionic Explosion",
-                                                 "Tunnel of Death",
-                                                 "Black Hole"};
+// The backs go in reading order, six to a row, each frame captioned with its back's name.
 constexpr int FramesPerRow = 6;
 constexpr QPoint FirstFrame(16, 16);
 constexpr QSize FrameStep(96, 128);
@@ -54,7 +36,7 @@ constexpr QPoint ImageInFrame(10, 17);
 constexpr int FirestormFrame = 3; // the one frame on green rather than maroon
 
 QGroupBox* MakeFrame(QWidget* parent, int k, const QFont& captionFont) {
-    auto* frame = new QGroupBox(QString::fromLatin1(BackCaptions[k - 1]), parent);
+    auto* frame = new QGroupBox(QString::fromLatin1(BackNames[k - 1]), parent);
     frame->setObjectName(QStringLiteral("GroupBox%1").arg(k));
     const int column = (k - 1) % FramesPerRow;
     const int row = (k - 1) / FramesPerRow;

@@ -5,6 +5,7 @@
 #include "TurnFlow.h"
 
 #include "RandomGames.h"
+#include "SampleSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +21,6 @@ std::vector<TFlowEventKind> KindsOf(const TTurnFlow& flow) {
         kinds.push_back(event.Kind);
     }
     return kinds;
-}
-
-// Three players in the middle of a game: Bob (a computer) has a pot of 35 pending.
-TGameSnapshot SoundGame() {
-    TGameSnapshot game;
-    game.Players = {{"Ann", TPlayedBy::Person, {60, 110}, 1},
-                    {"Bob", TPlayedBy::ComputerGood, {}, 0},
-                    {"Cy", TPlayedBy::ComputerExpert, {300, 250}, 0}};
-    game.CurrentPlayer = 2;
-    game.Phase = TPhase::PotPending;
-    const TCardSnapshot cards[] = {{1, 1}, {5, 1}, {2, 0}, {3, 0}, {5, 1}};
-    for (int k = 1; k <= HandSize; ++k) {
-        game.Hand[k] = cards[k - 1];
-    }
-    game.Pot = 35;
-    return game;
 }
 
 class SnapshotRoundTrip : public ::testing::TestWithParam<int> {};
@@ -104,7 +89,7 @@ TEST(Snapshot, NothingToKeepBeforeAGameOrAfterAWin) {
 
 TEST(Snapshot, TakingUpReportsTheGameAndItsRefreshes) {
     TTurnFlow flow;
-    ASSERT_TRUE(flow.Restore(SoundGame()));
+    ASSERT_TRUE(flow.Restore(SampleSnapshot()));
     EXPECT_EQ(KindsOf(flow), (std::vector<TFlowEventKind>{
                                  TFlowEventKind::GameRestored, TFlowEventKind::ClearScoreField,
                                  TFlowEventKind::PhaseChanged, TFlowEventKind::ShowNames,
@@ -127,7 +112,7 @@ TEST(Snapshot, AGameKeptBeforeItsFirstThrowStillLiesFaceDown) {
 }
 
 TEST(Snapshot, NamesAreCountedAsTheCallerCountsCharacters) {
-    TGameSnapshot game = SoundGame();
+    TGameSnapshot game = SampleSnapshot();
     game.Players[0].Name = "Ame\xCC\x81lie"; // an accent as a combining mark: 7 code points
     EXPECT_EQ(CheckSnapshot(game), std::nullopt);
     game.Players[0].Name = "Ame\xCC\x81lieXY"; // 9 code points, 8 letters as a reader sees them
@@ -155,7 +140,7 @@ class BadSnapshots : public ::testing::TestWithParam<BadSnapshot> {};
 
 TEST_P(BadSnapshots, AreRefusedWithTheirFaultAndChangeNothing) {
     const BadSnapshot& bad = GetParam();
-    TGameSnapshot game = SoundGame();
+    TGameSnapshot game = SampleSnapshot();
     bad.Break(game);
     const std::optional<TSnapshotFault> fault = CheckSnapshot(game);
     ASSERT_TRUE(fault);

@@ -4,6 +4,7 @@
 
 #include "GameSnapshot.h"
 #include "GameStats.h"
+#include "SampleSnapshot.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,18 +53,7 @@ inline const QByteArray SampleGameText = R"json({
 )json";
 
 inline TGameSnapshot SampleGame() {
-    TGameSnapshot game;
-    game.Players = {{"Ann", TPlayedBy::Person, {60, 110}, 1},
-                    {"Bob", TPlayedBy::ComputerGood, {}, 0},
-                    {"Cy", TPlayedBy::ComputerExpert, {300, 250}, 0}};
-    game.CurrentPlayer = 2;
-    game.Phase = TPhase::PotPending;
-    const TCardSnapshot cards[] = {{1, 1}, {5, 1}, {2, 0}, {3, 0}, {5, 1}};
-    for (int k = 1; k <= HandSize; ++k) {
-        game.Hand[k] = cards[k - 1];
-    }
-    game.Pot = 35;
-    return game;
+    return SampleSnapshot();
 }
 
 inline const QByteArray SampleStatsText = R"json(    "statistics": {

@@ -10,6 +10,25 @@
 #include <utility>
 #include <vector>
 
+/// Throws every deal of the free cards on a copy of the flow, one after another, handing each
+/// thrown copy to `thrown`.
+inline void ForEachDeal(const TTurnFlow& flow, const std::function<void(TTurnFlow&)>& thrown) {
+    int deals = 1;
+    for (int k = 0; k < flow.FreeCards(); ++k) {
+        deals *= 6;
+    }
+    for (int code = 0; code < deals; ++code) {
+        TTurnFlow next(flow);
+        int rest = code;
+        next.SetDrawSource([&rest] {
+            const int card = rest % 6;
+            rest /= 6;
+            return card;
+        });
+        thrown(next);
+    }
+}
+
 class TBruteForce {
 public:
     /// `ended(flow)`: the value of a flow whose turn has ended (passed or won), for the player
@@ -23,23 +42,13 @@ public:
         if (const auto found = throws_.find(key); found != throws_.end()) {
             return found->second;
         }
-        const int free = flow.FreeCards();
-        int deals = 1;
-        for (int k = 0; k < free; ++k) {
-            deals *= 6;
-        }
         double sum = 0;
-        for (int code = 0; code < deals; ++code) {
-            TTurnFlow next(flow);
-            int rest = code;
-            next.SetDrawSource([&rest] {
-                const int card = rest % 6;
-                rest /= 6;
-                return card;
-            });
+        int deals = 0;
+        ForEachDeal(flow, [&](TTurnFlow& next) {
             next.Throw();
             sum += Value(next);
-        }
+            ++deals;
+        });
         const double value = sum / deals;
         throws_[key] = value;
         return value;

@@ -1,6 +1,7 @@
 // The hint: the odds of the next throw against every deal thrown through the flow, the bank
 // verdict, and the advice against the Expert's table and Good's plan.
 #include "Hint.h"
+#include "BruteForce.h"
 
 #include "GoodPlan.h"
 #include "Strategy.h"
@@ -73,29 +74,19 @@ private:
 // Every deal of the free cards thrown on a copy of the flow: the share that scores nothing and
 // the points on average.
 TThrowChances Enumerated(const TTurnFlow& flow) {
-    const int free = flow.FreeCards();
-    int deals = 1;
-    for (int k = 0; k < free; ++k) {
-        deals *= 6;
-    }
+    int deals = 0;
     int zero = 0;
     double points = 0;
-    for (int code = 0; code < deals; ++code) {
-        TTurnFlow next(flow);
-        int rest = code;
-        next.SetDrawSource([&rest] {
-            const int card = rest % 6;
-            rest /= 6;
-            return card;
-        });
+    ForEachDeal(flow, [&](TTurnFlow& next) {
         EXPECT_TRUE(next.Throw());
         if (next.CurrentPlayer() != flow.CurrentPlayer()) {
             ++zero;
         } else {
             points += next.Pot() - flow.Pot();
         }
-    }
-    return {free, static_cast<double>(zero) / deals, points / deals};
+        ++deals;
+    });
+    return {flow.FreeCards(), static_cast<double>(zero) / deals, points / deals};
 }
 
 struct OddsCase {

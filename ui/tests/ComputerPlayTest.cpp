@@ -190,25 +190,7 @@ TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
     EXPECT_FALSE(MainFrm->Computer.Planned());
 }
 
-class ComputerSpeedTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(workDir.isValid());
-        QDir::setCurrent(workDir.path());
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        QDir::setCurrent(startDir);
-    }
-    static QString SettingsText() {
-        QFile file(QStringLiteral("QEM.INI"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    QString startDir = QDir::currentPath();
-    QTemporaryDir workDir;
-};
+using ComputerSpeedTest = MainWindowInFolderTest;
 
 TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {
     EXPECT_TRUE(MainFrm->Normal1->isChecked()) << "no settings file: Normal";

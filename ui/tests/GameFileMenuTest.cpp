@@ -6,6 +6,7 @@
 #include "AppForms.h"
 #include "GameFile.h"
 #include "Mainwin.h"
+#include "SampleSnapshot.h"
 #include "ScoreGrid.h"
 
 #include <QApplication>
@@ -266,17 +267,9 @@ TEST_F(GameFileMenuTest, AReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
-    // Bob, played by the computer (Good), has a pot of 35 pending.
-    TGameSnapshot game;
-    game.Players = {{"Ann", TPlayedBy::Person, {60, 110}, 1},
-                    {"Bob", TPlayedBy::ComputerGood, {}, 0}};
-    game.CurrentPlayer = 2;
-    game.Phase = TPhase::PotPending;
-    const TCardSnapshot cards[] = {{1, 1}, {5, 1}, {2, 0}, {3, 0}, {5, 1}};
-    for (int k = 1; k <= HandSize; ++k) {
-        game.Hand[k] = cards[k - 1];
-    }
-    game.Pot = 35;
+    // Bob, played by the computer (Good), has a pot of 35 pending; a game of two.
+    TGameSnapshot game = SampleSnapshot();
+    game.Players.pop_back();
     ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");
     MainFrm->Computer.SetChooser([](const TTurnFlow&) { return false; }); // throws on
     MainFrm->Computer.SetPace({1, 60000});

@@ -16,19 +16,8 @@
 
 namespace {
 
-class HintTestBase : public MainWindowTest {
+class HintTestBase : public MainWindowInFolderTest {
 protected:
-    void SetUp() override {
-        // The settings file is read from the current folder.
-        ASSERT_TRUE(workDir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        QDir::setCurrent(startDir);
-    }
-
     static void Press(const char* key) {
         QApplication::setActiveWindow(MainFrm);
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
@@ -46,14 +35,6 @@ protected:
         EXPECT_EQ(boxes[0].Caption, QString::fromLatin1(AppTitle));
         return boxes[0].Message.split(u'\n');
     }
-
-    QString SettingsText() const {
-        QFile file(QDir(workDir.path()).filePath(QStringLiteral("QEM.INI")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-    }
-
-    QString startDir = QDir::currentPath();
-    QTemporaryDir workDir;
 };
 
 using HintMenuTest = HintTestBase;

@@ -5,6 +5,7 @@
 #include "StartWin.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,22 @@ void MainWindowTest::TearDown() {
     DestroyForms();
     EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(u',').toStdString();
     EXPECT_TRUE(driver.TakeBoxes().empty()) << "a box was shown that the test did not check";
+}
+
+void MainWindowInFolderTest::SetUp() {
+    ASSERT_TRUE(workDir.isValid());
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    MainWindowTest::SetUp();
+}
+
+void MainWindowInFolderTest::TearDown() {
+    MainWindowTest::TearDown();
+    QDir::setCurrent(startDir);
+}
+
+QString MainWindowInFolderTest::SettingsText() const {
+    QFile file(QDir(workDir.path()).filePath(QStringLiteral("QEM.INI")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {

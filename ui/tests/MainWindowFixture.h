@@ -6,8 +6,10 @@
 #include "RecordingSoundPlayer.h"
 #include "ScriptedDeal.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,17 @@ protected:
     ScriptedDeal deal;
     /// Every sound the main window asked for; no test plays a real one.
     std::shared_ptr<SoundLog> sounds = std::make_shared<SoundLog>();
+};
+
+/// The program started in a fresh current folder of its own, where it keeps its settings file.
+class MainWindowInFolderTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The settings file's text as the program last wrote it, empty when there is none.
+    QString SettingsText() const;
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir workDir;
 };

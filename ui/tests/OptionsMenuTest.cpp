@@ -12,18 +12,8 @@
 
 namespace {
 
-class OptionsMenuTest : public MainWindowTest {
+class OptionsMenuTest : public MainWindowInFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(workDir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override {
-        QDir::setCurrent(startDir);
-        MainWindowTest::TearDown();
-    }
-
     // Opens Options, Environment; in the dialog sets "Sound Effects", presses OK, then Cancel.
     void SaveSoundSetting(bool on) {
         bool seen = false;
@@ -44,9 +34,6 @@ protected:
         QFile file(QDir(workDir.path()).filePath("QEM.INI"));
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
-
-    QString startDir = QDir::currentPath();
-    QTemporaryDir workDir;
 };
 
 } // namespace

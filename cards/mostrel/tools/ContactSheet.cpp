@@ -12,25 +12,6 @@
 
 namespace {
 
-const char* const backNames[18] = {"Mech",
-                                   "Biohazard",
-                                   "Firestorm",
-                                   "Pearl",
-                                   "Iceberg",
-                                   "Inferno",
-                                   "Digital Bubble",
-                                   "Diablo",
-                                   "Da Vinci",
-                                   "Green Phasis",
-                                   "Internet",
-                                   "Digital Kingdom",
-                                   "Hyperlight",
-                                   "Waterland",
-                                   "The Evil Eye",
-                                   "Bionic Explosion",
-                                   "Tunnel of Death",
-                                   "Black Hole"};
-
 constexpr int columns = 13, cellWidth = 80, cellHeight = 114, margin = 8;
 
 QString Caption(int number) {
@@ -44,7 +25,7 @@ QString Caption(int number) {
             .arg(QString::fromLatin1(SuitNames[(number - 1) / 13]).left(1));
     }
     return QStringLiteral("%1 %2").arg(number).arg(
-        QString::fromLatin1(backNames[number - FirstBackNumber]));
+        QString::fromLatin1(BackNames[number - FirstBackNumber]));
 }
 
 // Cards fill four rows of thirteen; then the backs, then the blank face.

@@ -1,6 +1,6 @@
 // The card back chooser: its eighteen frames, the marked current choice and the pick by click.
 #include "CardBack.h"
-#include "CardLibrary.h"
+#include "CardLibraryFixture.h"
 #include "ModalActions.h"
 
 #include "Mostrels.h"

@@ -1,6 +1,6 @@
 // The six-slot window and the single card picker, driven through their own lists and buttons.
 #include "CardSelect.h"
-#include "CardLibrary.h"
+#include "CardLibraryFixture.h"
 #include "CardSWin.h"
 #include "ModalActions.h"
 
@@ -114,7 +114,7 @@ TEST_P(CardPickTest, PickLandsInItsSlot) {
     EXPECT_EQ(CardSelectFrm->CardSlots, expected);
     const QByteArray image = "Card" + QByteArray::number(pick.slot);
     EXPECT_EQ(PictureOf(CardSelectFrm, image.constData()), LoadCardBitmap(pick.card).toImage());
-    EXPECT_TRUE(library.boxTexts.empty()); // the empty slot's preview, number 0, exists too
+    EXPECT_TRUE(library.boxes.empty()); // the empty slot's preview, number 0, exists too
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CardPickTest,

@@ -1,11 +1,13 @@
 #include "MsgForm.h"
+#include "ui_MsgForm.h"
 
 #include "WindowPlacement.h"
 
 TMessageFrm* MessageFrm = nullptr;
 
-TMessageFrm::TMessageFrm(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
+TMessageFrm::TMessageFrm(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TMessageFrm>()) {
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
     if (parent != nullptr) {
@@ -13,20 +15,22 @@ TMessageFrm::TMessageFrm(QWidget* parent) : QDialog(parent) {
     }
 }
 
+TMessageFrm::~TMessageFrm() = default;
+
 void TMessageFrm::SetCaption(const QString& caption, const QColor& color) {
-    CaptionLbl->setText(caption);
+    ui->CaptionLbl->setText(caption);
     // Task lists and screen readers name the box by its title, so it reads as the caption does.
     setWindowTitle(caption);
     if (color.isValid()) {
         // The colour goes to the text: on the box's panel that keeps every caption readable.
-        CaptionLbl->setStyleSheet(CaptionLbl->styleSheet() +
-                                  QStringLiteral(" color: %1;").arg(color.name()));
+        ui->CaptionLbl->setStyleSheet(ui->CaptionLbl->styleSheet() +
+                                      QStringLiteral(" color: %1;").arg(color.name()));
     }
-    CaptionLbl->adjustSize();
+    ui->CaptionLbl->adjustSize();
 }
 
 void TMessageFrm::SetMessage(const QString& message) {
-    MsgLbl->setText(message);
+    ui->MsgLbl->setText(message);
 }
 
 void TMessageFrm::reject() {

@@ -1,15 +1,20 @@
 // The game's own message box: a frameless modal box with a caption, a message and one OK.
 #pragma once
 
-#include "ui_MsgForm.h"
-
 #include <QDialog>
 
-class TMessageFrm : public QDialog, public Ui::TMessageFrm {
+#include <memory>
+
+namespace Ui {
+class TMessageFrm;
+}
+
+class TMessageFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TMessageFrm(QWidget* parent = nullptr);
+    ~TMessageFrm() override;
 
     /// Sets the caption in the layout's colour, or in `color` when one is given.
     void SetCaption(const QString& caption, const QColor& color = QColor());
@@ -17,6 +22,9 @@ public:
 
     /// Escape closes the box as its only button, OK, does.
     void reject() override;
+
+private:
+    std::unique_ptr<Ui::TMessageFrm> ui;
 };
 
 /// The instance made at start-up; every message is shown in a fresh box instead.

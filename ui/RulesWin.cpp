@@ -1,9 +1,12 @@
 #include "RulesWin.h"
+#include "ui_RulesWin.h"
 
 #include "RulesText.h"
 
-TRulesFrm::TRulesFrm(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
-    RulesText->setHtml(RulesHtml());
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+TRulesFrm::TRulesFrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TRulesFrm>()) {
+    ui->setupUi(this);
+    ui->RulesText->setHtml(RulesHtml());
+    connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+TRulesFrm::~TRulesFrm() = default;

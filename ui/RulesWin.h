@@ -1,13 +1,21 @@
 // The Help window with the rules of the game: a scrollable text and a Close button.
 #pragma once
 
-#include "ui_RulesWin.h"
-
 #include <QDialog>
 
-class TRulesFrm : public QDialog, public Ui::TRulesFrm {
+#include <memory>
+
+namespace Ui {
+class TRulesFrm;
+}
+
+class TRulesFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TRulesFrm(QWidget* parent = nullptr);
+    ~TRulesFrm() override;
+
+private:
+    std::unique_ptr<Ui::TRulesFrm> ui;
 };

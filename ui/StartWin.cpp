@@ -1,50 +1,58 @@
 #include "StartWin.h"
+#include "ui_StartWin.h"
 
 #include <algorithm>
 
 TStartGameFrm* StartGameFrm = nullptr;
 
-TStartGameFrm::TStartGameFrm(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
+TStartGameFrm::TStartGameFrm(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TStartGameFrm>()) {
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
-    for (QRadioButton* item : {TwoPlayers, ThreePlayers, FourPlayers}) {
+    for (QRadioButton* item : {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers}) {
         connect(item, &QRadioButton::toggled, this, &TStartGameFrm::NumOfPlayersClick);
     }
-    connect(Button1, &QPushButton::clicked, this, &TStartGameFrm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TStartGameFrm::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TStartGameFrm::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TStartGameFrm::Button2Click);
     NumOfPlayersClick();
 }
 
+TStartGameFrm::~TStartGameFrm() = default;
+
 int TStartGameFrm::NumOfPlayersIndex() const {
-    if (FourPlayers->isChecked()) {
+    if (ui->FourPlayers->isChecked()) {
         return 2;
     }
-    return ThreePlayers->isChecked() ? 1 : 0;
+    return ui->ThreePlayers->isChecked() ? 1 : 0;
 }
 
 void TStartGameFrm::SetNumOfPlayersIndex(int index) {
-    QRadioButton* items[] = {TwoPlayers, ThreePlayers, FourPlayers};
+    QRadioButton* items[] = {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers};
     items[std::clamp(index, 0, 2)]->setChecked(true);
 }
 
 void TStartGameFrm::NumOfPlayersClick() {
     const int index = NumOfPlayersIndex();
-    Name3->setEnabled(index >= 1);
-    Name4->setEnabled(index == 2);
+    ui->Name3->setEnabled(index >= 1);
+    ui->Name4->setEnabled(index == 2);
     // Each seat's choice follows its name field.
-    PlayedBy3->setEnabled(index >= 1);
-    PlayedBy4->setEnabled(index == 2);
+    ui->PlayedBy3->setEnabled(index >= 1);
+    ui->PlayedBy4->setEnabled(index == 2);
 }
 
 TSeats TStartGameFrm::Seats() const {
-    const QComboBox* const choices[] = {PlayedBy1, PlayedBy2, PlayedBy3, PlayedBy4};
+    const QComboBox* const choices[] = {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4};
     TSeats seats;
     for (int p = 1; p <= MaxPlayers; ++p) {
         // The items are in the order of TPlayedBy.
         seats[p] = static_cast<TPlayedBy>(std::clamp(choices[p - 1]->currentIndex(), 0, 3));
     }
     return seats;
+}
+
+QStringList TStartGameFrm::Names() const {
+    return {ui->Name1->text(), ui->Name2->text(), ui->Name3->text(), ui->Name4->text()};
 }
 
 void TStartGameFrm::Button1Click() {

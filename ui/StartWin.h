@@ -3,15 +3,22 @@
 #pragma once
 
 #include "FlowEvents.h"
-#include "ui_StartWin.h"
 
 #include <QDialog>
+#include <QStringList>
 
-class TStartGameFrm : public QDialog, public Ui::TStartGameFrm {
+#include <memory>
+
+namespace Ui {
+class TStartGameFrm;
+}
+
+class TStartGameFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TStartGameFrm(QWidget* parent = nullptr);
+    ~TStartGameFrm() override;
 
     /// The selected item of NumOfPlayers: 0, 1 or 2 for two, three or four players.
     int NumOfPlayersIndex() const;
@@ -20,6 +27,8 @@ public:
 
     /// Who plays each seat, as chosen in the "Played by" column.
     TSeats Seats() const;
+    /// The texts of the four name fields, seat 1 first, as typed.
+    QStringList Names() const;
 
     /// True when the dialog was last left with Cancel.
     bool Cancelled = false;
@@ -31,6 +40,9 @@ public slots:
 
     /// Escape leaves the dialog as Cancel does.
     void reject() override;
+
+private:
+    std::unique_ptr<Ui::TStartGameFrm> ui;
 };
 
 extern TStartGameFrm* StartGameFrm;

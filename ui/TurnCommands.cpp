@@ -16,8 +16,8 @@ void TMainFrm::New1Click() {
         Computer.Continue();
         return;
     }
-    const TPlayerNames names = PackNames(startGame_->Name1->text(), startGame_->Name2->text(),
-                                         startGame_->Name3->text(), startGame_->Name4->text());
+    const QStringList typed = startGame_->Names();
+    const TPlayerNames names = PackNames(typed[0], typed[1], typed[2], typed[3]);
     const TSeats seats = startGame_->Seats();
     const std::string notice = computerPlayers_.SeatPlayers(seats);
     if (!notice.empty()) {

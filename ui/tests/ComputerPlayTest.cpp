@@ -1,6 +1,7 @@
 // Seats played by the computer: choosing them, watching them play through the same commands,
 // their boxes closing by themselves, stopping them, and the speed kept in the settings file.
 #include "MainWindowFixture.h"
+#include "ModalActions.h"
 
 #include "AppForms.h"
 #include "Mainwin.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +30,9 @@ bool BankAtOnce(const TTurnFlow&) {
 }
 
 QComboBox* Choice(TStartGameFrm& dialog, int seat) {
-    QComboBox* choices[] = {dialog.PlayedBy1, dialog.PlayedBy2, dialog.PlayedBy3, dialog.PlayedBy4};
+    QComboBox* choices[] = {
+        Child<QComboBox>(&dialog, "PlayedBy1"), Child<QComboBox>(&dialog, "PlayedBy2"),
+        Child<QComboBox>(&dialog, "PlayedBy3"), Child<QComboBox>(&dialog, "PlayedBy4")};
     return choices[seat - 1];
 }
 
@@ -46,10 +51,10 @@ protected:
     void StartAgainstComputer() {
         driver.OnNewGameDialog([](TStartGameFrm& dialog) {
             ClickNumOfPlayers(dialog, 0);
-            dialog.Name1->setText(QStringLiteral("Ann"));
-            dialog.Name2->setText(QStringLiteral("Bob"));
+            Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
+            Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
             Choice(dialog, 2)->setCurrentIndex(2);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
         });
         MainFrm->New1->trigger();
     }
@@ -77,7 +82,7 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
         Choice(dialog, 3)->setCurrentIndex(3);
         ClickNumOfPlayers(dialog, 0);
         EXPECT_FALSE(Choice(dialog, 3)->isEnabled()) << "a seat's choice follows its name field";
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
     EXPECT_EQ(first, std::vector<QString>(4, QStringLiteral("Person")));
@@ -86,7 +91,7 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
     driver.OnNewGameDialog([&kept](TStartGameFrm& dialog) {
         kept = Choice(dialog, 3)->currentText();
         EXPECT_EQ(Choice(dialog, 3)->count(), 4);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
     EXPECT_EQ(kept, QStringLiteral("Computer (Expert)"));
@@ -171,7 +176,7 @@ TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
     bool plannedDuringDialog = true;
     driver.OnNewGameDialog([&](TStartGameFrm& dialog) {
         plannedDuringDialog = MainFrm->Computer.Planned();
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
     EXPECT_FALSE(plannedDuringDialog);
@@ -227,10 +232,10 @@ protected:
     void StartWith(int seat2) {
         driver.OnNewGameDialog([seat2](TStartGameFrm& dialog) {
             ClickNumOfPlayers(dialog, 0);
-            dialog.Name1->setText(QStringLiteral("Ann"));
-            dialog.Name2->setText(QStringLiteral("Bob"));
+            Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
+            Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
             Choice(dialog, 2)->setCurrentIndex(seat2);
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
         });
         MainFrm->New1->trigger();
     }

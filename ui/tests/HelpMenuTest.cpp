@@ -1,5 +1,6 @@
 // The Help menu through the real windows: the rules window and the two about boxes.
 #include "MainWindowFixture.h"
+#include "ModalActions.h"
 
 #include "GameSyst.h"
 #include "Mainwin.h"
@@ -7,8 +8,10 @@
 #include "RulesText.h"
 #include "RulesWin.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -31,10 +34,10 @@ protected:
             }
             EXPECT_EQ(rules->parentWidget(), MainFrm);
             EXPECT_TRUE(rules->isModal());
-            EXPECT_GT(rules->RulesText->verticalScrollBar()->maximum(), 0)
+            EXPECT_GT(Child<QTextBrowser>(rules, "RulesText")->verticalScrollBar()->maximum(), 0)
                 << "the rules are longer than the window and scroll";
-            shown = rules->RulesText->toPlainText();
-            QTest::mouseClick(rules->CloseBtn, Qt::LeftButton);
+            shown = Child<QTextBrowser>(rules, "RulesText")->toPlainText();
+            QTest::mouseClick(Child<QPushButton>(rules, "CloseBtn"), Qt::LeftButton);
         });
         MainFrm->Rules1->trigger();
         return shown;

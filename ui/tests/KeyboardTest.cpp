@@ -1,6 +1,7 @@
 // Keyboard use: the shortcuts of the menus and the two game buttons, and Enter and Escape in the
 // game's message boxes and the new-game dialog.
 #include "MainWindowFixture.h"
+#include "ModalActions.h"
 
 #include "Mainwin.h"
 #include "MsgForm.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,7 +74,7 @@ TEST_F(KeyboardTest, KeysOpenNewGameOptionsAndRules) {
     bool newGameShown = false;
     driver.OnNewGameDialog([&newGameShown](TStartGameFrm& dialog) {
         newGameShown = true;
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     Press("Ctrl+N");
     EXPECT_TRUE(newGameShown);
@@ -131,8 +133,8 @@ TEST_P(NewGameDialogKeyTest, EnterIsOkAndEscapeIsCancel) {
     TStartGameFrm dialog;
     dialog.Cancelled = !cancelled;
     QTimer::singleShot(0, &dialog, [&dialog, key] {
-        dialog.Name1->setFocus();
-        QTest::keyClick(dialog.Name1, key);
+        Child<QLineEdit>(&dialog, "Name1")->setFocus();
+        QTest::keyClick(Child<QLineEdit>(&dialog, "Name1"), key);
     });
     QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });
     EXPECT_EQ(dialog.exec(), cancelled ? QDialog::Rejected : QDialog::Accepted);

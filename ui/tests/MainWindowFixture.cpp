@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ModalActions.h"
 
 #include "AppForms.h"
 #include "Mainwin.h"
@@ -6,6 +7,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -51,7 +55,9 @@ QString MainWindowInFolderTest::SettingsText() const {
 }
 
 void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
-    QRadioButton* items[] = {dialog.TwoPlayers, dialog.ThreePlayers, dialog.FourPlayers};
+    QRadioButton* items[] = {Child<QRadioButton>(&dialog, "TwoPlayers"),
+                             Child<QRadioButton>(&dialog, "ThreePlayers"),
+                             Child<QRadioButton>(&dialog, "FourPlayers")};
     QRadioButton* item = items[index];
     // Click on the round mark: the item answers clicks on its mark and its text only.
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
@@ -60,18 +66,21 @@ void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
 void MainWindowTest::StartGame(const QStringList& names) {
     driver.OnNewGameDialog([names](TStartGameFrm& dialog) {
         ClickNumOfPlayers(dialog, static_cast<int>(names.size()) - 2);
-        QLineEdit* fields[] = {dialog.Name1, dialog.Name2, dialog.Name3, dialog.Name4};
+        QLineEdit* fields[] = {
+            Child<QLineEdit>(&dialog, "Name1"), Child<QLineEdit>(&dialog, "Name2"),
+            Child<QLineEdit>(&dialog, "Name3"), Child<QLineEdit>(&dialog, "Name4")};
         for (qsizetype k = 0; k < names.size(); ++k) {
             fields[k]->setText(names[k]);
         }
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
 }
 
 void MainWindowTest::CancelNewGame() {
-    driver.OnNewGameDialog(
-        [](TStartGameFrm& dialog) { QTest::mouseClick(dialog.Button2, Qt::LeftButton); });
+    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    });
     MainFrm->New1->trigger();
 }
 

@@ -1,10 +1,13 @@
 #include "ModalDriver.h"
+#include "ModalActions.h"
 
 #include "MsgForm.h"
 #include "StartWin.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <utility>
@@ -56,21 +59,24 @@ void ModalDriver::Answer() {
         }
         lastRead_ = box;
         box->ensurePolished();
-        box->CaptionLbl->ensurePolished();
-        const ShownBox shown{box->CaptionLbl->text(), box->MsgLbl->text()};
+        Child<QLabel>(box, "CaptionLbl")->ensurePolished();
+        const ShownBox shown{Child<QLabel>(box, "CaptionLbl")->text(),
+                             Child<QLabel>(box, "MsgLbl")->text()};
         boxes_.push_back(shown);
-        captionColours_.push_back(
-            box->CaptionLbl->palette().color(box->CaptionLbl->foregroundRole()).name());
+        captionColours_.push_back(Child<QLabel>(box, "CaptionLbl")
+                                      ->palette()
+                                      .color(Child<QLabel>(box, "CaptionLbl")->foregroundRole())
+                                      .name());
         if (look_) {
             look_(shown);
         }
         if (!leaveOpen_) {
-            QTest::mouseClick(box->Button1, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(box, "Button1"), Qt::LeftButton);
         }
     } else if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
         if (dialogActions_.empty()) {
             ADD_FAILURE() << "the new-game dialog opened with no action queued";
-            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
             return;
         }
         auto action = std::move(dialogActions_.front());

@@ -1,10 +1,13 @@
 // The new-game dialog: what it keeps between games, and the names it hands to the game.
 #include "MainWindowFixture.h"
+#include "ModalActions.h"
 
 #include "Mainwin.h"
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using NewGameDialogTest = MainWindowTest;
@@ -16,12 +19,12 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
 
     driver.OnNewGameDialog([](TStartGameFrm& dialog) {
         EXPECT_EQ(dialog.NumOfPlayersIndex(), 1);
-        EXPECT_EQ(dialog.Name1->text(), "Ann");
-        EXPECT_EQ(dialog.Name2->text(), "Bob");
-        EXPECT_EQ(dialog.Name3->text(), "Cy");
-        EXPECT_TRUE(dialog.Name3->isEnabled());
-        EXPECT_FALSE(dialog.Name4->isEnabled());
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "Name1")->text(), "Ann");
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "Name2")->text(), "Bob");
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "Name3")->text(), "Cy");
+        EXPECT_TRUE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
+        EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name4")->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
     EXPECT_TRUE(StartGameFrm->Cancelled);
@@ -34,17 +37,17 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
 
 TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
     driver.OnNewGameDialog([](TStartGameFrm& dialog) {
-        EXPECT_FALSE(dialog.Name3->isEnabled());
+        EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
         ClickNumOfPlayers(dialog, 2);
-        EXPECT_TRUE(dialog.Name3->isEnabled());
-        EXPECT_TRUE(dialog.Name4->isEnabled());
-        dialog.Name4->setText("Dee");
+        EXPECT_TRUE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
+        EXPECT_TRUE(Child<QLineEdit>(&dialog, "Name4")->isEnabled());
+        Child<QLineEdit>(&dialog, "Name4")->setText("Dee");
         ClickNumOfPlayers(dialog, 0);
-        EXPECT_FALSE(dialog.Name3->isEnabled());
-        EXPECT_FALSE(dialog.Name4->isEnabled());
-        EXPECT_EQ(dialog.Name3->text(), "Player 3");
-        EXPECT_EQ(dialog.Name4->text(), "Dee");
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
+        EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name4")->isEnabled());
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "Name3")->text(), "Player 3");
+        EXPECT_EQ(Child<QLineEdit>(&dialog, "Name4")->text(), "Dee");
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
     MainFrm->New1->trigger();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Player 1")});

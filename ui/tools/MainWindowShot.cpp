@@ -12,6 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -62,17 +65,18 @@ void AnswerModal() {
     }
     if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
         dialog->SetNumOfPlayersIndex(twoPlayers ? 0 : 1);
-        dialog->Name1->setText(QStringLiteral("Ann"));
-        dialog->Name2->setText(QStringLiteral("Bob"));
-        dialog->Name3->setText(QStringLiteral("Cy"));
-        dialog->Button1->click();
+        dialog->findChild<QLineEdit*>(QStringLiteral("Name1"))->setText(QStringLiteral("Ann"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Name2"))->setText(QStringLiteral("Bob"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Name3"))->setText(QStringLiteral("Cy"));
+        dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     } else if (auto* box = qobject_cast<TMessageFrm*>(modal)) {
-        if (shootZeroThrow && box->MsgLbl->text() == ZeroThrowMessage) {
+        if (shootZeroThrow &&
+            box->findChild<QLabel*>(QStringLiteral("MsgLbl"))->text() == ZeroThrowMessage) {
             shooting = true;
             ShootScreenAndQuit();
             return;
         }
-        box->Button1->click();
+        box->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     }
 }
 

@@ -1,62 +1,8 @@
 // Start-up probe: performs the program's own start-up, then reports when the main window was
 // first painted and how much memory the process holds at that moment, and exits.
-// Output (one line): shown_realtime_ns=<wall clock> main_to_shown_us=<from main> vmrss_kb=<RSS>
 #include "AppForms.h"
+#include "FirstPaintProbe.h"
 #include "Mainwin.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-// Waits for the main window's first paint, then reports once the paint has finished.
-class FirstPaintProbe : public QObject {
-public:
-    explicit FirstPaintProbe(std::chrono::steady_clock::time_point mainStart)
-        : mainStart_(mainStart) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == MainFrm && event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, this, &FirstPaintProbe::Report);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Report() {
-        using namespace std::chrono;
-        const auto wall = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
-        const auto sinceMain = duration_cast<microseconds>(steady_clock::now() - mainStart_);
-        std::printf("shown_realtime_ns=%lld main_to_shown_us=%lld vmrss_kb=%ld\n",
-                    static_cast<long long>(wall.count()), static_cast<long long>(sinceMain.count()),
-                    ResidentKilobytes());
-        std::fflush(stdout);
-        QApplication::quit();
-    }
-
-    std::chrono::steady_clock::time_point mainStart_;
-    bool seen_ = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     const auto mainStart = std::chrono::steady_clock::now();
@@ -64,6 +10,7 @@ int main(int argc, char** argv) {
     FirstPaintProbe probe(mainStart);
     app.installEventFilter(&probe);
     StartApplication();
+    probe.Watch(MainFrm);
     const int result = QApplication::exec();
     DestroyForms();
     return result;

@@ -370,8 +370,7 @@ const char* GetStatusText(std::int32_t player) {
 std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
     const std::int64_t next = static_cast<std::int64_t>(total) + pot;
     const auto accepted = [total](std::int64_t candidate) {
-        const TSubmitResult verdict = VerdictOn(total, candidate);
-        return verdict == SubmitOk || verdict == SubmitWin;
+        return BankAccepted(VerdictOn(total, candidate));
     };
     if (accepted(next)) {
         return 0;

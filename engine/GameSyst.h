@@ -161,6 +161,10 @@ bool InGate(std::int32_t total);
 /// InGate of the player's total.
 bool PlayerInGate(TGameState& game, std::int32_t player);
 bool PlayerInGate(std::int32_t player);
+/// True when a verdict lets the bank through: the points are taken, or they win the game.
+inline bool BankAccepted(TSubmitResult verdict) {
+    return verdict == SubmitOk || verdict == SubmitWin;
+}
 /// What banking a positive pot from a total would give (SubmitOk, a refusal or SubmitWin),
 /// without recording anything.
 TSubmitResult BankVerdict(std::int32_t total, std::int32_t pot);

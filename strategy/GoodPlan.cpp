@@ -7,10 +7,6 @@
 
 namespace {
 
-bool Accepted(TSubmitResult verdict) {
-    return verdict == SubmitOk || verdict == SubmitWin;
-}
-
 // Pots in steps below the win from `total` (a total that is a multiple of PointStep).
 int StepsBelowWin(std::int32_t total) {
     return (WinningTotal - total + PointStep - 1) / PointStep;
@@ -61,7 +57,7 @@ void SolveGoodTurn(TTurnSolver& solver, std::int32_t total, std::vector<double>&
     bank.assign(static_cast<std::size_t>(steps), NoBank);
     for (int i = 1; i < steps; ++i) {
         const std::int32_t pot = i * PointStep;
-        if (Accepted(BankVerdict(total, pot))) {
+        if (BankAccepted(BankVerdict(total, pot))) {
             bank[static_cast<std::size_t>(i)] = pot;
         }
     }
@@ -70,7 +66,7 @@ void SolveGoodTurn(TTurnSolver& solver, std::int32_t total, std::vector<double>&
 
 bool GoodBanks(std::int32_t total, std::int32_t pot, int free) {
     const TSubmitResult verdict = BankVerdict(total, pot);
-    if (!Accepted(verdict)) {
+    if (!BankAccepted(verdict)) {
         return false;
     }
     if (verdict == SubmitWin) {

@@ -9,17 +9,13 @@
 
 namespace {
 
-bool Accepted(TSubmitResult verdict) {
-    return verdict == SubmitOk || verdict == SubmitWin;
-}
-
 // Throw unless a bank is possible now and `wants` says bank.
 template <typename Wants> TDecision BankIf(const TTurnFlow& flow, const Wants& wants) {
     if (!flow.CanBank()) {
         return TDecision::Throw;
     }
     const TSubmitResult verdict = flow.BankVerdictNow();
-    if (!Accepted(verdict)) {
+    if (!BankAccepted(verdict)) {
         return TDecision::Throw;
     }
     return wants(verdict) ? TDecision::Bank : TDecision::Throw;

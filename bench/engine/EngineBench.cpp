@@ -30,17 +30,13 @@ BENCHMARK(BM_ScoreThrow);
 
 using Clock = std::chrono::steady_clock;
 
-bool Accepted(TSubmitResult verdict) {
-    return verdict == SubmitOk || verdict == SubmitWin;
-}
-
 // Plays one game through the flow: bank as soon as the gates accept the pot, once it holds at
 // least `minPot`. Returns the throws made.
 std::int64_t PlayGame(TTurnFlow& flow, std::uint8_t players, std::int32_t minPot) {
     flow.Start(players, TPlayerNames{});
     std::int64_t throws = 0;
     while (flow.Phase() != TPhase::GameWon) {
-        if (flow.CanBank() && flow.Pot() >= minPot && Accepted(flow.BankVerdictNow())) {
+        if (flow.CanBank() && flow.Pot() >= minPot && BankAccepted(flow.BankVerdictNow())) {
             flow.Bank();
         } else {
             flow.Throw();

@@ -2,6 +2,7 @@
 // against the rules (Bellman residual on a sample) and against a fresh solve of its end game.
 #include "ExpertTable.h"
 #include "ExpertSolver.h"
+#include "ShippedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,6 @@ void Reseal(std::vector<unsigned char>& bytes) {
         bytes[bytes.size() - 8 + static_cast<std::size_t>(k)] =
             static_cast<unsigned char>(sum >> (8 * k));
     }
-}
-
-std::shared_ptr<const TExpertTable> ShippedTable() {
-    static const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE);
-    return load.Table;
 }
 
 std::vector<double> ValuesOf(const TExpertTable& table) {

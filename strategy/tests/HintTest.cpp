@@ -4,6 +4,7 @@
 #include "BruteForce.h"
 
 #include "GoodPlan.h"
+#include "ShippedTable.h"
 #include "Strategy.h"
 #include "TurnFlow.h"
 
@@ -14,11 +15,6 @@
 #include <memory>
 
 namespace {
-
-const TExpertTable* Shipped() {
-    static TExpertTableSource source(JORVALEN_SOURCE_TABLE);
-    return source.Table();
-}
 
 // A two- or more-player game at the given totals and minus counts, player 1 to move.
 struct TPosition {
@@ -142,7 +138,7 @@ class HintVerdictTest : public ::testing::TestWithParam<VerdictCase> {};
 TEST_P(HintVerdictTest, SaysWhetherTheGatesTakeThePot) {
     const VerdictCase& c = GetParam();
     const TPlayedPosition position(c.Position);
-    const std::optional<THint> hint = MakeHint(position.Flow(), Shipped());
+    const std::optional<THint> hint = MakeHint(position.Flow(), ShippedTable());
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->Verdict, c.Verdict);
     EXPECT_EQ(hint->PointsShort, c.PointsShort);
@@ -168,7 +164,7 @@ class HintAdviceTest : public ::testing::TestWithParam<TPosition> {};
 // table's value of the state, banking is worth what the other player does not win from the
 // state the bank leaves; the advice is the Expert player's own choice.
 TEST_P(HintAdviceTest, TwoPlayerChancesComeFromTheExpertsTable) {
-    const TExpertTable* table = Shipped();
+    const TExpertTable* table = ShippedTable();
     ASSERT_NE(table, nullptr);
     const TPosition& p = GetParam();
     const TPlayedPosition position(p);
@@ -221,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(States, HintAdviceTest,
 
 TEST(HintTest, LargerGamesWeighExpectedPointsByGoodsPlan) {
     const TPlayedPosition start({{300, 200, 100}, {0, 0, 0}, {}});
-    const std::optional<THint> first = MakeHint(start.Flow(), Shipped());
+    const std::optional<THint> first = MakeHint(start.Flow(), ShippedTable());
     ASSERT_TRUE(first && first->Worth);
     EXPECT_EQ(first->Worth->Kind, TWorthKind::ExpectedPoints);
     EXPECT_DOUBLE_EQ(first->Worth->Throw, GoodExpectedPoints(300));
@@ -231,7 +227,7 @@ TEST(HintTest, LargerGamesWeighExpectedPointsByGoodsPlan) {
                               std::vector<int>{1, 1, 5, 5, 3}}) {
         const TPlayedPosition pending({{300, 200, 100}, {0, 0, 0}, {cards}});
         const TTurnFlow& flow = pending.Flow();
-        const std::optional<THint> hint = MakeHint(flow, Shipped());
+        const std::optional<THint> hint = MakeHint(flow, ShippedTable());
         ASSERT_TRUE(hint && hint->Worth);
         EXPECT_EQ(hint->Worth->Bank, static_cast<double>(flow.Pot()));
         EXPECT_EQ(hint->Worth->Advice == TDecision::Bank,
@@ -250,8 +246,8 @@ TEST(HintTest, WithoutTheTableTwoPlayersGetExpectedPoints) {
 
 TEST(HintTest, NoHintOutsideATurn) {
     TTurnFlow flow;
-    EXPECT_FALSE(MakeHint(flow, Shipped()));
-    EXPECT_FALSE(MoverWinChance(flow, *Shipped()));
+    EXPECT_FALSE(MakeHint(flow, ShippedTable()));
+    EXPECT_FALSE(MoverWinChance(flow, *ShippedTable()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Expert falling back to Good without a table, and whole games played through the flow.
 #include "Strategy.h"
 #include "SelfPlay.h"
+#include "ShippedTable.h"
 #include "TurnFlow.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,6 @@
 #include <set>
 
 namespace {
-
-bool Accepted(TSubmitResult verdict) {
-    return verdict == SubmitOk || verdict == SubmitWin;
-}
 
 // Passes the decisions on, checking each against the flow, and optionally against a second
 // strategy that must agree.
@@ -25,7 +22,7 @@ public:
         EXPECT_TRUE(flow.CanThrow());
         const TDecision decision = inner_->Decide(flow);
         if (decision == TDecision::Bank) {
-            EXPECT_TRUE(flow.CanBank() && Accepted(flow.BankVerdictNow()))
+            EXPECT_TRUE(flow.CanBank() && BankAccepted(flow.BankVerdictNow()))
                 << "banks " << flow.Pot() << " from " << flow.CurrentTotal();
             ++banks;
         }
@@ -50,22 +47,18 @@ private:
     std::unique_ptr<IStrategy> twin_;
 };
 
-const TExpertTable* Shipped() {
-    static TExpertTableSource source(JORVALEN_SOURCE_TABLE);
-    return source.Table();
-}
-
 } // namespace
 
 TEST(StrategyTest, EveryStrengthAnswersLegallyAndTakesEveryWin) {
-    ASSERT_NE(Shipped(), nullptr);
+    ASSERT_NE(ShippedTable(), nullptr);
     for (const TPlayedBy strength :
          {TPlayedBy::ComputerEasy, TPlayedBy::ComputerGood, TPlayedBy::ComputerExpert}) {
         for (const int players : {2, 3, 4}) {
             std::vector<std::unique_ptr<TChecked>> owned;
             std::vector<IStrategy*> seats;
             for (int s = 0; s < players; ++s) {
-                owned.push_back(std::make_unique<TChecked>(MakeStrategy(strength, Shipped(), s)));
+                owned.push_back(
+                    std::make_unique<TChecked>(MakeStrategy(strength, ShippedTable(), s)));
                 seats.push_back(owned.back().get());
             }
             for (std::uint64_t game = 0; game < 4; ++game) {

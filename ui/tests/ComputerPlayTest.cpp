@@ -19,11 +19,6 @@
 
 namespace {
 
-const ShownBox ZeroThrow{QStringLiteral("Information"),
-                         QStringLiteral("You scored zero. You got a minus")};
-const ShownBox Win{QStringLiteral("CONGRATS !"),
-                   QStringLiteral("You have passed the final gate. You win!")};
-
 // Banks as soon as the gates take the pot: a computer player the tests can foresee.
 bool BankAtOnce(const TTurnFlow&) {
     return true;

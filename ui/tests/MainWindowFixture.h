@@ -32,6 +32,11 @@ protected:
     /// The current player's new turn message, as the game words it.
     static ShownBox Turn(const QString& name);
     static ShownBox Info(const QString& message);
+    /// The boxes of a throw that scores nothing and of a win.
+    static inline const ShownBox ZeroThrow{QStringLiteral("Information"),
+                                           QStringLiteral("You scored zero. You got a minus")};
+    static inline const ShownBox Win{QStringLiteral("CONGRATS !"),
+                                     QStringLiteral("You have passed the final gate. You win!")};
 
     /// Gives a player a total directly, as a ledger entry, where reaching it by play would
     /// take many throws; the screen is refreshed as after a bank.

@@ -10,10 +10,6 @@
 
 namespace {
 
-const ShownBox ZeroThrow{QStringLiteral("Information"),
-                         QStringLiteral("You scored zero. You got a minus")};
-const ShownBox Win{QStringLiteral("CONGRATS !"),
-                   QStringLiteral("You have passed the final gate. You win!")};
 const QString Red = QStringLiteral("#ff0000");
 const QString Blue = QStringLiteral("#0000ff");
 

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "AppForms.h"
 #include "Mainwin.h"
 #include "StartWin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ QStringList VisibleWindows() {
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     StartApplication();
-    MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
+    MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
 }
 
 void MainWindowTest::TearDown() {
@@ -74,22 +74,22 @@ void MainWindowTest::StartGame(const QStringList& names) {
         }
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
 }
 
 void MainWindowTest::CancelNewGame() {
     driver.OnNewGameDialog([](TStartGameFrm& dialog) {
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
 }
 
 void MainWindowTest::ClickThrow() {
-    QTest::mouseClick(MainFrm->ThrowCardsBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(MainFrm, "ThrowCardsBtn"), Qt::LeftButton);
 }
 
 void MainWindowTest::ClickAdd() {
-    QTest::mouseClick(MainFrm->AddScoreBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(MainFrm, "AddScoreBtn"), Qt::LeftButton);
 }
 
 ShownBox MainWindowTest::Turn(const QString& name) {

@@ -2,6 +2,7 @@
 // modal windows, a scripted deal, and a check that no window is left open afterwards.
 #pragma once
 
+#include "ModalActions.h"
 #include "ModalDriver.h"
 #include "RecordingSoundPlayer.h"
 #include "ScriptedDeal.h"

@@ -3,7 +3,7 @@
 // the user's data folder, cleared only when the player says so, and a damaged file reported
 // once and replaced only with the player's consent.
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
+#include "ModalDriver.h"
 
 #include "AppForms.h"
 #include "GameStory.h"

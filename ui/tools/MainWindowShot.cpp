@@ -11,6 +11,7 @@
 #include "StartWin.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,11 @@ bool shootZeroThrow = false;
 // The hint's scene is a two-player game, where the hint weighs chances to win.
 bool twoPlayers = false;
 bool shooting = false;
+
+// A command or button of the main window, found by its object name.
+template <class T> T* MainControl(const char* name) {
+    return MainFrm->findChild<T*>(QString::fromLatin1(name));
+}
 
 void ShootScreenAndQuit() {
     QTimer::singleShot(SettleMs, [] {
@@ -81,11 +87,11 @@ void AnswerModal() {
 }
 
 void PlayOpening() {
-    MainFrm->New1->trigger();
+    MainControl<QAction>("New1")->trigger();
     for (int turn = 0; turn < 5; ++turn) {
-        MainFrm->ThrowCardsBtn->click();
+        MainControl<QPushButton>("ThrowCardsBtn")->click();
         if (turn < 4) {
-            MainFrm->AddScoreBtn->click();
+            MainControl<QPushButton>("AddScoreBtn")->click();
         }
     }
 }
@@ -97,27 +103,27 @@ void PlayLongGame() {
     for (int turn = 0; turn < 3 * 20; ++turn) {
         if (GetScore(GetCurPlayer()) + 5 < 200) {
             deal.insert(deal.end(), {5, 2, 3, 4, 6});
-            MainFrm->ThrowCardsBtn->click();
-            MainFrm->AddScoreBtn->click();
+            MainControl<QPushButton>("ThrowCardsBtn")->click();
+            MainControl<QPushButton>("AddScoreBtn")->click();
         } else {
             deal.insert(deal.end(), {2, 3, 4, 6, 2});
-            MainFrm->ThrowCardsBtn->click();
+            MainControl<QPushButton>("ThrowCardsBtn")->click();
         }
     }
     shootZeroThrow = true;
     deal.insert(deal.end(), {2, 3, 4, 6, 2});
-    MainFrm->ThrowCardsBtn->click();
+    MainControl<QPushButton>("ThrowCardsBtn")->click();
 }
 
 // Ann and Bob bank one turn each; Ann's next throw scores with all five cards, so the hint
 // shows a fresh throw, a bank the gates accept and the Expert's chances.
 void PlayHintOpening() {
     deal = {1, 1, 1, 5, 3, 6, 6, 6, 2, 5, 2, 2, 2, 2, 1};
-    MainFrm->New1->trigger();
+    MainControl<QAction>("New1")->trigger();
     for (int turn = 0; turn < 3; ++turn) {
-        MainFrm->ThrowCardsBtn->click();
+        MainControl<QPushButton>("ThrowCardsBtn")->click();
         if (turn < 2) {
-            MainFrm->AddScoreBtn->click();
+            MainControl<QPushButton>("AddScoreBtn")->click();
         }
     }
 }
@@ -126,17 +132,18 @@ void PlayHintOpening() {
 // seed: each player banks once the pot is worth it, so the chart shows banks, losses and a win.
 void PlayWholeGame() {
     PlayOpening();
-    MainFrm->AddScoreBtn->click();
+    MainControl<QPushButton>("AddScoreBtn")->click();
     SetDrawSource({});
     SeedRandom(11);
-    for (int command = 0; command < 2000 && MainFrm->Flow.Phase() != TPhase::GameWon; ++command) {
-        const TTurnFlow& flow = MainFrm->Flow;
+    for (int command = 0; command < 2000 && MainFrm->TurnFlow().Phase() != TPhase::GameWon;
+         ++command) {
+        const TTurnFlow& flow = MainFrm->TurnFlow();
         const TSubmitResult verdict = flow.BankVerdictNow();
         const bool accepted = verdict == SubmitOk || verdict == SubmitWin;
         if (flow.CanBank() && accepted && (flow.Pot() >= 250 || flow.FreeCards() <= 2)) {
-            MainFrm->AddScoreBtn->click();
+            MainControl<QPushButton>("AddScoreBtn")->click();
         } else {
-            MainFrm->ThrowCardsBtn->click();
+            MainControl<QPushButton>("ThrowCardsBtn")->click();
         }
     }
 }
@@ -169,22 +176,23 @@ void RunSteps(std::deque<std::function<void()>> steps) {
 }
 
 bool StartScene(const QString& scene) {
-    const auto options = [] { MainFrm->Environment1->trigger(); };
+    const auto options = [] { MainControl<QAction>("Environment1")->trigger(); };
     if (scene == QLatin1String("long-game")) {
         QTimer::singleShot(200, [] {
             PlayOpening();
-            MainFrm->AddScoreBtn->click();
+            MainControl<QPushButton>("AddScoreBtn")->click();
             PlayLongGame();
         });
     } else if (scene == QLatin1String("hint")) {
         twoPlayers = true;
-        RunSteps({PlayHintOpening, [] { MainFrm->Hint1->trigger(); }, ShootScreenAndQuit});
+        RunSteps({PlayHintOpening, [] { MainControl<QAction>("Hint1")->trigger(); },
+                  ShootScreenAndQuit});
     } else if (scene == QLatin1String("statistics")) {
         // The game runs inside one step: its boxes are answered while it plays, and the window
         // opens once the game is over.
         QTimer::singleShot(200, [] {
             PlayWholeGame();
-            MainFrm->Statistics1->trigger();
+            MainControl<QAction>("Statistics1")->trigger();
             ShootScreenAndQuit();
         });
     } else if (scene == QLatin1String("options")) {
@@ -220,7 +228,7 @@ int main(int argc, char** argv) {
     });
     StartApplication();
     // The tool's games are not the player's: none is kept for Resume Last Game when it quits.
-    MainFrm->KeptGame = TKeptGame(QString());
+    MainFrm->KeepNoGame();
 
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, &AnswerModal);

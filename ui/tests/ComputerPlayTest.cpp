@@ -31,7 +31,7 @@ bool BankAtOnce(const TTurnFlow&) {
     return true;
 }
 
-QComboBox* Choice(TStartGameFrm& dialog, int seat) {
+QComboBox* Choice(QWidget& dialog, int seat) {
     QComboBox* choices[] = {
         Child<QComboBox>(&dialog, "PlayedBy1"), Child<QComboBox>(&dialog, "PlayedBy2"),
         Child<QComboBox>(&dialog, "PlayedBy3"), Child<QComboBox>(&dialog, "PlayedBy4")};
@@ -51,7 +51,7 @@ protected:
 
     // New Game with Ann at seat 1 and the computer at seat 2.
     void StartAgainstComputer() {
-        driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+        driver.OnNewGameDialog([](QWidget& dialog) {
             ClickNumOfPlayers(dialog, 0);
             Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
             Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
     std::vector<QString> first;
-    driver.OnNewGameDialog([&first](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&first](QWidget& dialog) {
         for (int seat = 1; seat <= 4; ++seat) {
             first.push_back(Choice(dialog, seat)->currentText());
         }
@@ -90,7 +90,7 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
     EXPECT_EQ(first, std::vector<QString>(4, QStringLiteral("Person")));
 
     QString kept;
-    driver.OnNewGameDialog([&kept](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&kept](QWidget& dialog) {
         kept = Choice(dialog, 3)->currentText();
         EXPECT_EQ(Choice(dialog, 3)->count(), 4);
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
     ASSERT_TRUE(MainFrm->ComputerTurns().Planned()) << "Bob's first move waits for its pause";
 
     bool plannedDuringDialog = true;
-    driver.OnNewGameDialog([&](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&](QWidget& dialog) {
         plannedDuringDialog = MainFrm->ComputerTurns().Planned();
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
@@ -235,7 +235,7 @@ protected:
         MainFrm->ComputerTurns().SetPace({1, 60000});
     }
     void StartWith(int seat2) {
-        driver.OnNewGameDialog([seat2](TStartGameFrm& dialog) {
+        driver.OnNewGameDialog([seat2](QWidget& dialog) {
             ClickNumOfPlayers(dialog, 0);
             Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
             Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));

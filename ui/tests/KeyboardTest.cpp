@@ -79,7 +79,7 @@ TEST_F(KeyboardTest, KeysOpenNewGameOptionsAndRules) {
     EXPECT_EQ(DialogOpenedBy("Ctrl+E", "CancelBtn"), "OptionsFrm");
     EXPECT_EQ(DialogOpenedBy("F1", "CloseBtn"), "RulesFrm");
     bool newGameShown = false;
-    driver.OnNewGameDialog([&newGameShown](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&newGameShown](QWidget& dialog) {
         newGameShown = true;
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });

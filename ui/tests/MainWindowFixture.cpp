@@ -54,7 +54,7 @@ QString MainWindowInFolderTest::SettingsText() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
+void MainWindowTest::ClickNumOfPlayers(QWidget& dialog, int index) {
     QRadioButton* items[] = {Child<QRadioButton>(&dialog, "TwoPlayers"),
                              Child<QRadioButton>(&dialog, "ThreePlayers"),
                              Child<QRadioButton>(&dialog, "FourPlayers")};
@@ -64,7 +64,7 @@ void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
 }
 
 void MainWindowTest::StartGame(const QStringList& names) {
-    driver.OnNewGameDialog([names](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([names](QWidget& dialog) {
         ClickNumOfPlayers(dialog, static_cast<int>(names.size()) - 2);
         QLineEdit* fields[] = {
             Child<QLineEdit>(&dialog, "Name1"), Child<QLineEdit>(&dialog, "Name2"),
@@ -78,7 +78,7 @@ void MainWindowTest::StartGame(const QStringList& names) {
 }
 
 void MainWindowTest::CancelNewGame() {
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     Child<QAction>(MainFrm, "New1")->trigger();

@@ -20,7 +20,7 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     EXPECT_FALSE(StartGameFrm->Cancelled);
 
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
         EXPECT_TRUE(Child<QRadioButton>(&dialog, "ThreePlayers")->isChecked());
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name1")->text(), "Ann");
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name2")->text(), "Bob");
@@ -39,7 +39,7 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
 }
 
 TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
         EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
         ClickNumOfPlayers(dialog, 2);
         EXPECT_TRUE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());

@@ -1,5 +1,7 @@
 // The main window's side of the computer players: the Computer Speed menu and its setting.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include <QActionGroup>
 
@@ -22,7 +24,7 @@ constexpr TSpeedItem SpeedItems[] = {
 void TMainFrm::ConnectComputerSpeed() {
     auto* group = new QActionGroup(this);
     for (const TSpeedItem& item : SpeedItems) {
-        QAction* action = this->*item.Action;
+        QAction* action = ui.get()->*item.Action;
         group->addAction(action);
         const TComputerSpeed speed = item.Speed;
         connect(action, &QAction::triggered, this,
@@ -42,7 +44,7 @@ void TMainFrm::ReadComputerSpeedOption() {
 
 void TMainFrm::ShowComputerSpeed(TComputerSpeed speed) {
     for (const TSpeedItem& item : SpeedItems) {
-        (this->*item.Action)->setChecked(item.Speed == speed);
+        (ui.get()->*item.Action)->setChecked(item.Speed == speed);
     }
-    Computer.SetPace(PaceOf(speed));
+    parts_->Computer.SetPace(PaceOf(speed));
 }

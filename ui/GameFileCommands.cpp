@@ -1,6 +1,8 @@
 // The commands that keep and take up games: File, Save..., Load... and Resume Last Game, and the
 // game kept when the window closes in the middle of a game.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include "GameFile.h"
 
@@ -13,13 +15,13 @@ const char* const NoGameToSave = "There is no game in progress to save.";
 const TGameStats* TMainFrm::StatsToKeep(const TGameSnapshot& game) const {
     // Statistics that do not follow the game (its ledgers set by other means) would make the
     // whole file unreadable; the game is kept without them then.
-    return StatsFitGame(Story.Stats(), game) ? &Story.Stats() : nullptr;
+    return StatsFitGame(parts_->Story.Stats(), game) ? &parts_->Story.Stats() : nullptr;
 }
 
 void TMainFrm::Save1Click() {
-    Computer.Stop();
-    if (const std::optional<TGameSnapshot> game = Flow.Snapshot()) {
-        const QString name = FileChooser->SaveName(this);
+    parts_->Computer.Stop();
+    if (const std::optional<TGameSnapshot> game = parts_->Flow.Snapshot()) {
+        const QString name = parts_->FileChooser->SaveName(this);
         const QString error =
             name.isEmpty() ? QString() : WriteGameFile(name, *game, StatsToKeep(*game));
         if (!error.isEmpty()) {
@@ -28,12 +30,12 @@ void TMainFrm::Save1Click() {
     } else {
         ShowNotice(QString::fromLatin1(NoGameToSave));
     }
-    Computer.Continue();
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::Load1Click() {
-    Computer.Stop();
-    const QString name = FileChooser->OpenName(this);
+    parts_->Computer.Stop();
+    const QString name = parts_->FileChooser->OpenName(this);
     if (!name.isEmpty()) {
         const TGameRead read = ReadGameFile(name);
         if (read.Game) {
@@ -43,42 +45,42 @@ void TMainFrm::Load1Click() {
                 QStringLiteral("The game in \"%1\" cannot be loaded.\n\n%2").arg(name, read.Error));
         }
     }
-    Computer.Continue();
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::ResumeLastGame1Click() {
-    Computer.Stop();
-    const TGameRead read = KeptGame.Take();
+    parts_->Computer.Stop();
+    const TGameRead read = parts_->KeptGame.Take();
     ShowResumable();
     if (read.Game) {
         TakeUpGame(*read.Game, read.Stats);
     } else {
         ShowNotice(QStringLiteral("The last game cannot be resumed.\n\n%1").arg(read.Error));
     }
-    Computer.Continue();
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::TakeUpGame(const TGameSnapshot& game, const std::optional<TGameStats>& stats) {
     // The file was checked whole with the names counted as the window cuts them, so the flow
     // takes it; the game on screen changes only here.
-    if (!Flow.Restore(game, CountGraphemes)) {
+    if (!parts_->Flow.Restore(game, CountGraphemes)) {
         return;
     }
     if (stats) {
-        Story.Restore(*stats);
+        parts_->Story.Restore(*stats);
     }
-    const std::string notice = computerPlayers_.SeatPlayers(Flow.Seats());
+    const std::string notice = parts_->ComputerPlayers.SeatPlayers(parts_->Flow.Seats());
     if (!notice.empty()) {
         ShowNotice(QString::fromStdString(notice));
     }
 }
 
 void TMainFrm::KeepGame() {
-    const std::optional<TGameSnapshot> game = Flow.Snapshot();
+    const std::optional<TGameSnapshot> game = parts_->Flow.Snapshot();
     if (!game) {
         return;
     }
-    const QString error = KeptGame.Keep(*game, StatsToKeep(*game));
+    const QString error = parts_->KeptGame.Keep(*game, StatsToKeep(*game));
     if (!error.isEmpty()) {
         ShowNotice(QStringLiteral("The game in progress could not be kept for Resume Last "
                                   "Game.\n\n%1")
@@ -88,5 +90,5 @@ void TMainFrm::KeepGame() {
 }
 
 void TMainFrm::ShowResumable() {
-    ResumeLastGame1->setEnabled(KeptGame.Exists());
+    ui->ResumeLastGame1->setEnabled(parts_->KeptGame.Exists());
 }

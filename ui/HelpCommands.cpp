@@ -1,5 +1,7 @@
 // The Help menu: the rules of the game and the two about boxes.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include "AboutBoxes.h"
 #include "RulesWin.h"

@@ -1,6 +1,8 @@
 // The settings at work in the main window: backgrounds, score grid colours, card pictures, the
 // card back, the turn of dealt cards and the sounds.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include "Appearance.h"
 #include "ColorCode.h"
@@ -27,60 +29,63 @@ std::optional<QColor> DialogColor(std::uint32_t code) {
 } // namespace
 
 void TMainFrm::ApplySettings() {
-    Settings = ReadSettings();
+    parts_->Settings = ReadSettings();
     ApplyBackgrounds();
     // Cards on the table take the chosen pictures at once; before the first game there are none.
-    if (!Card1->pixmap().isNull()) {
-        ShowHand(Hand);
+    if (!ui->Card1->pixmap().isNull()) {
+        ShowHand(parts_->Flow.Hand());
     }
 }
 
 void TMainFrm::ApplyBackgrounds() {
     const std::uint32_t cardColor = options_ != nullptr ? options_->CardBackColor : 0;
     const std::uint32_t playerScoreColor = options_ != nullptr ? options_->PlScoreBackColor : 0;
-    ShowBackground(*AppBackImg,
-                   {Settings.StdProgBack, Settings.ProgBackKind,
-                    CodeToColor(Settings.ProgBackColor),
-                    QString::fromStdString(Settings.ProgBackFile)},
-                   DesignAppColor, BackgroundPictures);
-    Panel1->setColor(
-        ShowBackground(*CardBackImg,
-                       {Settings.StdCardBack, Settings.CardBackKind, DialogColor(cardColor),
-                        QString::fromStdString(Settings.CardBackFile)},
-                       DesignCardColor, BackgroundPictures));
-    Panel2->setColor(ShowBackground(*ScoreBackImg,
-                                    {Settings.StdPlScoreBack, Settings.PlScoreBackKind,
-                                     DialogColor(playerScoreColor),
-                                     QString::fromStdString(Settings.PlScoreBackFile)},
-                                    DesignPlayerScoreColor, BackgroundPictures));
+    ShowBackground(*ui->AppBackImg,
+                   {parts_->Settings.StdProgBack, parts_->Settings.ProgBackKind,
+                    CodeToColor(parts_->Settings.ProgBackColor),
+                    QString::fromStdString(parts_->Settings.ProgBackFile)},
+                   DesignAppColor, parts_->BackgroundPictures);
+    ui->Panel1->setColor(ShowBackground(*ui->CardBackImg,
+                                        {parts_->Settings.StdCardBack,
+                                         parts_->Settings.CardBackKind, DialogColor(cardColor),
+                                         QString::fromStdString(parts_->Settings.CardBackFile)},
+                                        DesignCardColor, parts_->BackgroundPictures));
+    ui->Panel2->setColor(ShowBackground(
+        *ui->ScoreBackImg,
+        {parts_->Settings.StdPlScoreBack, parts_->Settings.PlScoreBackKind,
+         DialogColor(playerScoreColor), QString::fromStdString(parts_->Settings.PlScoreBackFile)},
+        DesignPlayerScoreColor, parts_->BackgroundPictures));
     // Text that lies on a chosen background stays readable there.
-    KeepLabelsLegible(*AppBackImg, DesignAppColor,
-                      {Label4, PlayerName, Label5, StatusLbl, Label6, OddsLbl});
-    KeepLabelsLegible(*CardBackImg, DesignCardColor,
-                      {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held});
-    KeepLabelsLegible(*ScoreBackImg, DesignPlayerScoreColor,
-                      {Label1, Label2, Label3, ScoreLbl, MinusesCount, ScoreToAdd});
-    if (Settings.StdScoreBack) {
-        ColorScoreGrid(*ScoreField, DesignGridColor, DesignGridColor);
+    KeepLabelsLegible(
+        *ui->AppBackImg, DesignAppColor,
+        {ui->Label4, ui->PlayerName, ui->Label5, ui->StatusLbl, ui->Label6, ui->OddsLbl});
+    KeepLabelsLegible(*ui->CardBackImg, DesignCardColor,
+                      {ui->Card1Held, ui->Card2Held, ui->Card3Held, ui->Card4Held, ui->Card5Held});
+    KeepLabelsLegible(
+        *ui->ScoreBackImg, DesignPlayerScoreColor,
+        {ui->Label1, ui->Label2, ui->Label3, ui->ScoreLbl, ui->MinusesCount, ui->ScoreToAdd});
+    if (parts_->Settings.StdScoreBack) {
+        ColorScoreGrid(*ui->ScoreField, DesignGridColor, DesignGridColor);
     } else {
-        ColorScoreGrid(*ScoreField, CodeToColor(Settings.ScoreBackColor1),
-                       CodeToColor(Settings.ScoreBackColor2));
+        ColorScoreGrid(*ui->ScoreField, CodeToColor(parts_->Settings.ScoreBackColor1),
+                       CodeToColor(parts_->Settings.ScoreBackColor2));
     }
 }
 
 QPixmap TMainFrm::CardPicture(int value) const {
     if (!cardsDealt_) {
-        return LoadCardBitmap(CardBackPictureNumber(Settings));
+        return LoadCardBitmap(CardBackPictureNumber(parts_->Settings));
     }
-    return LoadCardBitmap(CardPictureNumber(value, Settings));
+    return LoadCardBitmap(CardPictureNumber(value, parts_->Settings));
 }
 
 void TMainFrm::ShowDeal(const TCardHand& before) {
-    if (!Settings.CardAnims) {
+    if (!parts_->Settings.CardAnims) {
         return;
     }
-    QLabel* const cards[] = {Card1, Card2, Card3, Card4, Card5};
-    QLabel* const held[] = {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held};
+    QLabel* const cards[] = {ui->Card1, ui->Card2, ui->Card3, ui->Card4, ui->Card5};
+    QLabel* const held[] = {ui->Card1Held, ui->Card2Held, ui->Card3Held, ui->Card4Held,
+                            ui->Card5Held};
     std::vector<TCardAnimation::TTurn> turns;
     for (int k = 1; k <= HandSize; ++k) {
         // Held cards stay where they lie; the others were dealt anew, and a "Scored" under one
@@ -90,11 +95,12 @@ void TMainFrm::ShowDeal(const TCardHand& before) {
             turns.push_back({cards[k - 1], cards[k - 1]->pixmap(), scored});
         }
     }
-    CardAnimation.Start(std::move(turns), LoadCardBitmap(CardBackPictureNumber(Settings)));
+    parts_->CardAnimation.Start(std::move(turns),
+                                LoadCardBitmap(CardBackPictureNumber(parts_->Settings)));
 }
 
 void TMainFrm::PlaySound(TSound sound) {
-    if (SoundOn && SoundPlayer) {
-        SoundPlayer->Play(sound);
+    if (soundOn_ && parts_->SoundPlayer) {
+        parts_->SoundPlayer->Play(sound);
     }
 }

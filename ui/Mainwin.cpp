@@ -1,4 +1,6 @@
 #include "Mainwin.h"
+#include "MainParts.h"
+#include "ui_Mainwin.h"
 
 #include "AppErrorBox.h"
 #include "Mostrels.h"
@@ -35,27 +37,62 @@ TPlayerNames PackNames(const QString& name1, const QString& name2, const QString
     return names;
 }
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent) {
-    setupUi(this);
-    resize(862, 463 + MainMenu1->sizeHint().height());
-    ClearGrid(*ScoreField);
+TMainFrm::TMainFrm(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainFrm>()),
+      parts_(std::make_unique<TParts>(*this)) {
+    ui->setupUi(this);
+    resize(862, 463 + ui->MainMenu1->sizeHint().height());
+    ClearGrid(*ui->ScoreField);
     centralWidget()->installEventFilter(this);
     ConnectCommands();
     ConnectComputerSpeed();
     ConnectHints();
     ConnectStats();
-    Computer.SetChooser([this](const TTurnFlow& flow) { return computerPlayers_.WantsBank(flow); });
-    Flow.AddObserver(sounds_);
-    Flow.AddObserver(*this);
+    parts_->Computer.SetChooser(
+        [this](const TTurnFlow& flow) { return parts_->ComputerPlayers.WantsBank(flow); });
+    parts_->Flow.AddObserver(parts_->Sounds);
+    parts_->Flow.AddObserver(*this);
     ShowResumable();
-    Flow.AddObserver(Story);
+    parts_->Flow.AddObserver(parts_->Story);
     FormCreate();
 }
 
 TMainFrm::~TMainFrm() {
-    Flow.RemoveObserver(Story);
-    Flow.RemoveObserver(*this);
-    Flow.RemoveObserver(sounds_);
+    parts_->Flow.RemoveObserver(parts_->Story);
+    parts_->Flow.RemoveObserver(*this);
+    parts_->Flow.RemoveObserver(parts_->Sounds);
+}
+
+TTurnFlow& TMainFrm::TurnFlow() {
+    return parts_->Flow;
+}
+
+const TTurnFlow& TMainFrm::TurnFlow() const {
+    return parts_->Flow;
+}
+
+TComputerTurns& TMainFrm::ComputerTurns() {
+    return parts_->Computer;
+}
+
+TCardAnimation& TMainFrm::CardAnimation() {
+    return parts_->CardAnimation;
+}
+
+const TGameStats& TMainFrm::GameStats() const {
+    return parts_->Story.Stats();
+}
+
+void TMainFrm::UseFileChooser(std::unique_ptr<IGameFileChooser> chooser) {
+    parts_->FileChooser = std::move(chooser);
+}
+
+void TMainFrm::UseSoundPlayer(std::unique_ptr<ISoundPlayer> player) {
+    parts_->SoundPlayer = std::move(player);
+}
+
+void TMainFrm::KeepNoGame() {
+    parts_->KeptGame = TKeptGame(QString());
 }
 
 void TMainFrm::UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options) {
@@ -65,13 +102,13 @@ void TMainFrm::UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options) {
 
 bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
-        AppBackImg->setGeometry(centralWidget()->rect());
+        ui->AppBackImg->setGeometry(centralWidget()->rect());
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
-    Computer.Stop();
+    parts_->Computer.Stop();
     KeepGame();
     QMainWindow::closeEvent(event);
 }
@@ -88,25 +125,27 @@ void TMainFrm::ConnectCommands() {
     const auto command = [this](void (TMainFrm::*handler)()) {
         return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
     };
-    connect(New1, &QAction::triggered, this, command(&TMainFrm::New1Click));
-    connect(Save1, &QAction::triggered, this, command(&TMainFrm::Save1Click));
-    connect(Load1, &QAction::triggered, this, command(&TMainFrm::Load1Click));
-    connect(ResumeLastGame1, &QAction::triggered, this, command(&TMainFrm::ResumeLastGame1Click));
-    connect(File1, &QMenu::aboutToShow, this, &TMainFrm::ShowResumable);
-    connect(Exit1, &QAction::triggered, this, &TMainFrm::close);
-    connect(Environment1, &QAction::triggered, this, command(&TMainFrm::Environment1Click));
-    connect(Rules1, &QAction::triggered, this, command(&TMainFrm::Rules1Click));
-    connect(AboutJorvalen1, &QAction::triggered, this, command(&TMainFrm::AboutJorvalen1Click));
-    connect(AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::AboutMostrel1Click));
-    connect(ThrowCardsBtn, &QPushButton::clicked, this, command(&TMainFrm::ThrowCardsBtnClick));
-    connect(AddScoreBtn, &QPushButton::clicked, this, command(&TMainFrm::AddScoreBtnClick));
+    connect(ui->New1, &QAction::triggered, this, command(&TMainFrm::New1Click));
+    connect(ui->Save1, &QAction::triggered, this, command(&TMainFrm::Save1Click));
+    connect(ui->Load1, &QAction::triggered, this, command(&TMainFrm::Load1Click));
+    connect(ui->ResumeLastGame1, &QAction::triggered, this,
+            command(&TMainFrm::ResumeLastGame1Click));
+    connect(ui->File1, &QMenu::aboutToShow, this, &TMainFrm::ShowResumable);
+    connect(ui->Exit1, &QAction::triggered, this, &TMainFrm::close);
+    connect(ui->Environment1, &QAction::triggered, this, command(&TMainFrm::Environment1Click));
+    connect(ui->Rules1, &QAction::triggered, this, command(&TMainFrm::Rules1Click));
+    connect(ui->AboutJorvalen1, &QAction::triggered, this, command(&TMainFrm::AboutJorvalen1Click));
+    connect(ui->AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::AboutMostrel1Click));
+    connect(ui->ThrowCardsBtn, &QPushButton::clicked, this, command(&TMainFrm::ThrowCardsBtnClick));
+    connect(ui->AddScoreBtn, &QPushButton::clicked, this, command(&TMainFrm::AddScoreBtnClick));
 }
 
 void TMainFrm::ShowHand(TCardHand hand) {
-    QLabel* const cards[] = {Card1, Card2, Card3, Card4, Card5};
-    QLabel* const held[] = {Card1Held, Card2Held, Card3Held, Card4Held, Card5Held};
+    QLabel* const cards[] = {ui->Card1, ui->Card2, ui->Card3, ui->Card4, ui->Card5};
+    QLabel* const held[] = {ui->Card1Held, ui->Card2Held, ui->Card3Held, ui->Card4Held,
+                            ui->Card5Held};
     // A redraw shows the true state, so a turn of the cards still under way ends first.
-    CardAnimation.Finish();
+    parts_->CardAnimation.Finish();
     for (int k = 1; k <= HandSize; ++k) {
         const QPixmap picture = CardPicture(hand[k].Value);
         if (picture.isNull()) {
@@ -122,7 +161,7 @@ void TMainFrm::ShowHand(TCardHand hand) {
 
 void TMainFrm::ShowNames() {
     for (int p = 1; p <= GameState.NumPlayers; ++p) {
-        SetGridCell(*ScoreField, p - 1, 0, CutToChars(NameOf(p), 2));
+        SetGridCell(*ui->ScoreField, p - 1, 0, CutToChars(NameOf(p), 2));
     }
 }
 
@@ -130,22 +169,22 @@ void TMainFrm::ShowScoreField() {
     int newest = 0;
     for (int p = 1; p <= GameState.NumPlayers; ++p) {
         for (int r = 1; r <= GameState.ScoreCount[p]; ++r) {
-            SetGridCell(*ScoreField, p - 1, r, QString::number(GameState.Scores[p].At(r)));
+            SetGridCell(*ui->ScoreField, p - 1, r, QString::number(GameState.Scores[p].At(r)));
         }
         newest = std::max(newest, static_cast<int>(GameState.ScoreCount[p]));
     }
     // The latest totals stay in sight however long the game runs.
-    ShowGridRow(*ScoreField, newest);
+    ShowGridRow(*ui->ScoreField, newest);
 }
 
 void TMainFrm::UpdateStatus() {
     const std::int32_t p = GetCurPlayer();
-    PlayerName->setText(NameOf(p));
-    StatusLbl->setText(FillNumber(QString::fromLatin1(GetStatusText(p)), GetScore(p)));
-    ShowHand(Hand);
-    ScoreLbl->setText(QString::number(GetScore(p)));
-    MinusesCount->setText(QString::number(GameState.Minuses[p]));
-    ScoreToAdd->setText(QString::number(PointsToAdd));
+    ui->PlayerName->setText(NameOf(p));
+    ui->StatusLbl->setText(FillNumber(QString::fromLatin1(GetStatusText(p)), GetScore(p)));
+    ShowHand(parts_->Flow.Hand());
+    ui->ScoreLbl->setText(QString::number(GetScore(p)));
+    ui->MinusesCount->setText(QString::number(GameState.Minuses[p]));
+    ui->ScoreToAdd->setText(QString::number(parts_->Flow.Pot()));
     ShowOdds();
 }
 
@@ -154,8 +193,8 @@ void TMainFrm::ShowInfo(const QString& message, const QString& caption) {
     box.SetCaption(caption);
     box.SetMessage(message);
     // The boxes of the computer's own moves close by themselves; OK closes them sooner.
-    if (Computer.Moving()) {
-        QTimer::singleShot(Computer.Pace().BoxMs, &box, &QDialog::accept);
+    if (parts_->Computer.Moving()) {
+        QTimer::singleShot(parts_->Computer.Pace().BoxMs, &box, &QDialog::accept);
     }
     box.exec();
 }
@@ -206,5 +245,5 @@ void TMainFrm::Environment1Click() {
 }
 
 void TMainFrm::ReadSoundOption() {
-    SoundOn = ReadSoundEffects();
+    soundOn_ = ReadSoundEffects();
 }

@@ -2,24 +2,8 @@
 // that play a game.
 #pragma once
 
-#include "CardAnimation.h"
-#include "ComputerPlayers.h"
-#include "ComputerTurns.h"
-#include "GameFileChooser.h"
-#include "GameStory.h"
-#include "GameSyst.h"
-#include "KeptGame.h"
-#include "PictureCache.h"
-#include "PictureFile.h"
-#include "QemSettings.h"
-#include "RecordsFile.h"
-#include "RecordsKeeper.h"
-#include "SoundEffects.h"
+// The window observes the game's flow; everything else it works with is only named here.
 #include "TurnFlow.h"
-#include "ui_Mainwin.h"
-
-#include "AppErrorBox.h"
-#include "LibLoader.h"
 
 #include <QMainWindow>
 
@@ -27,15 +11,25 @@
 #include <memory>
 #include <optional>
 
+namespace Ui {
+class TMainFrm;
+}
+
+class IGameFileChooser;
+class ISoundPlayer;
+class TCardAnimation;
+class TComputerTurns;
+class TOptionsFrm;
+class TStartGameFrm;
+class TStatsFrm;
+enum class TComputerSpeed;
+struct TGameStats;
+
 /// The names for NewGame, each cut to the game's capacity of 8 characters.
 TPlayerNames PackNames(const QString& name1, const QString& name2, const QString& name3,
                        const QString& name4);
 
-class TOptionsFrm;
-class TStartGameFrm;
-class TStatsFrm;
-
-class TMainFrm : public QMainWindow, public Ui::TMainFrm, private IFlowObserver {
+class TMainFrm : public QMainWindow, private IFlowObserver {
     Q_OBJECT
 
 public:
@@ -46,44 +40,30 @@ public:
     void UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options);
 
     /// The progress of the program's one game; the window shows what it reports.
-    TTurnFlow Flow{GameState};
-    /// The cards of the current throw.
-    const TCardHand& Hand = Flow.Hand();
-    /// Points thrown in this turn and not yet banked.
-    const std::int32_t& PointsToAdd = Flow.Pot();
+    TTurnFlow& TurnFlow();
+    const TTurnFlow& TurnFlow() const;
     /// Plays the seats the computer holds, through the window's own commands.
-    TComputerTurns Computer{Flow, [this] { RunCommand([this] { ThrowCardsBtnClick(); }); },
-                            [this] { RunCommand([this] { AddScoreBtnClick(); }); }, this};
-    /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
-    std::unique_ptr<IGameFileChooser> FileChooser = MakeDialogFileChooser();
-    /// The game kept on closing the window in the middle of a game, for Resume Last Game.
-    TKeptGame KeptGame{KeptGameFileName()};
+    TComputerTurns& ComputerTurns();
+    /// Turns the dealt cards over while "Card Animations" is on.
+    TCardAnimation& CardAnimation();
+    /// The statistics of the game, collected as it is played.
+    const TGameStats& GameStats() const;
     /// The sound setting as last read from the settings file.
-    bool SoundOn = false;
+    bool SoundOn() const { return soundOn_; }
+    /// Asks for the files of Save and Load in place of the file dialog.
+    void UseFileChooser(std::unique_ptr<IGameFileChooser> chooser);
+    /// Makes the game's sounds heard through another player than the audio device.
+    void UseSoundPlayer(std::unique_ptr<ISoundPlayer> player);
+    /// Keeps no game on closing: the games played are not the player's (a tool's, say).
+    void KeepNoGame();
 
-    /// Reads the sound setting from the settings file into SoundOn.
+    /// Reads the sound setting from the settings file.
     void ReadSoundOption();
     /// Reads the computer's speed from the settings file and plays at it; throws EFileError.
     void ReadComputerSpeedOption();
     /// Reads whether the line of odds shows from the settings file; throws EFileError.
     void ReadOddsLineOption();
 
-    /// The records across games, in the user's application data folder.
-    TRecordsKeeper Records{RecordsFilePath(),
-                           [this](const QString& question) { return AskYesNo(question); }};
-    /// The statistics of the game, collected as it is played.
-    TGameStory Story{Records};
-
-    // The settings at work in this window (MainSettings.cpp).
-    /// The settings as last read and applied.
-    TSavedOptions Settings;
-    /// Makes the game's sounds heard; replaceable, so the window runs without an audio device.
-    std::unique_ptr<ISoundPlayer> SoundPlayer = MakeAudioPlayer();
-    /// The background pictures as decoded for their layers; kept from one applying of the
-    /// settings to the next.
-    TPictureCache BackgroundPictures{LoadBackgroundPicture};
-    /// Turns the dealt cards over while "Card Animations" is on.
-    TCardAnimation CardAnimation;
     /// Reads the settings file and shows every setting at once; throws EFileError.
     void ApplySettings();
     /// Plays a sound while SoundOn.
@@ -125,6 +105,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// The window's collaborators (MainParts.h), apart so that users of the window do not
+    /// compile them.
+    struct TParts;
+
     void FormCreate();
     void ApplyBackgrounds();
     /// The picture of a card value, or of the back before the game's first throw.
@@ -164,11 +148,11 @@ private:
     /// Enables the two buttons as the phase allows.
     void ShowButtons(TPhase phase);
 
+    std::unique_ptr<Ui::TMainFrm> ui;
+    std::unique_ptr<TParts> parts_;
+    bool soundOn_ = false;
     TStartGameFrm* startGame_ = nullptr;
     TOptionsFrm* options_ = nullptr;
-    TSoundObserver sounds_{[this](TSound sound) { PlaySound(sound); }};
-    /// The players of the computer seats of the game in progress.
-    TComputerPlayers computerPlayers_{ExpertTablePath(LibrarySearchFolders())};
     /// The hand before the last throw, for the cards' turn.
     TCardHand beforeThrow_{};
 };

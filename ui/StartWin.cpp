@@ -27,11 +27,6 @@ int TStartGameFrm::NumOfPlayersIndex() const {
     return ui->ThreePlayers->isChecked() ? 1 : 0;
 }
 
-void TStartGameFrm::SetNumOfPlayersIndex(int index) {
-    QRadioButton* items[] = {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers};
-    items[std::clamp(index, 0, 2)]->setChecked(true);
-}
-
 void TStartGameFrm::NumOfPlayersClick() {
     const int index = NumOfPlayersIndex();
     ui->Name3->setEnabled(index >= 1);

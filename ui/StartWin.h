@@ -22,8 +22,6 @@ public:
 
     /// The selected item of NumOfPlayers: 0, 1 or 2 for two, three or four players.
     int NumOfPlayersIndex() const;
-    /// Selects an item of NumOfPlayers, as a click on it would.
-    void SetNumOfPlayersIndex(int index);
 
     /// Who plays each seat, as chosen in the "Played by" column.
     TSeats Seats() const;

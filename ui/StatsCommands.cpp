@@ -1,6 +1,8 @@
 // The story of the game: Help, Statistics opens the Statistics window, which follows the game
 // while it is open; each won game goes into the records.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include "Hint.h"
 #include "StatsWin.h"
@@ -8,7 +10,7 @@
 #include <QMessageBox>
 
 void TMainFrm::ConnectStats() {
-    connect(Statistics1, &QAction::triggered, this,
+    connect(ui->Statistics1, &QAction::triggered, this,
             [this] { RunCommand([this] { Statistics1Click(); }); });
 }
 
@@ -16,7 +18,7 @@ void TMainFrm::Statistics1Click() {
     if (statsWin_ == nullptr) {
         // Made on first use and kept, so it opens where it was left.
         statsWin_ = new TStatsFrm(
-            Story, [this](std::int32_t player) { return WinChanceNow(player); }, this);
+            parts_->Story, [this](std::int32_t player) { return WinChanceNow(player); }, this);
     }
     statsWin_->Refresh();
     statsWin_->show();
@@ -25,22 +27,22 @@ void TMainFrm::Statistics1Click() {
 }
 
 std::optional<double> TMainFrm::WinChanceNow(std::int32_t player) {
-    const TGameStats& stats = Story.Stats();
+    const TGameStats& stats = parts_->Story.Stats();
     if (stats.NumPlayers != 2) {
         return std::nullopt;
     }
     if (stats.Winner != 0) {
         return player == stats.Winner ? 1.0 : 0.0;
     }
-    const TExpertTable* table = computerPlayers_.ExpertTable();
-    if (table == nullptr || Flow.Phase() == TPhase::GameWon) {
+    const TExpertTable* table = parts_->ComputerPlayers.ExpertTable();
+    if (table == nullptr || parts_->Flow.Phase() == TPhase::GameWon) {
         return std::nullopt;
     }
-    const std::optional<double> mover = MoverWinChance(Flow, *table);
+    const std::optional<double> mover = MoverWinChance(parts_->Flow, *table);
     if (!mover) {
         return std::nullopt;
     }
-    return player == Flow.CurrentPlayer() ? *mover : 1.0 - *mover;
+    return player == parts_->Flow.CurrentPlayer() ? *mover : 1.0 - *mover;
 }
 
 bool TMainFrm::AskYesNo(const QString& question) {

@@ -1,4 +1,5 @@
 #include "StatsWin.h"
+#include "ui_StatsWin.h"
 
 #include "AppErrorBox.h"
 #include "GameStory.h"
@@ -58,20 +59,21 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
 } // namespace
 
 TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent)
-    : QDialog(parent), story_(story), winChance_(std::move(winChance)) {
-    setupUi(this);
-    ChartView->setRenderHint(QPainter::Antialiasing);
-    ChartView->chart()->legend()->setAlignment(Qt::AlignBottom);
+    : QDialog(parent), ui(std::make_unique<Ui::TStatsFrm>()), story_(story),
+      winChance_(std::move(winChance)) {
+    ui->setupUi(this);
+    ui->ChartView->setRenderHint(QPainter::Antialiasing);
+    ui->ChartView->chart()->legend()->setAlignment(Qt::AlignBottom);
     QStringList rows;
     for (const TCountRow& row : CountRows) {
         rows << QLatin1String(row.Label);
     }
     rows << QStringLiteral("Mean points banked per turn") << QStringLiteral("Chance to win now");
-    PlayersTable->setRowCount(static_cast<int>(rows.size()));
-    PlayersTable->setVerticalHeaderLabels(rows);
-    PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::close);
-    connect(ClearRecordsBtn, &QPushButton::clicked, this,
+    ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
+    ui->PlayersTable->setVerticalHeaderLabels(rows);
+    ui->PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { ClearRecordsBtnClick(); }); });
     connect(&story_, &TGameStory::Changed, this, [this] {
         // Only an open window follows the game; opening it catches up.
@@ -80,6 +82,8 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent)
         }
     });
 }
+
+TStatsFrm::~TStatsFrm() = default;
 
 void TStatsFrm::Refresh() {
     ShowGame();
@@ -90,41 +94,41 @@ void TStatsFrm::Refresh() {
 void TStatsFrm::ShowGame() {
     const TGameStats& stats = story_.Stats();
     if (stats.NumPlayers == 0) {
-        GameLbl->setText(QStringLiteral("No game yet."));
+        ui->GameLbl->setText(QStringLiteral("No game yet."));
     } else if (IsPlayerNumber(stats.Winner)) {
-        GameLbl->setText(QStringLiteral("Game won by %1 in %2.")
-                             .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
-                                  Counted(stats.Players[stats.Winner].Turns, "turn")));
+        ui->GameLbl->setText(QStringLiteral("Game won by %1 in %2.")
+                                 .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
+                                      Counted(stats.Players[stats.Winner].Turns, "turn")));
     } else {
-        GameLbl->setText(
+        ui->GameLbl->setText(
             QStringLiteral("Game in progress: %1 played.").arg(Counted(TotalTurns(stats), "turn")));
     }
-    DrawGameChart(*ChartView->chart(), stats);
+    DrawGameChart(*ui->ChartView->chart(), stats);
 }
 
 void TStatsFrm::ShowPlayers() {
     const TGameStats& stats = story_.Stats();
-    PlayersTable->setColumnCount(stats.NumPlayers);
+    ui->PlayersTable->setColumnCount(stats.NumPlayers);
     QStringList names;
     bool chances = stats.NumPlayers > 0;
     for (int p = 1; p <= stats.NumPlayers; ++p) {
         const TPlayerStats& player = stats.Players[p];
         names << QString::fromStdString(player.Name);
         for (int row = 0; row < CountRowCount; ++row) {
-            SetCell(*PlayersTable, row, p - 1, QString::number(player.*CountRows[row].Count));
+            SetCell(*ui->PlayersTable, row, p - 1, QString::number(player.*CountRows[row].Count));
         }
-        SetCell(*PlayersTable, MeanRow, p - 1,
+        SetCell(*ui->PlayersTable, MeanRow, p - 1,
                 QLocale::c().toString(MeanBankedPerTurn(player), 'f', 1));
         const std::optional<double> chance = winChance_ ? winChance_(p) : std::nullopt;
         chances = chances && chance.has_value();
-        SetCell(*PlayersTable, ChanceRow, p - 1,
+        SetCell(*ui->PlayersTable, ChanceRow, p - 1,
                 chance ? QLocale::c().toString(*chance * 100, 'f', 1) + QStringLiteral(" %")
                        : QString());
     }
-    PlayersTable->setHorizontalHeaderLabels(names);
-    PlayersTable->setRowHidden(ChanceRow, !chances);
+    ui->PlayersTable->setHorizontalHeaderLabels(names);
+    ui->PlayersTable->setRowHidden(ChanceRow, !chances);
     for (int p = 1; p <= stats.NumPlayers; ++p) {
-        PlayersTable->horizontalHeaderItem(p - 1)->setForeground(PlayerColor(p));
+        ui->PlayersTable->horizontalHeaderItem(p - 1)->setForeground(PlayerColor(p));
     }
 }
 
@@ -137,19 +141,19 @@ void TStatsFrm::ShowRecords() {
         return a.second.Won != b.second.Won ? a.second.Won > b.second.Won
                                             : a.second.Played > b.second.Played;
     });
-    RecordsTable->setRowCount(static_cast<int>(names.size()));
+    ui->RecordsTable->setRowCount(static_cast<int>(names.size()));
     for (int row = 0; row < static_cast<int>(names.size()); ++row) {
         const auto& [name, record] = names[static_cast<std::size_t>(row)];
-        SetCell(*RecordsTable, row, 0, QString::fromStdString(name));
-        SetCell(*RecordsTable, row, 1, QString::number(record.Played));
-        SetCell(*RecordsTable, row, 2, QString::number(record.Won));
+        SetCell(*ui->RecordsTable, row, 0, QString::fromStdString(name));
+        SetCell(*ui->RecordsTable, row, 1, QString::number(record.Played));
+        SetCell(*ui->RecordsTable, row, 2, QString::number(record.Won));
     }
-    FewestTurnsLbl->setText(Feat("Fewest turns to win", records.FewestTurnsToWin, "turn", ""));
-    BestTurnLbl->setText(Feat("Best turn", records.BestTurn, "point", ""));
-    LongestGameLbl->setText(Feat("Longest game", records.LongestGame, "turn", "won by "));
-    RecordsNoteLbl->setText(keeper.NotSavedReason());
-    RecordsNoteLbl->setVisible(!keeper.NotSavedReason().isEmpty());
-    ClearRecordsBtn->setEnabled(records != TRecords{});
+    ui->FewestTurnsLbl->setText(Feat("Fewest turns to win", records.FewestTurnsToWin, "turn", ""));
+    ui->BestTurnLbl->setText(Feat("Best turn", records.BestTurn, "point", ""));
+    ui->LongestGameLbl->setText(Feat("Longest game", records.LongestGame, "turn", "won by "));
+    ui->RecordsNoteLbl->setText(keeper.NotSavedReason());
+    ui->RecordsNoteLbl->setVisible(!keeper.NotSavedReason().isEmpty());
+    ui->ClearRecordsBtn->setEnabled(records != TRecords{});
 }
 
 void TStatsFrm::ClearRecordsBtnClick() {

@@ -2,17 +2,20 @@
 // statistics, and the records across games. Modeless; it follows the game while it is open.
 #pragma once
 
-#include "ui_StatsWin.h"
-
 #include <QDialog>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace Ui {
+class TStatsFrm;
+}
 
 class TGameStory;
 
-class TStatsFrm : public QDialog, public Ui::TStatsFrm {
+class TStatsFrm : public QDialog {
     Q_OBJECT
 
 public:
@@ -20,6 +23,7 @@ public:
     using TWinChance = std::function<std::optional<double>(std::int32_t player)>;
 
     TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent = nullptr);
+    ~TStatsFrm() override;
 
     /// Shows the story as it stands now.
     void Refresh();
@@ -30,6 +34,7 @@ private:
     void ShowRecords();
     void ClearRecordsBtnClick();
 
+    std::unique_ptr<Ui::TStatsFrm> ui;
     TGameStory& story_;
     TWinChance winChance_;
 };

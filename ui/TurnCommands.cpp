@@ -1,6 +1,8 @@
 // The commands that play a game (New Game, Throw Cards and Add Points) and the window's
 // playing of each step the turn flow reports.
+#include "MainParts.h"
 #include "Mainwin.h"
+#include "ui_Mainwin.h"
 
 #include "ScoreGrid.h"
 #include "StartWin.h"
@@ -10,31 +12,32 @@ void TMainFrm::New1Click() {
         return;
     }
     // The computer waits while the player decides; a cancelled dialog lets it go on.
-    Computer.Stop();
+    parts_->Computer.Stop();
     startGame_->exec();
     if (startGame_->Cancelled) {
-        Computer.Continue();
+        parts_->Computer.Continue();
         return;
     }
     const QStringList typed = startGame_->Names();
     const TPlayerNames names = PackNames(typed[0], typed[1], typed[2], typed[3]);
     const TSeats seats = startGame_->Seats();
-    const std::string notice = computerPlayers_.SeatPlayers(seats);
+    const std::string notice = parts_->ComputerPlayers.SeatPlayers(seats);
     if (!notice.empty()) {
         ShowNotice(QString::fromStdString(notice));
     }
-    Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names, seats);
-    Computer.Continue();
+    parts_->Flow.Start(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2), names,
+                       seats);
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::ThrowCardsBtnClick() {
-    Flow.Throw();
-    Computer.Continue();
+    parts_->Flow.Throw();
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::AddScoreBtnClick() {
-    Flow.Bank();
-    Computer.Continue();
+    parts_->Flow.Bank();
+    parts_->Computer.Continue();
 }
 
 void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
@@ -48,7 +51,7 @@ void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         cardsDealt_ = !flow.BeforeFirstThrow();
         break;
     case TFlowEventKind::ClearScoreField:
-        ClearGrid(*ScoreField);
+        ClearGrid(*ui->ScoreField);
         break;
     case TFlowEventKind::ShowNames:
         ShowNames();
@@ -84,11 +87,11 @@ void TMainFrm::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
 
 void TMainFrm::ShowButtons(TPhase phase) {
     // A computer seat plays through the same commands, never through the buttons.
-    const bool person = Flow.PlayedBy(Flow.CurrentPlayer()) == TPlayedBy::Person;
-    ThrowCardsBtn->setEnabled(person &&
-                              (phase == TPhase::TurnBegins || phase == TPhase::PotPending));
-    AddScoreBtn->setEnabled(person && phase == TPhase::PotPending);
+    const bool person = parts_->Flow.PlayedBy(parts_->Flow.CurrentPlayer()) == TPlayedBy::Person;
+    ui->ThrowCardsBtn->setEnabled(person &&
+                                  (phase == TPhase::TurnBegins || phase == TPhase::PotPending));
+    ui->AddScoreBtn->setEnabled(person && phase == TPhase::PotPending);
     // A hint is there whenever the person to move can throw.
-    Hint1->setEnabled(ThrowCardsBtn->isEnabled());
+    ui->Hint1->setEnabled(ui->ThrowCardsBtn->isEnabled());
     ShowOdds();
 }

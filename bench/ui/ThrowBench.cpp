@@ -5,6 +5,7 @@
 #include "Mostrels.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -21,14 +22,15 @@ void BM_ThrowCards(benchmark::State& state) {
             box->close();
         }
     });
-    MainFrm->Flow.Start(
+    MainFrm->TurnFlow().Start(
         2, PackNames(QStringLiteral("Ann"), QStringLiteral("Bob"), QString(), QString()));
     state.counters["pictures"] = CardLibHandle != nullptr ? 1 : 0;
+    auto* throwCards = MainFrm->findChild<QPushButton*>(QStringLiteral("ThrowCardsBtn"));
     for (auto _ : state) {
-        MainFrm->ThrowCardsBtn->click();
+        throwCards->click();
         MainFrm->repaint();
     }
-    benchmark::DoNotOptimize(MainFrm->PointsToAdd);
+    benchmark::DoNotOptimize(MainFrm->TurnFlow().Pot());
     SetDrawSource({});
 }
 BENCHMARK(BM_ThrowCards)->Unit(benchmark::kMicrosecond);

@@ -6,12 +6,15 @@
 #include "BackSWin.h"
 #include "Mainwin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -95,8 +98,8 @@ protected:
             saved.CardBackFile = saved.ProgBackFile = file.toStdString();
             WriteSettings(saved);
             MainFrm->ApplySettings();
-            EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
-            EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+            EXPECT_TRUE(Child<QLabel>(MainFrm, "CardBackImg")->pixmap().isNull());
+            EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "CardBackImg"), {5, 5}), Grey);
             EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
         }
     }
@@ -115,11 +118,11 @@ protected:
 
     // The grid's cell colour well below the header, and the header's colour.
     static QColor GridCellColor() {
-        QTableWidget& grid = *MainFrm->ScoreField;
+        QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
         return ShownColor(grid, {20, grid.horizontalHeader()->height() + 60});
     }
     static QColor GridHeaderColor() {
-        QTableWidget& grid = *MainFrm->ScoreField;
+        QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
         return ShownColor(grid, {20, grid.horizontalHeader()->height() / 2});
     }
 };
@@ -128,13 +131,13 @@ protected:
 
 TEST_F(AppearanceTest, StandardSettingsShowTheDesignColours) {
     Start(TSavedOptions{});
-    EXPECT_EQ(LayerColor(*MainFrm->AppBackImg), Yellow);
+    EXPECT_EQ(LayerColor(*Child<QLabel>(MainFrm, "AppBackImg")), Yellow);
     EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
-    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
-    EXPECT_EQ(ShownColor(*MainFrm->ScoreBackImg, {5, 5}), Teal);
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "CardBackImg"), {5, 5}), Grey);
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "ScoreBackImg"), {5, 5}), Teal);
     EXPECT_EQ(GridCellColor(), Olive);
     EXPECT_EQ(GridHeaderColor(), Olive);
-    EXPECT_TRUE(MainFrm->CardBackImg->pixmap().isNull());
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "CardBackImg")->pixmap().isNull());
 }
 
 TEST_F(AppearanceTest, SavedColoursAndPicturesShowAtStartUp) {
@@ -152,10 +155,10 @@ TEST_F(AppearanceTest, SavedColoursAndPicturesShowAtStartUp) {
 
     EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::red));
     // The pictures are stretched over their whole area.
-    QLabel& cards = *MainFrm->CardBackImg;
+    QLabel& cards = *Child<QLabel>(MainFrm, "CardBackImg");
     EXPECT_EQ(ShownColor(cards, {3, 3}), QColor(Qt::blue));
     EXPECT_EQ(ShownColor(cards, {cards.width() - 3, cards.height() - 3}), QColor(Qt::green));
-    QLabel& score = *MainFrm->ScoreBackImg;
+    QLabel& score = *Child<QLabel>(MainFrm, "ScoreBackImg");
     EXPECT_EQ(ShownColor(score, {3, score.height() - 3}), QColor(Qt::magenta));
     EXPECT_EQ(ShownColor(score, {score.width() - 3, 3}), QColor(Qt::cyan));
     EXPECT_EQ(GridCellColor(), QColor(Qt::green));
@@ -171,7 +174,7 @@ TEST_F(AppearanceTest, StandardBoxWinsOverAChosenBackground) {
     saved.ScoreBackColor1 = saved.ScoreBackColor2 = 0x00FF00;
     Start(saved);
     EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), Yellow);
-    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "CardBackImg"), {5, 5}), Grey);
     EXPECT_EQ(GridCellColor(), Olive);
 }
 
@@ -218,16 +221,18 @@ TEST_F(AppearanceTest, LargePictureIsDecodedAtTheShownSizeAndKeptUntilTheFileCha
     saved.ProgBackKind = saved.CardBackKind = saved.PlScoreBackKind = 2;
     saved.ProgBackFile = saved.CardBackFile = saved.PlScoreBackFile = photo.toStdString();
     Start(saved);
-    QLabel* const layers[] = {MainFrm->AppBackImg, MainFrm->CardBackImg, MainFrm->ScoreBackImg};
+    QLabel* const layers[] = {Child<QLabel>(MainFrm, "AppBackImg"),
+                              Child<QLabel>(MainFrm, "CardBackImg"),
+                              Child<QLabel>(MainFrm, "ScoreBackImg")};
     for (QLabel* layer : layers) {
         SCOPED_TRACE(layer->objectName().toStdString());
         EXPECT_EQ(layer->pixmap().size(), layer->size());
         EXPECT_EQ(ShownColor(*layer, {3, layer->height() - 3}), QColor(Qt::blue));
         EXPECT_EQ(ShownColor(*layer, {layer->width() - 3, 3}), QColor(Qt::green));
     }
-    const qint64 decoded = MainFrm->CardBackImg->pixmap().cacheKey();
+    const qint64 decoded = Child<QLabel>(MainFrm, "CardBackImg")->pixmap().cacheKey();
     MainFrm->ApplySettings();
-    EXPECT_EQ(MainFrm->CardBackImg->pixmap().cacheKey(), decoded);
+    EXPECT_EQ(Child<QLabel>(MainFrm, "CardBackImg")->pixmap().cacheKey(), decoded);
 
     // The same name now holds another picture, with a later modification time.
     ASSERT_TRUE(QFile::remove(photo));
@@ -238,7 +243,7 @@ TEST_F(AppearanceTest, LargePictureIsDecodedAtTheShownSizeAndKeptUntilTheFileCha
                                     QFileDevice::FileModificationTime));
     changed.close();
     MainFrm->ApplySettings();
-    QLabel& cards = *MainFrm->CardBackImg;
+    QLabel& cards = *Child<QLabel>(MainFrm, "CardBackImg");
     EXPECT_NE(cards.pixmap().cacheKey(), decoded);
     EXPECT_EQ(ShownColor(cards, {3, 3}), QColor(Qt::magenta));
     EXPECT_EQ(ShownColor(cards, {cards.width() - 3, cards.height() - 3}), QColor(Qt::cyan));
@@ -253,8 +258,9 @@ TEST_F(AppearanceTest, CustomCardsAndTheBackShowInPlay) {
     Start(saved);
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    QLabel* const cards[] = {MainFrm->Card1, MainFrm->Card2, MainFrm->Card3, MainFrm->Card4,
-                             MainFrm->Card5};
+    QLabel* const cards[] = {Child<QLabel>(MainFrm, "Card1"), Child<QLabel>(MainFrm, "Card2"),
+                             Child<QLabel>(MainFrm, "Card3"), Child<QLabel>(MainFrm, "Card4"),
+                             Child<QLabel>(MainFrm, "Card5")};
     for (QLabel* card : cards) {
         EXPECT_EQ(Shown(*card), Library(55)) << "face down before the first throw";
     }
@@ -275,11 +281,11 @@ TEST_F(AppearanceTest, StandardCardsAndAnUnknownBackShowTheStandardPictures) {
     Start(saved);
     StartGame({"Ann", "Bob"});
     driver.TakeBoxes();
-    EXPECT_EQ(Shown(*MainFrm->Card3), Library(63));
+    EXPECT_EQ(Shown(*Child<QLabel>(MainFrm, "Card3")), Library(63));
     deal.Add({6, 5, 4, 2, 1});
     ClickThrow();
-    EXPECT_EQ(Shown(*MainFrm->Card1), Library(6));
-    EXPECT_EQ(Shown(*MainFrm->Card5), Library(1));
+    EXPECT_EQ(Shown(*Child<QLabel>(MainFrm, "Card1")), Library(6));
+    EXPECT_EQ(Shown(*Child<QLabel>(MainFrm, "Card5")), Library(1));
 }
 
 // Colours chosen in the dialog show as soon as it closes. The card background colour is not
@@ -302,14 +308,14 @@ TEST_F(AppearanceTest, DialogChoicesShowWhenItClosesAndUnsavedColourAfterRestart
         QTest::mouseClick(dialog.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
     });
-    MainFrm->Environment1->trigger();
-    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), QColor(Qt::darkRed));
+    Child<QAction>(MainFrm, "Environment1")->trigger();
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "CardBackImg"), {5, 5}), QColor(Qt::darkRed));
     EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::darkRed));
-    EXPECT_EQ(ShownColor(*MainFrm->ScoreBackImg, {5, 5}), Teal);
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "ScoreBackImg"), {5, 5}), Teal);
 
     Restart();
     EXPECT_EQ(ShownColor(*MainFrm->centralWidget(), {5, 5}), QColor(Qt::darkRed));
-    EXPECT_EQ(ShownColor(*MainFrm->CardBackImg, {5, 5}), Grey);
+    EXPECT_EQ(ShownColor(*Child<QLabel>(MainFrm, "CardBackImg"), {5, 5}), Grey);
 }
 
 TEST_F(AppearanceTest, CardPictureNumbersFollowTheChoices) {
@@ -432,10 +438,18 @@ TEST_P(LabelsOnBackgroundsTest, EveryLabelReads) {
         QColor Design;
     };
     const std::vector<OnLayer> labels = {
-        {MainFrm->Label4, Yellow},    {MainFrm->PlayerName, Yellow}, {MainFrm->Label5, Yellow},
-        {MainFrm->StatusLbl, Yellow}, {MainFrm->Label6, Yellow},     {MainFrm->Card1Held, Grey},
-        {MainFrm->Label1, Teal},      {MainFrm->Label2, Teal},       {MainFrm->Label3, Teal},
-        {MainFrm->ScoreLbl, Teal},    {MainFrm->MinusesCount, Teal}, {MainFrm->ScoreToAdd, Teal},
+        {Child<QLabel>(MainFrm, "Label4"), Yellow},
+        {Child<QLabel>(MainFrm, "PlayerName"), Yellow},
+        {Child<QLabel>(MainFrm, "Label5"), Yellow},
+        {Child<QLabel>(MainFrm, "StatusLbl"), Yellow},
+        {Child<QLabel>(MainFrm, "Label6"), Yellow},
+        {Child<QLabel>(MainFrm, "Card1Held"), Grey},
+        {Child<QLabel>(MainFrm, "Label1"), Teal},
+        {Child<QLabel>(MainFrm, "Label2"), Teal},
+        {Child<QLabel>(MainFrm, "Label3"), Teal},
+        {Child<QLabel>(MainFrm, "ScoreLbl"), Teal},
+        {Child<QLabel>(MainFrm, "MinusesCount"), Teal},
+        {Child<QLabel>(MainFrm, "ScoreToAdd"), Teal},
     };
     for (const OnLayer& on : labels) {
         SCOPED_TRACE(on.Label->objectName().toStdString());

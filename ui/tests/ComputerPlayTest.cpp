@@ -1,13 +1,15 @@
 // Seats played by the computer: choosing them, watching them play through the same commands,
 // their boxes closing by themselves, stopping them, and the speed kept in the settings file.
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "AppForms.h"
+#include "ComputerPlayers.h"
+#include "ComputerTurns.h"
 #include "Mainwin.h"
 #include "MsgForm.h"
 #include "StartWin.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ bool BankAtOnce(const TTurnFlow&) {
     return true;
 }
 
-QComboBox* Choice(TStartGameFrm& dialog, int seat) {
+QComboBox* Choice(QWidget& dialog, int seat) {
     QComboBox* choices[] = {
         Child<QComboBox>(&dialog, "PlayedBy1"), Child<QComboBox>(&dialog, "PlayedBy2"),
         Child<QComboBox>(&dialog, "PlayedBy3"), Child<QComboBox>(&dialog, "PlayedBy4")};
@@ -37,34 +39,34 @@ class ComputerPlayTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        MainFrm->Computer.SetChooser(BankAtOnce);
+        MainFrm->ComputerTurns().SetChooser(BankAtOnce);
         // Moves follow at once; the computer's boxes stay long enough for the driver to read.
-        MainFrm->Computer.SetPace({1, 60000});
+        MainFrm->ComputerTurns().SetPace({1, 60000});
     }
 
     // New Game with Ann at seat 1 and the computer at seat 2.
     void StartAgainstComputer() {
-        driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+        driver.OnNewGameDialog([](QWidget& dialog) {
             ClickNumOfPlayers(dialog, 0);
             Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
             Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
             Choice(dialog, 2)->setCurrentIndex(2);
             QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
         });
-        MainFrm->New1->trigger();
+        Child<QAction>(MainFrm, "New1")->trigger();
     }
 
     static bool WaitForTurnOf(int player) {
         return QTest::qWaitFor([player] {
-            return GetCurPlayer() == player && !MainFrm->Computer.Planned() &&
-                   !MainFrm->Computer.Moving();
+            return GetCurPlayer() == player && !MainFrm->ComputerTurns().Planned() &&
+                   !MainFrm->ComputerTurns().Moving();
         });
     }
 };
 
 TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
     std::vector<QString> first;
-    driver.OnNewGameDialog([&first](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&first](QWidget& dialog) {
         for (int seat = 1; seat <= 4; ++seat) {
             first.push_back(Choice(dialog, seat)->currentText());
         }
@@ -79,29 +81,30 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
         EXPECT_FALSE(Choice(dialog, 3)->isEnabled()) << "a seat's choice follows its name field";
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(first, std::vector<QString>(4, QStringLiteral("Person")));
 
     QString kept;
-    driver.OnNewGameDialog([&kept](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&kept](QWidget& dialog) {
         kept = Choice(dialog, 3)->currentText();
         EXPECT_EQ(Choice(dialog, 3)->count(), 4);
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(kept, QStringLiteral("Computer (Expert)"));
-    EXPECT_FALSE(MainFrm->Computer.Planned());
+    EXPECT_FALSE(MainFrm->ComputerTurns().Planned());
 }
 
 TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurnBack) {
     StartAgainstComputer();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
 
     std::vector<bool> buttonsAtBoxes;
     driver.OnEveryBox([&](const ShownBox&) {
-        buttonsAtBoxes.push_back(MainFrm->ThrowCardsBtn->isEnabled() ||
-                                 MainFrm->AddScoreBtn->isEnabled() || MainFrm->Hint1->isEnabled());
+        buttonsAtBoxes.push_back(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled() ||
+                                 Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled() ||
+                                 Child<QAction>(MainFrm, "Hint1")->isEnabled());
     });
     deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
     deal.Add({1, 1, 1, 1, 1}); // Bob: 300, banked at once
@@ -112,14 +115,14 @@ TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurn
         << "the buttons and the hint are off from Bob's turn on, and on again for Ann";
     EXPECT_EQ(GetScore(2), 300);
     EXPECT_EQ(deal.Remaining(), 0u);
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
 }
 
 TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits) {
     StartAgainstComputer();
     driver.TakeBoxes();
-    MainFrm->Computer.SetPace({1, 5});
+    MainFrm->ComputerTurns().SetPace({1, 5});
     GiveTotal(2, 900);
     deal.Add({2, 3, 4, 6, 2}); // Ann: nothing; her own boxes wait for her (the driver's OK)
     deal.Add({2, 3, 4, 6, 2}); // Bob: nothing
@@ -151,61 +154,63 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
         }
     });
     ASSERT_TRUE(QTest::qWaitFor([] {
-        return MainFrm->Flow.Phase() == TPhase::GameWon && ModalDriver::OpenBox() == nullptr;
+        return MainFrm->TurnFlow().Phase() == TPhase::GameWon && ModalDriver::OpenBox() == nullptr;
     }));
     EXPECT_TRUE(openAfterPause) << "the winner's box waits for OK";
     driver.TakeBoxes();
-    EXPECT_EQ(MainFrm->Flow.Phase(), TPhase::GameWon);
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_EQ(MainFrm->TurnFlow().Phase(), TPhase::GameWon);
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
     EXPECT_EQ(deal.Remaining(), 0u);
 }
 
 TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
     StartAgainstComputer();
-    MainFrm->Computer.SetPace({60000, 60000});
+    MainFrm->ComputerTurns().SetPace({60000, 60000});
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
     driver.TakeBoxes();
-    ASSERT_TRUE(MainFrm->Computer.Planned()) << "Bob's first move waits for its pause";
+    ASSERT_TRUE(MainFrm->ComputerTurns().Planned()) << "Bob's first move waits for its pause";
 
     bool plannedDuringDialog = true;
-    driver.OnNewGameDialog([&](TStartGameFrm& dialog) {
-        plannedDuringDialog = MainFrm->Computer.Planned();
+    driver.OnNewGameDialog([&](QWidget& dialog) {
+        plannedDuringDialog = MainFrm->ComputerTurns().Planned();
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_FALSE(plannedDuringDialog);
-    EXPECT_TRUE(MainFrm->Computer.Planned()) << "a cancelled new game lets the computer go on";
+    EXPECT_TRUE(MainFrm->ComputerTurns().Planned())
+        << "a cancelled new game lets the computer go on";
 
     StartGame({"Cy", "Di"});
     driver.TakeBoxes();
-    EXPECT_FALSE(MainFrm->Computer.Planned()) << "two people now: nothing of the old game runs";
+    EXPECT_FALSE(MainFrm->ComputerTurns().Planned())
+        << "two people now: nothing of the old game runs";
 
     StartAgainstComputer();
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
     driver.TakeBoxes();
-    ASSERT_TRUE(MainFrm->Computer.Planned());
+    ASSERT_TRUE(MainFrm->ComputerTurns().Planned());
     MainFrm->close();
-    EXPECT_FALSE(MainFrm->Computer.Planned());
+    EXPECT_FALSE(MainFrm->ComputerTurns().Planned());
 }
 
 using ComputerSpeedTest = MainWindowInFolderTest;
 
 TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {
-    EXPECT_TRUE(MainFrm->Normal1->isChecked()) << "no settings file: Normal";
-    EXPECT_EQ(MainFrm->Computer.Pace().MoveMs, PaceOf(TComputerSpeed::Normal).MoveMs);
+    EXPECT_TRUE(Child<QAction>(MainFrm, "Normal1")->isChecked()) << "no settings file: Normal";
+    EXPECT_EQ(MainFrm->ComputerTurns().Pace().MoveMs, PaceOf(TComputerSpeed::Normal).MoveMs);
 
-    MainFrm->Fast1->trigger();
-    EXPECT_TRUE(MainFrm->Fast1->isChecked());
-    EXPECT_FALSE(MainFrm->Normal1->isChecked());
-    EXPECT_EQ(MainFrm->Computer.Pace().MoveMs, PaceOf(TComputerSpeed::Fast).MoveMs);
+    Child<QAction>(MainFrm, "Fast1")->trigger();
+    EXPECT_TRUE(Child<QAction>(MainFrm, "Fast1")->isChecked());
+    EXPECT_FALSE(Child<QAction>(MainFrm, "Normal1")->isChecked());
+    EXPECT_EQ(MainFrm->ComputerTurns().Pace().MoveMs, PaceOf(TComputerSpeed::Fast).MoveMs);
     EXPECT_TRUE(SettingsText().contains(QStringLiteral("[Computer]\r\nSpeed=Fast")))
         << SettingsText().toStdString();
 
     DestroyForms();
     StartApplication();
-    EXPECT_TRUE(MainFrm->Fast1->isChecked()) << "kept across a restart";
+    EXPECT_TRUE(Child<QAction>(MainFrm, "Fast1")->isChecked()) << "kept across a restart";
 
     // An unknown word reads as Normal.
     QFile file(QStringLiteral("QEM.INI"));
@@ -214,7 +219,7 @@ TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {
     file.close();
     DestroyForms();
     StartApplication();
-    EXPECT_TRUE(MainFrm->Normal1->isChecked());
+    EXPECT_TRUE(Child<QAction>(MainFrm, "Normal1")->isChecked());
 }
 
 // The window's own computer players, as a person meets them.
@@ -222,17 +227,17 @@ class ComputerPlayersTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        MainFrm->Computer.SetPace({1, 60000});
+        MainFrm->ComputerTurns().SetPace({1, 60000});
     }
     void StartWith(int seat2) {
-        driver.OnNewGameDialog([seat2](TStartGameFrm& dialog) {
+        driver.OnNewGameDialog([seat2](QWidget& dialog) {
             ClickNumOfPlayers(dialog, 0);
             Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
             Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
             Choice(dialog, 2)->setCurrentIndex(seat2);
             QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
         });
-        MainFrm->New1->trigger();
+        Child<QAction>(MainFrm, "New1")->trigger();
     }
 };
 
@@ -244,15 +249,15 @@ TEST_F(ComputerPlayersTest, EachStrengthPlaysItsTurnThroughToTheNextPlayer) {
         deal.Add({2, 3, 4, 6, 2}); // Bob: nothing either, whatever he would choose
         ClickThrow();
         ASSERT_TRUE(QTest::qWaitFor([] {
-            return GetCurPlayer() == 1 && !MainFrm->Computer.Planned() &&
-                   !MainFrm->Computer.Moving();
+            return GetCurPlayer() == 1 && !MainFrm->ComputerTurns().Planned() &&
+                   !MainFrm->ComputerTurns().Moving();
         })) << "strength "
             << strength;
         const Boxes boxes = driver.TakeBoxes();
         ASSERT_GE(boxes.size(), 4u);
         EXPECT_EQ(boxes.back(), Turn("Ann")) << "strength " << strength;
         EXPECT_EQ(deal.Remaining(), 0u);
-        EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+        EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
     }
 }
 

@@ -4,17 +4,24 @@
 #include "MainWindowFixture.h"
 
 #include "AppForms.h"
+#include "ComputerTurns.h"
 #include "GameFile.h"
+#include "GameFileChooser.h"
+#include "GameStats.h"
 #include "Mainwin.h"
 #include "SampleSnapshot.h"
 #include "ScoreGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,24 +67,28 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 Screen ScreenNow() {
     Screen screen;
-    screen.Texts << MainFrm->PlayerName->text() << MainFrm->StatusLbl->text()
-                 << MainFrm->ScoreLbl->text() << MainFrm->MinusesCount->text()
-                 << MainFrm->ScoreToAdd->text();
+    screen.Texts << Child<QLabel>(MainFrm, "PlayerName")->text()
+                 << Child<QLabel>(MainFrm, "StatusLbl")->text()
+                 << Child<QLabel>(MainFrm, "ScoreLbl")->text()
+                 << Child<QLabel>(MainFrm, "MinusesCount")->text()
+                 << Child<QLabel>(MainFrm, "ScoreToAdd")->text();
     for (int column = 0; column < MaxPlayers; ++column) {
         for (int row = 0; row <= 12; ++row) {
-            screen.Texts << GridCell(*MainFrm->ScoreField, column, row);
+            screen.Texts << GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), column, row);
         }
     }
-    for (QLabel* card :
-         {MainFrm->Card1, MainFrm->Card2, MainFrm->Card3, MainFrm->Card4, MainFrm->Card5}) {
+    for (QLabel* card : {Child<QLabel>(MainFrm, "Card1"), Child<QLabel>(MainFrm, "Card2"),
+                         Child<QLabel>(MainFrm, "Card3"), Child<QLabel>(MainFrm, "Card4"),
+                         Child<QLabel>(MainFrm, "Card5")}) {
         screen.Cards.push_back(card->pixmap().toImage());
     }
-    for (QLabel* held : {MainFrm->Card1Held, MainFrm->Card2Held, MainFrm->Card3Held,
-                         MainFrm->Card4Held, MainFrm->Card5Held}) {
+    for (QLabel* held : {Child<QLabel>(MainFrm, "Card1Held"), Child<QLabel>(MainFrm, "Card2Held"),
+                         Child<QLabel>(MainFrm, "Card3Held"), Child<QLabel>(MainFrm, "Card4Held"),
+                         Child<QLabel>(MainFrm, "Card5Held")}) {
         screen.Held << held->isVisibleTo(MainFrm);
     }
-    screen.ThrowOn = MainFrm->ThrowCardsBtn->isEnabled();
-    screen.AddOn = MainFrm->AddScoreBtn->isEnabled();
+    screen.ThrowOn = Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled();
+    screen.AddOn = Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled();
     return screen;
 }
 
@@ -100,14 +111,16 @@ protected:
         qputenv("XDG_DATA_HOME", oldDataHome);
     }
 
-    void UseScriptedChooser() { MainFrm->FileChooser = std::make_unique<ScriptedChooser>(answers); }
+    void UseScriptedChooser() {
+        MainFrm->UseFileChooser(std::make_unique<ScriptedChooser>(answers));
+    }
 
     // The program closed and started again, as the player does it.
     void Restart() {
         MainFrm->close();
         DestroyForms();
         StartApplication();
-        MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
+        MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
         UseScriptedChooser();
     }
 
@@ -117,11 +130,11 @@ protected:
     }
     void Save(const QString& name) {
         answers->push_back(name);
-        MainFrm->Save1->trigger();
+        Child<QAction>(MainFrm, "Save1")->trigger();
     }
     void Load(const QString& name) {
         answers->push_back(name);
-        MainFrm->Load1->trigger();
+        Child<QAction>(MainFrm, "Load1")->trigger();
     }
     // A game of three in Bob's turn, with 15 points pending and an Ace and a Five held.
     void PlayToAPendingPot() {
@@ -141,17 +154,17 @@ protected:
 };
 
 TEST_F(GameFileMenuTest, SaveWithoutAGameSaysSoAndWritesNothing) {
-    MainFrm->Save1->trigger();
+    Child<QAction>(MainFrm, "Save1")->trigger();
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{{Title, "There is no game in progress to save."}}));
     EXPECT_TRUE(QDir(files.path()).isEmpty());
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
 }
 
 TEST_F(GameFileMenuTest, ALoadedGameShowsExactlyWhereItWasSavedAndPlaysOn) {
     PlayToAPendingPot();
     const Screen saved = ScreenNow();
-    const std::optional<TGameSnapshot> game = MainFrm->Flow.Snapshot();
-    const TCardHand hand = MainFrm->Hand;
+    const std::optional<TGameSnapshot> game = MainFrm->TurnFlow().Snapshot();
+    const TCardHand hand = MainFrm->TurnFlow().Hand();
     ASSERT_TRUE(saved.AddOn);
     Save(File("bob.jorvalen"));
     EXPECT_TRUE(driver.TakeBoxes().empty());
@@ -165,13 +178,13 @@ TEST_F(GameFileMenuTest, ALoadedGameShowsExactlyWhereItWasSavedAndPlaysOn) {
     Load(File("bob.jorvalen"));
     EXPECT_TRUE(driver.TakeBoxes().empty());
     EXPECT_EQ(ScreenNow(), saved);
-    EXPECT_EQ(MainFrm->Flow.Snapshot(), game);
-    EXPECT_EQ(MainFrm->Hand, hand);
-    EXPECT_EQ(MainFrm->PointsToAdd, 15);
+    EXPECT_EQ(MainFrm->TurnFlow().Snapshot(), game);
+    EXPECT_EQ(MainFrm->TurnFlow().Hand(), hand);
+    EXPECT_EQ(MainFrm->TurnFlow().Pot(), 15);
 
     deal.Add({5, 5, 5}); // Bob throws the three free cards: 50 more
     ClickThrow();
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "65");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "65");
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
 
@@ -184,7 +197,7 @@ TEST_F(GameFileMenuTest, AGameComesBackWithItsStatistics) {
     deal.Add({2, 3, 4, 6, 6}); // Bob's zero throw
     ClickThrow();
     driver.TakeBoxes();
-    const TGameStats saved = MainFrm->Story.Stats();
+    const TGameStats saved = MainFrm->GameStats();
     ASSERT_EQ(saved.Players[1].Banks, 1);
     ASSERT_EQ(saved.Players[2].ZeroThrows, 1);
     Save(File("stats.jorvalen"));
@@ -192,10 +205,10 @@ TEST_F(GameFileMenuTest, AGameComesBackWithItsStatistics) {
 
     StartGame({"Eve", "Fay"});
     driver.TakeBoxes();
-    ASSERT_NE(MainFrm->Story.Stats(), saved);
+    ASSERT_NE(MainFrm->GameStats(), saved);
     Load(File("stats.jorvalen"));
     EXPECT_TRUE(driver.TakeBoxes().empty());
-    EXPECT_EQ(MainFrm->Story.Stats(), saved);
+    EXPECT_EQ(MainFrm->GameStats(), saved);
 }
 
 TEST_F(GameFileMenuTest, AGameSavedBeforeItsFirstThrowComesBackFaceDown) {
@@ -236,7 +249,7 @@ TEST_F(GameFileMenuTest, ABadFileIsAnsweredWithItsFaultAndTheGameStaysAsItWas) {
                                  .arg(files.path())}}));
     EXPECT_EQ(ScreenNow(), before);
     EXPECT_EQ(GameState, game);
-    EXPECT_EQ(MainFrm->PointsToAdd, 15);
+    EXPECT_EQ(MainFrm->TurnFlow().Pot(), 15);
 }
 
 TEST_F(GameFileMenuTest, CancelledDialogsChangeNothing) {
@@ -271,18 +284,20 @@ TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
     TGameSnapshot game = SampleSnapshot();
     game.Players.pop_back();
     ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");
-    MainFrm->Computer.SetChooser([](const TTurnFlow&) { return false; }); // throws on
-    MainFrm->Computer.SetPace({1, 60000});
+    MainFrm->ComputerTurns().SetChooser([](const TTurnFlow&) { return false; }); // throws on
+    MainFrm->ComputerTurns().SetPace({1, 60000});
 
     Load(File("bob.jorvalen"));
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled()) << "the computer's turn";
-    EXPECT_TRUE(MainFrm->Computer.Planned());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled())
+        << "the computer's turn";
+    EXPECT_TRUE(MainFrm->ComputerTurns().Planned());
     deal.Add({2, 3, 4}); // Bob's zero throw: the turn comes back to Ann
     ASSERT_TRUE(QTest::qWaitFor([] {
-        return GetCurPlayer() == 1 && !MainFrm->Computer.Planned() && !MainFrm->Computer.Moving();
+        return GetCurPlayer() == 1 && !MainFrm->ComputerTurns().Planned() &&
+               !MainFrm->ComputerTurns().Moving();
     }));
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("You scored zero. You got a minus"), Turn("Ann")}));
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
 }
 
 TEST_F(GameFileMenuTest, CtrlSAndCtrlOReachSaveAndLoad) {
@@ -306,7 +321,7 @@ TEST_F(GameFileMenuTest, ThePlatformDialogsSaveAndLoadInTheChosenFile) {
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
     const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
-    MainFrm->FileChooser = MakeDialogFileChooser();
+    MainFrm->UseFileChooser(MakeDialogFileChooser());
     PlayToAPendingPot();
     const Screen saved = ScreenNow();
     // Typed without its extension: the dialog adds ".jorvalen".
@@ -324,46 +339,48 @@ TEST_F(GameFileMenuTest, ThePlatformDialogsSaveAndLoadInTheChosenFile) {
         };
     };
     driver.OnOtherDialog(answer(typed));
-    MainFrm->Save1->trigger();
+    Child<QAction>(MainFrm, "Save1")->trigger();
     EXPECT_EQ(startFolder, QDir(home.path()).filePath("Documents"));
     ASSERT_TRUE(QFile::exists(typed + ".jorvalen"));
 
     StartGame({"Eve", "Fay"});
     driver.TakeBoxes();
     driver.OnOtherDialog(answer(typed + ".jorvalen"));
-    MainFrm->Load1->trigger();
+    Child<QAction>(MainFrm, "Load1")->trigger();
     EXPECT_EQ(startFolder, files.path()) << "the next dialog starts where the last file was";
     EXPECT_EQ(ScreenNow(), saved);
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
 
 TEST_F(GameFileMenuTest, AGameLeftOpenIsKeptAndResumedOnceAfterTheNextStart) {
-    EXPECT_FALSE(MainFrm->ResumeLastGame1->isEnabled());
+    EXPECT_FALSE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
     PlayToAPendingPot();
     const Screen left = ScreenNow();
-    const std::optional<TGameSnapshot> game = MainFrm->Flow.Snapshot();
+    const std::optional<TGameSnapshot> game = MainFrm->TurnFlow().Snapshot();
     Restart();
     EXPECT_TRUE(QFile::exists(KeptFile()));
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled()) << "start-up shows no game";
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Player 1");
-    EXPECT_TRUE(MainFrm->ResumeLastGame1->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled())
+        << "start-up shows no game";
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Player 1");
+    EXPECT_TRUE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
 
-    MainFrm->ResumeLastGame1->trigger();
+    Child<QAction>(MainFrm, "ResumeLastGame1")->trigger();
     EXPECT_TRUE(driver.TakeBoxes().empty());
     EXPECT_EQ(ScreenNow(), left);
-    EXPECT_EQ(MainFrm->Flow.Snapshot(), game);
-    EXPECT_FALSE(MainFrm->ResumeLastGame1->isEnabled()) << "a kept game is resumed once";
+    EXPECT_EQ(MainFrm->TurnFlow().Snapshot(), game);
+    EXPECT_FALSE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled())
+        << "a kept game is resumed once";
     EXPECT_FALSE(QFile::exists(KeptFile()));
 
     // Left open again, it is kept again.
     Restart();
-    EXPECT_TRUE(MainFrm->ResumeLastGame1->isEnabled());
+    EXPECT_TRUE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
 }
 
 TEST_F(GameFileMenuTest, ClosingWithoutAGameInProgressKeepsNothing) {
     Restart();
     EXPECT_FALSE(QFile::exists(KeptFile()));
-    EXPECT_FALSE(MainFrm->ResumeLastGame1->isEnabled());
+    EXPECT_FALSE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
 }
 
 TEST_F(GameFileMenuTest, AKeptGameThatCannotBeReadIsReportedOnceAndSetAside) {
@@ -374,8 +391,8 @@ TEST_F(GameFileMenuTest, AKeptGameThatCannotBeReadIsReportedOnceAndSetAside) {
                "ELF garbage");
     kept.close();
     Restart();
-    ASSERT_TRUE(MainFrm->ResumeLastGame1->isEnabled());
-    MainFrm->ResumeLastGame1->trigger();
+    ASSERT_TRUE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
+    Child<QAction>(MainFrm, "ResumeLastGame1")->trigger();
     const Boxes boxes = driver.TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].Message.startsWith("The last game cannot be resumed.\n\nline 1: this is "
@@ -383,8 +400,8 @@ TEST_F(GameFileMenuTest, AKeptGameThatCannotBeReadIsReportedOnceAndSetAside) {
         << boxes[0].Message.toStdString();
     EXPECT_TRUE(boxes[0].Message.endsWith(
         QStringLiteral("\n\nThe file was set aside as \"%1.bad\".").arg(KeptFile())));
-    EXPECT_FALSE(MainFrm->ResumeLastGame1->isEnabled());
+    EXPECT_FALSE(Child<QAction>(MainFrm, "ResumeLastGame1")->isEnabled());
     EXPECT_FALSE(QFile::exists(KeptFile()));
     EXPECT_TRUE(QFile::exists(KeptFile() + ".bad"));
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled()) << "still no game";
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled()) << "still no game";
 }

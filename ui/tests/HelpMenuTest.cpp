@@ -1,6 +1,5 @@
 // The Help menu through the real windows: the rules window and the two about boxes.
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "GameSyst.h"
 #include "Mainwin.h"
@@ -8,6 +7,7 @@
 #include "RulesText.h"
 #include "RulesWin.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -39,7 +39,7 @@ protected:
             shown = Child<QTextBrowser>(rules, "RulesText")->toPlainText();
             QTest::mouseClick(Child<QPushButton>(rules, "CloseBtn"), Qt::LeftButton);
         });
-        MainFrm->Rules1->trigger();
+        Child<QAction>(MainFrm, "Rules1")->trigger();
         return shown;
     }
 };
@@ -79,7 +79,7 @@ TEST_F(HelpMenuTest, EveryBankingExampleOfTheRulesIsWhatTheGameDoes) {
 }
 
 TEST_F(HelpMenuTest, AboutJorvalenShowsVersionAndLicence) {
-    MainFrm->AboutJorvalen1->trigger();
+    Child<QAction>(MainFrm, "AboutJorvalen1")->trigger();
     const Boxes boxes = driver.TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Caption, "About Jorvalen");
@@ -90,9 +90,9 @@ TEST_F(HelpMenuTest, AboutJorvalenShowsVersionAndLicence) {
 
 TEST_F(HelpMenuTest, AboutMostrelTellsWhetherTheLibraryIsLoaded) {
     CloseCardLib();
-    MainFrm->AboutMostrel1->trigger();
+    Child<QAction>(MainFrm, "AboutMostrel1")->trigger();
     ASSERT_TRUE(OpenCardLib(MOSTREL_LIBRARY_PATH));
-    MainFrm->AboutMostrel1->trigger();
+    Child<QAction>(MainFrm, "AboutMostrel1")->trigger();
 
     const Boxes boxes = driver.TakeBoxes();
     ASSERT_EQ(boxes.size(), 2u);

@@ -7,9 +7,11 @@
 #include "Hint.h"
 #include "Mainwin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,7 +53,7 @@ TEST_F(HintMenuTest, CtrlHExplainsTheNextThrowTheGatesAndTheAdvice) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     deal.Add({5, 2, 3, 4, 6}); // a single Five: 5 points, four cards left
     ClickThrow();
-    ASSERT_TRUE(MainFrm->Hint1->isEnabled());
+    ASSERT_TRUE(Child<QAction>(MainFrm, "Hint1")->isEnabled());
 
     const QStringList lines = BoxLinesAfter("Ctrl+H");
     ASSERT_EQ(lines.size(), 12) << lines.join(u'\n').toStdString();
@@ -65,7 +67,7 @@ TEST_F(HintMenuTest, CtrlHExplainsTheNextThrowTheGatesAndTheAdvice) {
     EXPECT_TRUE(lines[10].startsWith("  - Throw Cards: ")) << lines[10].toStdString();
     // The tests run without the Expert's table beside them.
     EXPECT_EQ(lines[11], "(The Expert's table is not available, so the advice weighs points.)");
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "5") << "a hint changes nothing";
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "5") << "a hint changes nothing";
 }
 
 TEST_F(HintMenuTest, AtTheStartOfATurnTheHintSaysWhatTheGateAsks) {
@@ -82,13 +84,13 @@ TEST_F(HintMenuTest, AtTheStartOfATurnTheHintSaysWhatTheGateAsks) {
 }
 
 TEST_F(HintMenuTest, OnlyAPersonsTurnHasAHint) {
-    EXPECT_EQ(MainFrm->Hint1->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-    EXPECT_FALSE(MainFrm->Hint1->isEnabled()) << "no game yet";
+    EXPECT_EQ(Child<QAction>(MainFrm, "Hint1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    EXPECT_FALSE(Child<QAction>(MainFrm, "Hint1")->isEnabled()) << "no game yet";
     Press("Ctrl+H");
     EXPECT_TRUE(driver.TakeBoxes().empty());
 
     StartGame({"Ann", "Bob"});
-    EXPECT_TRUE(MainFrm->Hint1->isEnabled());
+    EXPECT_TRUE(Child<QAction>(MainFrm, "Hint1")->isEnabled());
     deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     for (int k = 0; k < 4; ++k) {
         ClickThrow();
@@ -96,17 +98,17 @@ TEST_F(HintMenuTest, OnlyAPersonsTurnHasAHint) {
     ClickAdd(); // 1200: Ann wins
     EXPECT_EQ(driver.TakeBoxes(),
               (Boxes{Turn("Ann"), {"CONGRATS !", "You have passed the final gate. You win!"}}));
-    EXPECT_FALSE(MainFrm->Hint1->isEnabled()) << "the game is over";
+    EXPECT_FALSE(Child<QAction>(MainFrm, "Hint1")->isEnabled()) << "the game is over";
     Press("Ctrl+H");
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
 
 TEST_F(OddsLineTest, OffByDefaultSoTheWindowLooksAsDesigned) {
-    EXPECT_FALSE(MainFrm->OddsLine1->isChecked());
-    EXPECT_FALSE(MainFrm->OddsLbl->isVisible());
+    EXPECT_FALSE(Child<QAction>(MainFrm, "OddsLine1")->isChecked());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "OddsLbl")->isVisible());
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    EXPECT_FALSE(MainFrm->OddsLbl->isVisible());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "OddsLbl")->isVisible());
     EXPECT_FALSE(SettingsText().contains("[Hint]")) << "nothing is written until it is switched";
 }
 
@@ -118,48 +120,52 @@ TEST_F(OddsLineTest, TheSwitchIsKeptInItsOwnSectionBesideEveryOtherSetting) {
     }
     DestroyForms();
     StartApplication();
-    MainFrm->OddsLine1->trigger();
-    EXPECT_TRUE(MainFrm->OddsLbl->isVisible());
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "OddsLbl")->isVisible());
     EXPECT_EQ(SettingsText(), "[Options]\r\nSoundEffects=0\r\n\r\n[Computer]\r\nSpeed=Fast\r\n\r\n"
                               "[Hint]\r\nOddsLine=1\r\n\r\n");
 
     DestroyForms();
     StartApplication();
-    EXPECT_TRUE(MainFrm->OddsLine1->isChecked()) << "read back at start-up";
-    EXPECT_TRUE(MainFrm->OddsLbl->isVisible());
-    EXPECT_FALSE(MainFrm->SoundOn) << "the other settings are as they were";
+    EXPECT_TRUE(Child<QAction>(MainFrm, "OddsLine1")->isChecked()) << "read back at start-up";
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "OddsLbl")->isVisible());
+    EXPECT_FALSE(MainFrm->SoundOn()) << "the other settings are as they were";
 
-    MainFrm->OddsLine1->trigger();
-    EXPECT_FALSE(MainFrm->OddsLbl->isVisible());
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "OddsLbl")->isVisible());
     EXPECT_TRUE(SettingsText().endsWith("[Hint]\r\nOddsLine=0\r\n\r\n"));
 }
 
 TEST_F(OddsLineTest, TheLineFollowsTheGame) {
-    MainFrm->OddsLine1->trigger();
-    EXPECT_EQ(MainFrm->OddsLbl->text(), "") << "no game yet";
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(), "") << "no game yet";
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    EXPECT_EQ(MainFrm->OddsLbl->text(), "Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
+              "Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
 
     deal.Add({5, 2, 3, 4, 6});
     ClickThrow();
-    EXPECT_EQ(MainFrm->OddsLbl->text(), "Zero throw with 4 cards: 15.74 %   |   Add Points "
-                                        "refused (Starting gate), 45 more needed");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
+              "Zero throw with 4 cards: 15.74 %   |   Add Points "
+              "refused (Starting gate), 45 more needed");
 
     deal.Add({1, 1, 6, 6});
     ClickThrow(); // two Aces: 25 in the pot, two cards left
-    EXPECT_EQ(MainFrm->OddsLbl->text(), "Zero throw with 2 cards: 44.44 %   |   Add Points "
-                                        "refused (Starting gate), 25 more needed");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
+              "Zero throw with 2 cards: 44.44 %   |   Add Points "
+              "refused (Starting gate), 25 more needed");
 
     deal.Add({1, 5});
     ClickThrow(); // 40 in the pot, all five scored
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow(); // 50: clear of the gate
-    EXPECT_EQ(MainFrm->OddsLbl->text(),
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
               "Zero throw with 4 cards: 15.74 %   |   Add Points accepted");
 
     deal.Add({2, 3, 4, 6});
     ClickThrow(); // nothing: Bob's turn
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("You scored zero. You got a minus"), Turn("Bob")}));
-    EXPECT_EQ(MainFrm->OddsLbl->text(), "Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
+              "Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
 }

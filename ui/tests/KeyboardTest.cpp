@@ -1,18 +1,20 @@
 // Keyboard use: the shortcuts of the menus and the two game buttons, and Enter and Escape in the
 // game's message boxes and the new-game dialog.
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "Mainwin.h"
 #include "MsgForm.h"
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,9 +61,14 @@ protected:
 
 TEST_F(KeyboardTest, MenuItemsShowTheirShortcuts) {
     const std::pair<QAction*, const char*> items[] = {
-        {MainFrm->New1, "Ctrl+N"},  {MainFrm->Save1, "Ctrl+S"},        {MainFrm->Load1, "Ctrl+O"},
-        {MainFrm->Exit1, "Ctrl+Q"}, {MainFrm->Environment1, "Ctrl+E"}, {MainFrm->Rules1, "F1"},
-        {MainFrm->Hint1, "Ctrl+H"}, {MainFrm->Statistics1, "F9"}};
+        {Child<QAction>(MainFrm, "New1"), "Ctrl+N"},
+        {Child<QAction>(MainFrm, "Save1"), "Ctrl+S"},
+        {Child<QAction>(MainFrm, "Load1"), "Ctrl+O"},
+        {Child<QAction>(MainFrm, "Exit1"), "Ctrl+Q"},
+        {Child<QAction>(MainFrm, "Environment1"), "Ctrl+E"},
+        {Child<QAction>(MainFrm, "Rules1"), "F1"},
+        {Child<QAction>(MainFrm, "Hint1"), "Ctrl+H"},
+        {Child<QAction>(MainFrm, "Statistics1"), "F9"}};
     for (const auto& [action, key] : items) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(key)))
             << action->objectName().toStdString();
@@ -72,7 +79,7 @@ TEST_F(KeyboardTest, KeysOpenNewGameOptionsAndRules) {
     EXPECT_EQ(DialogOpenedBy("Ctrl+E", "CancelBtn"), "OptionsFrm");
     EXPECT_EQ(DialogOpenedBy("F1", "CloseBtn"), "RulesFrm");
     bool newGameShown = false;
-    driver.OnNewGameDialog([&newGameShown](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([&newGameShown](QWidget& dialog) {
         newGameShown = true;
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
@@ -82,14 +89,15 @@ TEST_F(KeyboardTest, KeysOpenNewGameOptionsAndRules) {
 }
 
 TEST_F(KeyboardTest, ButtonsKeepTheirCaptionsAndShowTheirKeysInTheTooltip) {
-    for (QPushButton* button : {MainFrm->ThrowCardsBtn, MainFrm->AddScoreBtn}) {
+    for (QPushButton* button : {Child<QPushButton>(MainFrm, "ThrowCardsBtn"),
+                                Child<QPushButton>(MainFrm, "AddScoreBtn")}) {
         EXPECT_FALSE(button->shortcut().isEmpty()) << button->objectName().toStdString();
         EXPECT_TRUE(button->toolTip().startsWith(button->text()));
         EXPECT_TRUE(
             button->toolTip().contains(button->shortcut().toString(QKeySequence::NativeText)));
     }
-    EXPECT_EQ(MainFrm->ThrowCardsBtn->text(), "Throw Cards");
-    EXPECT_EQ(MainFrm->AddScoreBtn->text(), "Add Points");
+    EXPECT_EQ(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->text(), "Throw Cards");
+    EXPECT_EQ(Child<QPushButton>(MainFrm, "AddScoreBtn")->text(), "Add Points");
 }
 
 TEST_F(KeyboardTest, ThrowAndAddPointsByKeyPlayATurn) {
@@ -98,10 +106,12 @@ TEST_F(KeyboardTest, ThrowAndAddPointsByKeyPlayATurn) {
 
     deal.Add({1, 1, 1, 1, 1});
     Press("Ctrl+T");
-    ASSERT_TRUE(QTest::qWaitFor([] { return MainFrm->ScoreToAdd->text() == "300"; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Child<QLabel>(MainFrm, "ScoreToAdd")->text() == "300"; }));
 
     Press("Ctrl+P");
-    ASSERT_TRUE(QTest::qWaitFor([] { return GridCell(*MainFrm->ScoreField, 0, 1) == "300"; }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 0, 1) == "300"; }));
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
 }
 

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "AppForms.h"
 #include "Mainwin.h"
 #include "StartWin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ QStringList VisibleWindows() {
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     StartApplication();
-    MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
+    MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
 }
 
 void MainWindowTest::TearDown() {
@@ -54,7 +54,7 @@ QString MainWindowInFolderTest::SettingsText() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
+void MainWindowTest::ClickNumOfPlayers(QWidget& dialog, int index) {
     QRadioButton* items[] = {Child<QRadioButton>(&dialog, "TwoPlayers"),
                              Child<QRadioButton>(&dialog, "ThreePlayers"),
                              Child<QRadioButton>(&dialog, "FourPlayers")};
@@ -64,7 +64,7 @@ void MainWindowTest::ClickNumOfPlayers(TStartGameFrm& dialog, int index) {
 }
 
 void MainWindowTest::StartGame(const QStringList& names) {
-    driver.OnNewGameDialog([names](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([names](QWidget& dialog) {
         ClickNumOfPlayers(dialog, static_cast<int>(names.size()) - 2);
         QLineEdit* fields[] = {
             Child<QLineEdit>(&dialog, "Name1"), Child<QLineEdit>(&dialog, "Name2"),
@@ -74,22 +74,22 @@ void MainWindowTest::StartGame(const QStringList& names) {
         }
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
 }
 
 void MainWindowTest::CancelNewGame() {
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
 }
 
 void MainWindowTest::ClickThrow() {
-    QTest::mouseClick(MainFrm->ThrowCardsBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(MainFrm, "ThrowCardsBtn"), Qt::LeftButton);
 }
 
 void MainWindowTest::ClickAdd() {
-    QTest::mouseClick(MainFrm->AddScoreBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(MainFrm, "AddScoreBtn"), Qt::LeftButton);
 }
 
 ShownBox MainWindowTest::Turn(const QString& name) {

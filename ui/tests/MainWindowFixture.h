@@ -13,15 +13,13 @@
 
 #include <gtest/gtest.h>
 
-class TStartGameFrm;
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     /// Picks the number of players with a click on its item, as the user would.
-    static void ClickNumOfPlayers(TStartGameFrm& dialog, int index);
+    static void ClickNumOfPlayers(QWidget& dialog, int index);
     /// New Game from the menu: the dialog gets the players' names (two to four) and OK.
     void StartGame(const QStringList& names);
     /// New Game from the menu, left with Cancel.

@@ -1,13 +1,16 @@
 // The new-game dialog: what it keeps between games, and the names it hands to the game.
 #include "MainWindowFixture.h"
-#include "ModalActions.h"
 
 #include "Mainwin.h"
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 using NewGameDialogTest = MainWindowTest;
@@ -17,8 +20,8 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     EXPECT_FALSE(StartGameFrm->Cancelled);
 
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
-        EXPECT_EQ(dialog.NumOfPlayersIndex(), 1);
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        EXPECT_TRUE(Child<QRadioButton>(&dialog, "ThreePlayers")->isChecked());
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name1")->text(), "Ann");
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name2")->text(), "Bob");
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name3")->text(), "Cy");
@@ -26,7 +29,7 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
         EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name4")->isEnabled());
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_TRUE(StartGameFrm->Cancelled);
     EXPECT_TRUE(driver.TakeBoxes().empty());
 
@@ -36,7 +39,7 @@ TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
 }
 
 TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
-    driver.OnNewGameDialog([](TStartGameFrm& dialog) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
         EXPECT_FALSE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
         ClickNumOfPlayers(dialog, 2);
         EXPECT_TRUE(Child<QLineEdit>(&dialog, "Name3")->isEnabled());
@@ -49,7 +52,7 @@ TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
         EXPECT_EQ(Child<QLineEdit>(&dialog, "Name4")->text(), "Dee");
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
-    MainFrm->New1->trigger();
+    Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Player 1")});
     EXPECT_EQ(GameState.NumPlayers, 2);
     EXPECT_EQ(GameState.PlayerNames[4], "Dee") << "a disabled field's text is handed over too";
@@ -58,8 +61,8 @@ TEST_F(NewGameDialogTest, FieldsFollowTheNumberOfPlayersAndKeepTheirTexts) {
 TEST_F(NewGameDialogTest, LongNameIsCutAndTheHeaderShowsInitials) {
     StartGame({"Alexandra", "Bo", "Z"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Alexandr")});
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Alexandr");
-    const QTableWidget& grid = *MainFrm->ScoreField;
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Alexandr");
+    const QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
     EXPECT_EQ((QStringList{GridCell(grid, 0, 0), GridCell(grid, 1, 0), GridCell(grid, 2, 0)}),
               (QStringList{"Al", "Bo", "Z"}));
 }
@@ -70,7 +73,7 @@ TEST_F(NewGameDialogTest, NameWithAccentsAndEmojiIsCutBetweenCharacters) {
     const QString cut = QString::fromUtf8("Zoë😀Ωmeg");
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn(cut)});
     EXPECT_EQ(GameState.PlayerNames[1], cut.toStdString());
-    EXPECT_EQ(GridCell(*MainFrm->ScoreField, 1, 0), QString::fromUtf8("😀😀"));
+    EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 1, 0), QString::fromUtf8("😀😀"));
 }
 
 struct CutCase {

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "Mainwin.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ protected:
             QTest::mouseClick(dialog.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
             QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
         });
-        MainFrm->Environment1->trigger();
+        Child<QAction>(MainFrm, "Environment1")->trigger();
         EXPECT_TRUE(seen) << "the options dialog opened";
     }
 
@@ -39,15 +40,15 @@ protected:
 } // namespace
 
 TEST_F(OptionsMenuTest, ClosingTheDialogRereadsTheSavedSoundSetting) {
-    EXPECT_TRUE(MainFrm->SoundOn) << "read at start-up, where a missing file means on";
+    EXPECT_TRUE(MainFrm->SoundOn()) << "read at start-up, where a missing file means on";
 
     SaveSoundSetting(false);
     EXPECT_TRUE(SavedFile().contains("SoundEffects=0\r\n"));
-    EXPECT_FALSE(MainFrm->SoundOn);
+    EXPECT_FALSE(MainFrm->SoundOn());
 
     SaveSoundSetting(true);
     EXPECT_TRUE(SavedFile().contains("SoundEffects=1\r\n"));
-    EXPECT_TRUE(MainFrm->SoundOn);
+    EXPECT_TRUE(MainFrm->SoundOn());
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
 
@@ -55,7 +56,7 @@ TEST_F(OptionsMenuTest, MissingSettingsFileReadsAsSoundOn) {
     driver.OnOtherDialog([](QWidget& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
     });
-    MainFrm->Environment1->trigger();
-    EXPECT_TRUE(MainFrm->SoundOn);
+    Child<QAction>(MainFrm, "Environment1")->trigger();
+    EXPECT_TRUE(MainFrm->SoundOn());
     EXPECT_FALSE(QFile::exists(QDir(workDir.path()).filePath("QEM.INI")));
 }

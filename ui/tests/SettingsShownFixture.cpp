@@ -35,7 +35,7 @@ void SettingsShownTest::Start(const TSavedOptions& saved) {
 void SettingsShownTest::Restart() {
     DestroyForms();
     StartApplication();
-    MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
+    MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
     OpenBuiltCardLibrary();
 }
 

@@ -6,7 +6,9 @@
 #include "Mainwin.h"
 #include "SoundSynth.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,8 +46,9 @@ protected:
     }
 
     QLabel* Card(int slot) const {
-        QLabel* const cards[] = {MainFrm->Card1, MainFrm->Card2, MainFrm->Card3, MainFrm->Card4,
-                                 MainFrm->Card5};
+        QLabel* const cards[] = {Child<QLabel>(MainFrm, "Card1"), Child<QLabel>(MainFrm, "Card2"),
+                                 Child<QLabel>(MainFrm, "Card3"), Child<QLabel>(MainFrm, "Card4"),
+                                 Child<QLabel>(MainFrm, "Card5")};
         return cards[slot - 1];
     }
 };
@@ -54,7 +57,7 @@ protected:
 
 TEST_F(SoundTest, EveryEventSoundsWhileSoundIsOn) {
     StartWithSound(true);
-    EXPECT_TRUE(MainFrm->SoundOn) << "read from the file at start-up";
+    EXPECT_TRUE(MainFrm->SoundOn()) << "read from the file at start-up";
     StartTwo();
     EXPECT_TRUE(TakeSounds().empty());
 
@@ -90,7 +93,7 @@ TEST_F(SoundTest, EveryEventSoundsWhileSoundIsOn) {
 
 TEST_F(SoundTest, NothingSoundsWhileSoundIsOff) {
     StartWithSound(false);
-    EXPECT_FALSE(MainFrm->SoundOn);
+    EXPECT_FALSE(MainFrm->SoundOn());
     StartTwo();
     deal.Add({1, 5, 2, 3, 4, 2, 3, 4});
     ClickThrow();
@@ -110,8 +113,8 @@ TEST_F(SoundTest, TurningSoundOnInTheDialogTakesEffectWhenItCloses) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("OkBtn"), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
     });
-    MainFrm->Environment1->trigger();
-    EXPECT_TRUE(MainFrm->SoundOn);
+    Child<QAction>(MainFrm, "Environment1")->trigger();
+    EXPECT_TRUE(MainFrm->SoundOn());
     StartTwo();
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
@@ -149,12 +152,12 @@ TEST_F(AnimationTest, DealtCardsShowTheBackUntilTheTurnEnds) {
     }
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
+    ASSERT_TRUE(MainFrm->CardAnimation().IsRunning());
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(Shown(*Card(k)), Library(60)) << "slot " << k << " still turning";
     }
-    MainFrm->CardAnimation.Finish();
-    EXPECT_FALSE(MainFrm->CardAnimation.IsRunning());
+    MainFrm->CardAnimation().Finish();
+    EXPECT_FALSE(MainFrm->CardAnimation().IsRunning());
     const int faces[] = {1, 2, 3, 4, 6};
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(Shown(*Card(k)), Library(faces[k - 1])) << "slot " << k;
@@ -167,7 +170,7 @@ TEST_F(AnimationTest, DealtCardsShowTheBackUntilTheTurnEnds) {
     for (int k = 2; k <= 5; ++k) {
         EXPECT_EQ(Shown(*Card(k)), Library(60)) << "slot " << k;
     }
-    MainFrm->CardAnimation.Finish();
+    MainFrm->CardAnimation().Finish();
     EXPECT_EQ(Shown(*Card(2)), Library(5));
 }
 
@@ -176,20 +179,20 @@ TEST_F(AnimationTest, DealtCardsShowTheBackUntilTheTurnEnds) {
 TEST_F(AnimationTest, ScoredShowsWhenTheTurnEnds) {
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
-    EXPECT_FALSE(MainFrm->Card1Held->isVisible()) << "the Ace is still turning";
-    MainFrm->CardAnimation.Finish();
-    EXPECT_TRUE(MainFrm->Card1Held->isVisible());
-    EXPECT_FALSE(MainFrm->Card2Held->isVisible());
+    ASSERT_TRUE(MainFrm->CardAnimation().IsRunning());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "Card1Held")->isVisible()) << "the Ace is still turning";
+    MainFrm->CardAnimation().Finish();
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "Card1Held")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "Card2Held")->isVisible());
 
     deal.Add({5, 2, 3, 4});
     ClickThrow();
-    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
-    EXPECT_TRUE(MainFrm->Card1Held->isVisible()) << "the held Ace did not turn";
-    EXPECT_FALSE(MainFrm->Card2Held->isVisible()) << "the Five is still turning";
-    MainFrm->CardAnimation.Finish();
-    EXPECT_TRUE(MainFrm->Card2Held->isVisible());
-    EXPECT_FALSE(MainFrm->Card3Held->isVisible());
+    ASSERT_TRUE(MainFrm->CardAnimation().IsRunning());
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "Card1Held")->isVisible()) << "the held Ace did not turn";
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "Card2Held")->isVisible()) << "the Five is still turning";
+    MainFrm->CardAnimation().Finish();
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "Card2Held")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "Card3Held")->isVisible());
 }
 
 // A command given while the cards turn acts at once, on the cards' true faces.
@@ -197,20 +200,20 @@ TEST_F(AnimationTest, ClicksDuringTheTurnAreNotLost) {
     GiveTotal(1, 300);
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
+    ASSERT_TRUE(MainFrm->CardAnimation().IsRunning());
     ClickAdd();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
     EXPECT_EQ(GetScore(1), 310);
-    EXPECT_FALSE(MainFrm->CardAnimation.IsRunning());
+    EXPECT_FALSE(MainFrm->CardAnimation().IsRunning());
     EXPECT_EQ(Shown(*Card(5)), Library(6));
 
     deal.Add({5, 5, 2, 3, 4});
     ClickThrow();
-    ASSERT_TRUE(MainFrm->CardAnimation.IsRunning());
+    ASSERT_TRUE(MainFrm->CardAnimation().IsRunning());
     deal.Add({6, 6, 6});
     ClickThrow(); // the two Fives are held; three Sixes come
-    MainFrm->CardAnimation.Finish();
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "70");
+    MainFrm->CardAnimation().Finish();
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "70");
     EXPECT_EQ(Shown(*Card(1)), Library(5));
     EXPECT_EQ(Shown(*Card(3)), Library(6));
 }
@@ -220,6 +223,6 @@ TEST_F(SoundTest, AnimationsOffShowTheFacesAtOnce) {
     StartTwo();
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    EXPECT_FALSE(MainFrm->CardAnimation.IsRunning());
-    EXPECT_EQ(Shown(*MainFrm->Card2), Library(2));
+    EXPECT_FALSE(MainFrm->CardAnimation().IsRunning());
+    EXPECT_EQ(Shown(*Child<QLabel>(MainFrm, "Card2")), Library(2));
 }

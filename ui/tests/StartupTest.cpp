@@ -7,8 +7,12 @@
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 TEST(StartupOrderTest, MainWindowFirstThenEachDialogHidden) {
@@ -34,47 +38,51 @@ TEST_F(StartupTest, MainWindowOpensWithNoGame) {
     EXPECT_TRUE(MainFrm->isVisible());
     EXPECT_EQ(MainFrm->centralWidget()->size(), QSize(862, 463));
     EXPECT_FALSE(StartGameFrm->isVisible());
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Player 1");
-    EXPECT_EQ(MainFrm->StatusLbl->text(), "Starting Gate (0)");
-    EXPECT_EQ((QStringList{MainFrm->ScoreLbl->text(), MainFrm->MinusesCount->text(),
-                           MainFrm->ScoreToAdd->text()}),
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Player 1");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "StatusLbl")->text(), "Starting Gate (0)");
+    EXPECT_EQ((QStringList{Child<QLabel>(MainFrm, "ScoreLbl")->text(),
+                           Child<QLabel>(MainFrm, "MinusesCount")->text(),
+                           Child<QLabel>(MainFrm, "ScoreToAdd")->text()}),
               (QStringList{"0", "0", "0"}));
-    EXPECT_TRUE(MainFrm->Card1->pixmap().isNull());
-    EXPECT_FALSE(MainFrm->Card1Held->isVisible());
-    EXPECT_EQ(GridRowCount(*MainFrm->ScoreField), GridDesignRows);
+    EXPECT_TRUE(Child<QLabel>(MainFrm, "Card1")->pixmap().isNull());
+    EXPECT_FALSE(Child<QLabel>(MainFrm, "Card1Held")->isVisible());
+    EXPECT_EQ(GridRowCount(*Child<QTableWidget>(MainFrm, "ScoreField")), GridDesignRows);
     for (int c = 0; c < GridColumns; ++c) {
-        EXPECT_EQ(GridCell(*MainFrm->ScoreField, c, 0), "") << "column " << c;
-        EXPECT_EQ(GridCell(*MainFrm->ScoreField, c, 1), "") << "column " << c;
+        EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), c, 0), "")
+            << "column " << c;
+        EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), c, 1), "")
+            << "column " << c;
     }
-    EXPECT_EQ(MainFrm->ScoreField->horizontalHeader()->defaultSectionSize(), 55);
+    EXPECT_EQ(Child<QTableWidget>(MainFrm, "ScoreField")->horizontalHeader()->defaultSectionSize(),
+              55);
 }
 
 TEST_F(StartupTest, DesignFontsFallBackToInstalledOnes) {
-    const QString labels = QFontInfo(MainFrm->ScoreLbl->font()).family();
+    const QString labels = QFontInfo(Child<QLabel>(MainFrm, "ScoreLbl")->font()).family();
     EXPECT_TRUE(labels == "Liberation Sans" || labels == "DejaVu Sans") << labels.toStdString();
-    EXPECT_EQ(MainFrm->ScoreLbl->font().pixelSize(), 16);
-    const QString grid = QFontInfo(MainFrm->ScoreField->font()).family();
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreLbl")->font().pixelSize(), 16);
+    const QString grid = QFontInfo(Child<QTableWidget>(MainFrm, "ScoreField")->font()).family();
     EXPECT_TRUE(grid == "Dancing Script" || grid == "DejaVu Serif") << grid.toStdString();
 }
 
 TEST_F(StartupTest, ExitClosesTheProgramWindow) {
-    MainFrm->Exit1->trigger();
+    Child<QAction>(MainFrm, "Exit1")->trigger();
     EXPECT_FALSE(MainFrm->isVisible());
 }
 
 TEST_F(StartupTest, ProgramBackgroundFollowsTheWindowSize) {
     MainFrm->resize(1000, 640);
     QCoreApplication::processEvents();
-    EXPECT_EQ(MainFrm->AppBackImg->geometry(), MainFrm->centralWidget()->rect());
-    EXPECT_GT(MainFrm->AppBackImg->width(), 862);
+    EXPECT_EQ(Child<QLabel>(MainFrm, "AppBackImg")->geometry(), MainFrm->centralWidget()->rect());
+    EXPECT_GT(Child<QLabel>(MainFrm, "AppBackImg")->width(), 862);
 }
 
 // The empty grid shows no current cell, also once it has the keyboard focus, which it takes as
 // the window's first control that accepts it.
 TEST_F(StartupTest, EmptyGridHighlightsNoCell) {
-    QTableWidget& grid = *MainFrm->ScoreField;
+    QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
     QApplication::setActiveWindow(MainFrm);
     grid.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(grid.hasFocus());

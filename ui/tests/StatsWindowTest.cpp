@@ -3,6 +3,7 @@
 // the user's data folder, cleared only when the player says so, and a damaged file reported
 // once and replaced only with the player's consent.
 #include "MainWindowFixture.h"
+#include "ModalDriver.h"
 
 #include "AppForms.h"
 #include "GameStory.h"
@@ -11,11 +12,16 @@
 #include "StatsChart.h"
 #include "StatsWin.h"
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,7 +55,7 @@ protected:
     }
 
     static QLineSeries* Line(TStatsFrm& window, const QString& name) {
-        for (QAbstractSeries* series : window.ChartView->chart()->series()) {
+        for (QAbstractSeries* series : Child<QChartView>(&window, "ChartView")->chart()->series()) {
             auto* line = qobject_cast<QLineSeries*>(series);
             if (line != nullptr && line->name() == name) {
                 return line;
@@ -69,7 +75,7 @@ protected:
 
     // The players' table as the user reads it: the cell of a row and a player's column.
     static QString Cell(TStatsFrm& window, const QString& row, int player) {
-        QTableWidget& table = *window.PlayersTable;
+        QTableWidget& table = *Child<QTableWidget>(&window, "PlayersTable");
         for (int r = 0; r < table.rowCount(); ++r) {
             if (table.verticalHeaderItem(r)->text() == row) {
                 return table.item(r, player - 1)->text();
@@ -81,7 +87,7 @@ protected:
 
     static std::vector<QStringList> RecordRows(TStatsFrm& window) {
         std::vector<QStringList> rows;
-        QTableWidget& table = *window.RecordsTable;
+        QTableWidget& table = *Child<QTableWidget>(&window, "RecordsTable");
         for (int r = 0; r < table.rowCount(); ++r) {
             rows.push_back(
                 {table.item(r, 0)->text(), table.item(r, 1)->text(), table.item(r, 2)->text()});
@@ -127,7 +133,7 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Statistics");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside it";
-    EXPECT_EQ(window->GameLbl->text(), "Game in progress: 1 turn played.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 1 turn played.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 300}}));
     EXPECT_EQ(PointsOf(*window, "Bob"), (Points{{0, 0}, {1, 0}}));
 
@@ -155,10 +161,11 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     EXPECT_EQ(Cell(*window, "Minuses", 1), "1");
     EXPECT_EQ(Cell(*window, "Turns", 1), "2");
     EXPECT_EQ(Cell(*window, "Mean points banked per turn", 1), "150.0");
-    EXPECT_EQ(window->GameLbl->text(), "Game in progress: 3 turns played.");
-    EXPECT_TRUE(window->PlayersTable->isRowHidden(window->PlayersTable->rowCount() - 1))
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 3 turns played.");
+    const QTableWidget* players = Child<QTableWidget>(window, "PlayersTable");
+    EXPECT_TRUE(players->isRowHidden(players->rowCount() - 1))
         << "no chance to win without the Expert's table";
-    QTest::mouseClick(window->CloseBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -167,7 +174,7 @@ TEST_F(StatsWindowTest, TheGatesLieShadedBehindTheLines) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    QChart& chart = *window->ChartView->chart();
+    QChart& chart = *Child<QChartView>(window, "ChartView")->chart();
     std::vector<std::pair<QString, std::pair<double, double>>> bands;
     for (QAbstractSeries* series : chart.series()) {
         if (auto* area = qobject_cast<QAreaSeries*>(series)) {
@@ -189,14 +196,14 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
     AnnWinsAtOnce();
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GameLbl->text(), "Game won by Ann in 1 turn.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game won by Ann in 1 turn.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 1200}}));
     EXPECT_EQ(RecordRows(*window),
               (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
-    EXPECT_EQ(window->FewestTurnsLbl->text(), "Fewest turns to win: 1 turn (Ann)");
-    EXPECT_EQ(window->BestTurnLbl->text(), "Best turn: 1200 points (Ann)");
-    EXPECT_EQ(window->LongestGameLbl->text(), "Longest game: 1 turn (won by Ann)");
-    EXPECT_FALSE(window->RecordsNoteLbl->isVisible());
+    EXPECT_EQ(Child<QLabel>(window, "FewestTurnsLbl")->text(), "Fewest turns to win: 1 turn (Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: 1200 points (Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "LongestGameLbl")->text(), "Longest game: 1 turn (won by Ann)");
+    EXPECT_FALSE(Child<QLabel>(window, "RecordsNoteLbl")->isVisible());
 
     const QString path = RecordsFilePath();
     EXPECT_TRUE(path.startsWith(dataHome.path())) << path.toStdString();
@@ -208,7 +215,7 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
     StartApplication();
     window = OpenStats();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GameLbl->text(), "No game yet.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "No game yet.");
     EXPECT_EQ(RecordRows(*window),
               (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
 }
@@ -225,17 +232,17 @@ TEST_F(StatsWindowTest, ClearRecordsAsksFirst) {
     const ShownBox question{QString::fromLatin1(AppTitle),
                             "Clear all records? This cannot be undone."};
     driver.OnQuestion(QMessageBox::No);
-    QTest::mouseClick(window->ClearRecordsBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "ClearRecordsBtn"), Qt::LeftButton);
     EXPECT_EQ(driver.TakeBoxes(), Boxes{question});
     EXPECT_EQ(RecordRows(*window).size(), 1u);
     EXPECT_EQ(ReadRecordsFile(RecordsFilePath()).Records, records);
 
     driver.OnQuestion(QMessageBox::Yes);
-    QTest::mouseClick(window->ClearRecordsBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "ClearRecordsBtn"), Qt::LeftButton);
     EXPECT_EQ(driver.TakeBoxes(), Boxes{question});
     EXPECT_TRUE(RecordRows(*window).empty());
-    EXPECT_EQ(window->BestTurnLbl->text(), "Best turn: none yet");
-    EXPECT_FALSE(window->ClearRecordsBtn->isEnabled());
+    EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: none yet");
+    EXPECT_FALSE(Child<QPushButton>(window, "ClearRecordsBtn")->isEnabled());
     EXPECT_EQ(ReadRecordsFile(RecordsFilePath()).Records, TRecords{});
 }
 
@@ -251,9 +258,9 @@ TEST_F(StatsWindowTest, ADamagedRecordsFileIsReportedOnceAndLeftAloneWithoutCons
         QStringLiteral("The records file \"%1\" cannot be read: not JSON text").arg(path)))
         << boxes[0].Message.toStdString();
     EXPECT_TRUE(boxes[0].Message.endsWith("Start new records and replace the file?"));
-    EXPECT_TRUE(window->RecordsNoteLbl->isVisible());
+    EXPECT_TRUE(Child<QLabel>(window, "RecordsNoteLbl")->isVisible());
 
-    QTest::mouseClick(window->CloseBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
     window = OpenStats();
     AnnWinsAtOnce(); // no second report
     EXPECT_EQ(RecordRows(*window), (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}))
@@ -295,10 +302,11 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     ASSERT_TRUE(flow.Start(2, names));
     TStatsFrm window(story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; });
     window.Refresh();
-    const int chanceRow = window.PlayersTable->rowCount() - 1;
-    EXPECT_EQ(window.PlayersTable->verticalHeaderItem(chanceRow)->text(), "Chance to win now");
-    EXPECT_FALSE(window.PlayersTable->isRowHidden(chanceRow));
-    EXPECT_EQ(window.PlayersTable->item(chanceRow, 0)->text(), "25.0 %");
-    EXPECT_EQ(window.PlayersTable->item(chanceRow, 1)->text(), "75.0 %");
+    const QTableWidget& players = *Child<QTableWidget>(&window, "PlayersTable");
+    const int chanceRow = players.rowCount() - 1;
+    EXPECT_EQ(players.verticalHeaderItem(chanceRow)->text(), "Chance to win now");
+    EXPECT_FALSE(players.isRowHidden(chanceRow));
+    EXPECT_EQ(players.item(chanceRow, 0)->text(), "25.0 %");
+    EXPECT_EQ(players.item(chanceRow, 1)->text(), "75.0 %");
     flow.RemoveObserver(story);
 }

@@ -5,6 +5,9 @@
 #include "Mainwin.h"
 #include "ScoreGrid.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -14,13 +17,15 @@ const QString Red = QStringLiteral("#ff0000");
 const QString Blue = QStringLiteral("#0000ff");
 
 QString Cell(int column, int row) {
-    return GridCell(*MainFrm->ScoreField, column, row);
+    return GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), column, row);
 }
 
 std::vector<bool> HeldLabels() {
-    return {MainFrm->Card1Held->isVisible(), MainFrm->Card2Held->isVisible(),
-            MainFrm->Card3Held->isVisible(), MainFrm->Card4Held->isVisible(),
-            MainFrm->Card5Held->isVisible()};
+    return {Child<QLabel>(MainFrm, "Card1Held")->isVisible(),
+            Child<QLabel>(MainFrm, "Card2Held")->isVisible(),
+            Child<QLabel>(MainFrm, "Card3Held")->isVisible(),
+            Child<QLabel>(MainFrm, "Card4Held")->isVisible(),
+            Child<QLabel>(MainFrm, "Card5Held")->isVisible()};
 }
 
 } // namespace
@@ -30,35 +35,36 @@ using TurnFlowTest = MainWindowTest;
 TEST_F(TurnFlowTest, TwoPlayersPlayAWholeGameToAWinAndStartAgain) {
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Ann");
-    EXPECT_EQ(MainFrm->StatusLbl->text(), "Starting gate (0)");
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Ann");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "StatusLbl")->text(), "Starting gate (0)");
     EXPECT_EQ(Cell(0, 0), "An");
     EXPECT_EQ(Cell(1, 0), "Bo");
 
     deal.Add({1, 1, 1, 1, 1});
     ClickThrow();
     EXPECT_TRUE(driver.TakeBoxes().empty());
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "300");
-    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "300");
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true));
 
     ClickAdd();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
     EXPECT_EQ(Cell(0, 1), "300");
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
-    EXPECT_EQ(MainFrm->ScoreLbl->text(), "0");
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0") << "the new player starts with an empty pot";
-    EXPECT_EQ(MainFrm->PointsToAdd, 0);
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Bob");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreLbl")->text(), "0");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "0")
+        << "the new player starts with an empty pot";
+    EXPECT_EQ(MainFrm->TurnFlow().Pot(), 0);
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true)) << "the banked throw stays on screen";
 
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Ann")}));
     EXPECT_EQ(HeldLabels(), std::vector<bool>(5, false));
-    EXPECT_EQ(MainFrm->StatusLbl->text(), "Free Scoring (300)");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "StatusLbl")->text(), "Free Scoring (300)");
 
     deal.Add({1, 1, 1, 1, 1});
     ClickThrow();
@@ -73,24 +79,24 @@ TEST_F(TurnFlowTest, TwoPlayersPlayAWholeGameToAWinAndStartAgain) {
     deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     ClickThrow();
     ClickThrow();
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "600");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "600");
     ClickAdd();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Win});
     EXPECT_EQ(driver.TakeCaptionColours().back(), Blue);
-    EXPECT_FALSE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ(Cell(0, 3), "") << "the winning bank is not drawn";
-    EXPECT_EQ(MainFrm->ScoreLbl->text(), "600");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreLbl")->text(), "600");
     EXPECT_EQ(deal.Remaining(), 0u);
 
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ(Cell(0, 1), "");
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "10") << "a fresh pot";
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "10") << "a fresh pot";
 }
 
 TEST_F(TurnFlowTest, ThrowsDealTheFreeCardsAndThePotGrows) {
@@ -99,13 +105,13 @@ TEST_F(TurnFlowTest, ThrowsDealTheFreeCardsAndThePotGrows) {
     deal.Add({2, 5, 3, 1, 4});
     ClickThrow();
     EXPECT_EQ(deal.Remaining(), 0u) << "the first throw deals all five";
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "15");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "15");
     EXPECT_EQ(HeldLabels(), (std::vector<bool>{false, true, false, true, false}));
 
     deal.Add({5, 5, 5});
     ClickThrow();
     EXPECT_EQ(deal.Remaining(), 0u) << "slots 1, 3 and 5 were dealt";
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "65");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "65");
     EXPECT_EQ(HeldLabels(), std::vector<bool>(5, true));
     EXPECT_TRUE(driver.TakeBoxes().empty());
 }
@@ -116,14 +122,15 @@ TEST_F(TurnFlowTest, ZeroThrowBelowFiftyCountsNoMinusAndPassesTheTurn) {
     GiveTotal(1, 30);
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "10");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "10");
     deal.Add({2, 3, 4, 6});
     ClickThrow();
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
     EXPECT_EQ(GameState.Minuses[1], 0);
     EXPECT_EQ(GetCurPlayer(), 2);
-    EXPECT_EQ(MainFrm->PlayerName->text(), "Bob");
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0") << "the lost pot is not shown as Bob's";
+    EXPECT_EQ(Child<QLabel>(MainFrm, "PlayerName")->text(), "Bob");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "0")
+        << "the lost pot is not shown as Bob's";
 }
 
 TEST_F(TurnFlowTest, ThirdMinusCostsFiftyPointsAndShowsAtOnce) {
@@ -132,7 +139,9 @@ TEST_F(TurnFlowTest, ThirdMinusCostsFiftyPointsAndShowsAtOnce) {
     GiveTotal(1, 120);
     GameState.Minuses[1] = 2;
     QStringList minusesOnScreen;
-    driver.OnEveryBox([&](const ShownBox&) { minusesOnScreen << MainFrm->MinusesCount->text(); });
+    driver.OnEveryBox([&](const ShownBox&) {
+        minusesOnScreen << Child<QLabel>(MainFrm, "MinusesCount")->text();
+    });
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
     EXPECT_EQ(
@@ -168,8 +177,8 @@ TEST_P(RefusalTest, RefusedBankKeepsTurnAndPotAndTheNextBoxHasItsOwnLook) {
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{{"ERROR", c.message}}));
     EXPECT_EQ(GetCurPlayer(), 1);
     EXPECT_EQ(GetScore(1), c.total);
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), c.pot);
-    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), c.pot);
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
 
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
@@ -253,7 +262,7 @@ TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
     deal.Add({2, 3, 4, 6, 2});
     ClickThrow();
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
-    EXPECT_GE(GridRowCount(*MainFrm->ScoreField), 121);
+    EXPECT_GE(GridRowCount(*Child<QTableWidget>(MainFrm, "ScoreField")), 121);
     EXPECT_EQ(Cell(0, 120), "120");
 }
 
@@ -262,7 +271,7 @@ TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
 TEST_F(TurnFlowTest, GridKeepsTheNewestRowInSight) {
     StartGame({"Ann", "Bob"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
-    QTableWidget& grid = *MainFrm->ScoreField;
+    QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
     const auto inSight = [&grid](int row) {
         const QModelIndex cell = grid.model()->index(row - 1, 0);
         return grid.viewport()->rect().contains(grid.visualRect(cell));
@@ -292,8 +301,8 @@ TEST_F(TurnFlowTest, NewGameWhilePointsArePendingStartsClean) {
     ClickThrow();
     StartGame({"Eve", "Fay"});
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Eve")}));
-    EXPECT_EQ(MainFrm->ScoreToAdd->text(), "0");
-    EXPECT_FALSE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "0");
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ((QStringList{Cell(0, 0), Cell(1, 0), Cell(2, 0), Cell(3, 0)}),
               (QStringList{"Ev", "Fa", "", ""}));
     EXPECT_EQ(Cell(2, 1), "");
@@ -304,13 +313,13 @@ TEST_F(TurnFlowTest, CancelledNewGameLeavesTheGameAsItWas) {
     deal.Add({1, 2, 3, 4, 6});
     ClickThrow();
     driver.TakeBoxes();
-    const TCardHand hand = MainFrm->Hand;
+    const TCardHand hand = MainFrm->TurnFlow().Hand();
     CancelNewGame();
     EXPECT_TRUE(driver.TakeBoxes().empty());
-    EXPECT_EQ(MainFrm->Hand, hand);
-    EXPECT_EQ(MainFrm->PointsToAdd, 10);
-    EXPECT_TRUE(MainFrm->ThrowCardsBtn->isEnabled());
-    EXPECT_TRUE(MainFrm->AddScoreBtn->isEnabled());
+    EXPECT_EQ(MainFrm->TurnFlow().Hand(), hand);
+    EXPECT_EQ(MainFrm->TurnFlow().Pot(), 10);
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
     EXPECT_EQ(GameState.PlayerNames[1], "Ann");
 }
 

@@ -5,6 +5,7 @@
 #include "AppForms.h"
 #include "Mainwin.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -111,7 +112,7 @@ TEST_F(WindowsTest, OptionsAndBackgroundChooserOpenCentred) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("ProgBackBtn"), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
     });
-    MainFrm->Environment1->trigger();
+    Child<QAction>(MainFrm, "Environment1")->trigger();
     EXPECT_LE(options.manhattanLength(), 1) << options.x() << "," << options.y();
     EXPECT_LE(chooser.manhattanLength(), 1) << chooser.x() << "," << chooser.y();
 }

@@ -7,14 +7,13 @@
 #include "AppForms.h"
 #include "GameSyst.h"
 #include "Mainwin.h"
-#include "MsgForm.h"
-#include "StartWin.h"
+#include "ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -40,13 +39,28 @@ constexpr int SettleMs = 700;
 
 QString output;
 int result = 0;
-// In the long game, the zero-throw box that ends it is photographed instead of answered.
+// Set for the end of the long game.
 bool shootZeroThrow = false;
 // The hint's scene is a two-player game, where the hint weighs chances to win.
 bool twoPlayers = false;
-bool shooting = false;
+
+// Answers the program's modal windows as they come: the new game's players, OK on every message.
+ModalDriver* driver = nullptr;
+
+// Chooses a command from the main window's menus.
+void Trigger(const char* action) {
+    Child<QAction>(MainFrm, action)->trigger();
+}
+
+// Opens the window of a scene; the driver leaves it open for the picture.
+void OpenForPicture(const char* action) {
+    driver->Pause(true);
+    Trigger(action);
+}
 
 void ShootScreenAndQuit() {
+    // The windows on screen stay as they are until the picture is taken.
+    driver->Pause(true);
     QTimer::singleShot(SettleMs, [] {
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save(output, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
@@ -57,35 +71,41 @@ void ShootScreenAndQuit() {
     });
 }
 
-// Answers the program's modal windows: three players for the new game, OK for every message.
-void AnswerModal() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (shooting) {
-        return;
-    }
-    if (auto* dialog = qobject_cast<TStartGameFrm*>(modal)) {
-        dialog->SetNumOfPlayersIndex(twoPlayers ? 0 : 1);
-        dialog->findChild<QLineEdit*>(QStringLiteral("Name1"))->setText(QStringLiteral("Ann"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("Name2"))->setText(QStringLiteral("Bob"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("Name3"))->setText(QStringLiteral("Cy"));
-        dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    } else if (auto* box = qobject_cast<TMessageFrm*>(modal)) {
-        if (shootZeroThrow &&
-            box->findChild<QLabel*>(QStringLiteral("MsgLbl"))->text() == ZeroThrowMessage) {
-            shooting = true;
-            ShootScreenAndQuit();
-            return;
-        }
-        box->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+// Three players for the new game, two in the hint's scene.
+void AnswerNewGame(QWidget& dialog) {
+    Child<QRadioButton>(&dialog, twoPlayers ? "TwoPlayers" : "ThreePlayers")->click();
+    Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
+    Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
+    Child<QLineEdit>(&dialog, "Name3")->setText(QStringLiteral("Cy"));
+    Click(&dialog, "Button1");
+}
+
+// In the long game, the zero-throw box that ends it is photographed instead of answered.
+void LookAtBox(const ShownBox& box) {
+    if (shootZeroThrow && box.Message == ZeroThrowMessage) {
+        ShootScreenAndQuit();
     }
 }
 
+void NewGame() {
+    driver->OnNewGameDialog(AnswerNewGame);
+    Trigger("New1");
+}
+
+void Throw() {
+    Child<QAbstractButton>(MainFrm, "ThrowCardsBtn")->click();
+}
+
+void Bank() {
+    Child<QAbstractButton>(MainFrm, "AddScoreBtn")->click();
+}
+
 void PlayOpening() {
-    MainFrm->New1->trigger();
+    NewGame();
     for (int turn = 0; turn < 5; ++turn) {
-        MainFrm->ThrowCardsBtn->click();
+        Throw();
         if (turn < 4) {
-            MainFrm->AddScoreBtn->click();
+            Bank();
         }
     }
 }
@@ -97,27 +117,27 @@ void PlayLongGame() {
     for (int turn = 0; turn < 3 * 20; ++turn) {
         if (GetScore(GetCurPlayer()) + 5 < 200) {
             deal.insert(deal.end(), {5, 2, 3, 4, 6});
-            MainFrm->ThrowCardsBtn->click();
-            MainFrm->AddScoreBtn->click();
+            Throw();
+            Bank();
         } else {
             deal.insert(deal.end(), {2, 3, 4, 6, 2});
-            MainFrm->ThrowCardsBtn->click();
+            Throw();
         }
     }
     shootZeroThrow = true;
     deal.insert(deal.end(), {2, 3, 4, 6, 2});
-    MainFrm->ThrowCardsBtn->click();
+    Throw();
 }
 
 // Ann and Bob bank one turn each; Ann's next throw scores with all five cards, so the hint
 // shows a fresh throw, a bank the gates accept and the Expert's chances.
 void PlayHintOpening() {
     deal = {1, 1, 1, 5, 3, 6, 6, 6, 2, 5, 2, 2, 2, 2, 1};
-    MainFrm->New1->trigger();
+    NewGame();
     for (int turn = 0; turn < 3; ++turn) {
-        MainFrm->ThrowCardsBtn->click();
+        Throw();
         if (turn < 2) {
-            MainFrm->AddScoreBtn->click();
+            Bank();
         }
     }
 }
@@ -126,17 +146,18 @@ void PlayHintOpening() {
 // seed: each player banks once the pot is worth it, so the chart shows banks, losses and a win.
 void PlayWholeGame() {
     PlayOpening();
-    MainFrm->AddScoreBtn->click();
+    Bank();
     SetDrawSource({});
     SeedRandom(11);
-    for (int command = 0; command < 2000 && MainFrm->Flow.Phase() != TPhase::GameWon; ++command) {
-        const TTurnFlow& flow = MainFrm->Flow;
+    for (int command = 0; command < 2000 && MainFrm->TurnFlow().Phase() != TPhase::GameWon;
+         ++command) {
+        const TTurnFlow& flow = MainFrm->TurnFlow();
         const TSubmitResult verdict = flow.BankVerdictNow();
         const bool accepted = verdict == SubmitOk || verdict == SubmitWin;
         if (flow.CanBank() && accepted && (flow.Pot() >= 250 || flow.FreeCards() <= 2)) {
-            MainFrm->AddScoreBtn->click();
+            Bank();
         } else {
-            MainFrm->ThrowCardsBtn->click();
+            Throw();
         }
     }
 }
@@ -151,7 +172,7 @@ void ClickInModal(const char* button) {
         QApplication::quit();
         return;
     }
-    modal->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    Child<QAbstractButton>(modal, button)->click();
 }
 
 // Runs the steps one after the other, each once the window before it has settled.
@@ -169,22 +190,22 @@ void RunSteps(std::deque<std::function<void()>> steps) {
 }
 
 bool StartScene(const QString& scene) {
-    const auto options = [] { MainFrm->Environment1->trigger(); };
+    const auto options = [] { OpenForPicture("Environment1"); };
     if (scene == QLatin1String("long-game")) {
         QTimer::singleShot(200, [] {
             PlayOpening();
-            MainFrm->AddScoreBtn->click();
+            Bank();
             PlayLongGame();
         });
     } else if (scene == QLatin1String("hint")) {
         twoPlayers = true;
-        RunSteps({PlayHintOpening, [] { MainFrm->Hint1->trigger(); }, ShootScreenAndQuit});
+        RunSteps({PlayHintOpening, [] { OpenForPicture("Hint1"); }, ShootScreenAndQuit});
     } else if (scene == QLatin1String("statistics")) {
         // The game runs inside one step: its boxes are answered while it plays, and the window
         // opens once the game is over.
         QTimer::singleShot(200, [] {
             PlayWholeGame();
-            MainFrm->Statistics1->trigger();
+            Trigger("Statistics1");
             ShootScreenAndQuit();
         });
     } else if (scene == QLatin1String("options")) {
@@ -220,11 +241,11 @@ int main(int argc, char** argv) {
     });
     StartApplication();
     // The tool's games are not the player's: none is kept for Resume Last Game when it quits.
-    MainFrm->KeptGame = TKeptGame(QString());
+    MainFrm->KeepNoGame();
 
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, &AnswerModal);
-    answer.start(10);
+    ModalDriver modalDriver;
+    modalDriver.OnEveryBox(LookAtBox);
+    driver = &modalDriver;
     if (screen) {
         if (!StartScene(QString::fromLocal8Bit(argv[2]))) {
             std::fprintf(stderr, "unknown scene %s\n", argv[2]);

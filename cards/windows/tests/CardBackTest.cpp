@@ -1,12 +1,13 @@
 // The card back chooser: its eighteen frames, the marked current choice and the pick by click.
 #include "CardBack.h"
 #include "CardLibraryFixture.h"
-#include "ModalActions.h"
+#include "ModalDriver.h"
 
 #include "Mostrels.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,13 @@
 #include "CardSelect.h"
 #include "CardLibraryFixture.h"
 #include "CardSWin.h"
-#include "ModalActions.h"
+#include "ModalDriver.h"
 
 #include "Mostrels.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 #include <string>

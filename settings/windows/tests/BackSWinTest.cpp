@@ -1,9 +1,10 @@
 // The background chooser driven through its own buttons, shown modally as the options dialog
 // shows it.
 #include "BackSWin.h"
-#include "ModalActions.h"
+#include "ModalDriver.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

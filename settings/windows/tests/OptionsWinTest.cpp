@@ -5,10 +5,11 @@
 #include "CardBack.h"
 #include "CardSWin.h"
 #include "CardSelect.h"
-#include "ModalActions.h"
+#include "ModalDriver.h"
 
 #include "QemSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

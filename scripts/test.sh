@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, once normally and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors, and a
-# file that differs from .clang-format fails the run before anything is built.
+# Builds everything and runs the whole test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in one build (the ci preset) that compiles each target as one file.
+# Warnings are errors, and a file that differs from .clang-format fails the run before anything
+# is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
-for preset in dev asan; do
-  echo "=== $preset build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "=== $preset tests"
-  scripts/check-test-names.sh "$preset"
-  ctest --preset "$preset"
-done
+echo "=== ci build"
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+echo "=== ci tests"
+scripts/check-test-names.sh ci
+ctest --preset ci

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardAnimation.h"
+#include "ChartMaker.h"
 #include "ComputerPlayers.h"
 #include "ComputerTurns.h"
 #include "GameFileChooser.h"
@@ -73,6 +74,8 @@ public:
                            [this](const QString& question) { return AskYesNo(question); }};
     /// The statistics of the game, collected as it is played.
     TGameStory Story{Records};
+    /// Makes the Statistics window's chart; replaceable, so a test can name the chart module.
+    TChartMaker Charts{ChartModuleName};
 
     // The settings at work in this window (MainSettings.cpp).
     /// The settings as last read and applied.

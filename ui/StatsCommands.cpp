@@ -16,7 +16,7 @@ void TMainFrm::Statistics1Click() {
     if (statsWin_ == nullptr) {
         // Made on first use and kept, so it opens where it was left.
         statsWin_ = new TStatsFrm(
-            Story, [this](std::int32_t player) { return WinChanceNow(player); }, this);
+            Story, [this](std::int32_t player) { return WinChanceNow(player); }, Charts, this);
     }
     statsWin_->Refresh();
     statsWin_->show();

@@ -1,6 +1,7 @@
 #include "StatsWin.h"
 
 #include "AppErrorBox.h"
+#include "ChartMaker.h"
 #include "GameStory.h"
 #include "StatsChart.h"
 
@@ -57,11 +58,11 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
 
 } // namespace
 
-TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent)
-    : QDialog(parent), story_(story), winChance_(std::move(winChance)) {
+TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts, QWidget* parent)
+    : QDialog(parent), story_(story), winChance_(std::move(winChance)), charts_(charts) {
     setupUi(this);
-    ChartView->setRenderHint(QPainter::Antialiasing);
-    ChartView->chart()->legend()->setAlignment(Qt::AlignBottom);
+    chartView_ = charts_.MakeView(ChartArea);
+    ChartArea->layout()->addWidget(chartView_);
     QStringList rows;
     for (const TCountRow& row : CountRows) {
         rows << QLatin1String(row.Label);
@@ -99,7 +100,7 @@ void TStatsFrm::ShowGame() {
         GameLbl->setText(
             QStringLiteral("Game in progress: %1 played.").arg(Counted(TotalTurns(stats), "turn")));
     }
-    DrawGameChart(*ChartView->chart(), stats);
+    charts_.Draw(chartView_, GameChartOf(stats));
 }
 
 void TStatsFrm::ShowPlayers() {

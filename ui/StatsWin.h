@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class TChartMaker;
 class TGameStory;
 
 class TStatsFrm : public QDialog, public Ui::TStatsFrm {
@@ -19,7 +20,9 @@ public:
     /// A player's chance to win now, when it is known (two-player games with the Expert's table).
     using TWinChance = std::function<std::optional<double>(std::int32_t player)>;
 
-    TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent = nullptr);
+    /// The chart comes from `charts`, which outlives the window.
+    TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts,
+              QWidget* parent = nullptr);
 
     /// Shows the story as it stands now.
     void Refresh();
@@ -32,4 +35,6 @@ private:
 
     TGameStory& story_;
     TWinChance winChance_;
+    TChartMaker& charts_;
+    QWidget* chartView_ = nullptr;
 };

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     if (CardLibHandle == nullptr) {
         OpenCardLib(MOSTREL_LIBRARY_PATH);
     }
+    // The throws sound as in the program, through the sound module beside it.
+    MainFrm->SoundPlayer = MakeModuleSoundPlayer(SOUND_MODULE_PATH, &ShowAppError);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

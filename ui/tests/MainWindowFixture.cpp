@@ -30,6 +30,8 @@ void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     StartApplication();
     MainFrm->SoundPlayer = std::make_unique<RecordingSoundPlayer>(sounds);
+    // The tests do not run beside the program, so they name the chart module's file.
+    MainFrm->Charts = TChartMaker(CHART_MODULE_PATH);
 }
 
 void MainWindowTest::TearDown() {

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "AppForms.h"
+#include "ChartMaker.h"
 #include "GameStory.h"
 #include "Mainwin.h"
 #include "RecordsFile.h"
@@ -13,6 +14,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -48,8 +50,15 @@ protected:
         return window;
     }
 
+    // The chart as the chart module made it.
+    static QChart& ChartOf(TStatsFrm& window) {
+        auto* view = window.findChild<QChartView*>(QStringLiteral("ChartView"));
+        EXPECT_NE(view, nullptr) << "the chart module is in use";
+        return *view->chart();
+    }
+
     static QLineSeries* Line(TStatsFrm& window, const QString& name) {
-        for (QAbstractSeries* series : window.ChartView->chart()->series()) {
+        for (QAbstractSeries* series : ChartOf(window).series()) {
             auto* line = qobject_cast<QLineSeries*>(series);
             if (line != nullptr && line->name() == name) {
                 return line;
@@ -167,7 +176,7 @@ TEST_F(StatsWindowTest, TheGatesLieShadedBehindTheLines) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    QChart& chart = *window->ChartView->chart();
+    QChart& chart = ChartOf(*window);
     std::vector<std::pair<QString, std::pair<double, double>>> bands;
     for (QAbstractSeries* series : chart.series()) {
         if (auto* area = qobject_cast<QAreaSeries*>(series)) {
@@ -293,7 +302,9 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     names[1] = "Ann";
     names[2] = "Bob";
     ASSERT_TRUE(flow.Start(2, names));
-    TStatsFrm window(story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; });
+    TChartMaker charts(CHART_MODULE_PATH);
+    TStatsFrm window(
+        story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; }, charts);
     window.Refresh();
     const int chanceRow = window.PlayersTable->rowCount() - 1;
     EXPECT_EQ(window.PlayersTable->verticalHeaderItem(chanceRow)->text(), "Chance to win now");

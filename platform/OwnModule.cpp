@@ -2,6 +2,8 @@
 
 #include "LibLoader.h"
 
+#include <QStringList>
+
 #include <utility>
 
 TOwnModule::TOwnModule(std::string fileName, const char* versionSymbol, int version)
@@ -14,9 +16,16 @@ bool TOwnModule::Open() {
     const QString file = QString::fromStdString(fileName_);
     void* library = LoadSharedLibrary(fileName_);
     if (library == nullptr) {
-        problem_ = QStringLiteral("The module %1 is missing or cannot be loaded; it belongs "
-                                  "in the program's own folder.")
-                       .arg(file);
+        problem_ = QStringLiteral("The module %1 is missing or cannot be loaded.").arg(file);
+        // A bare name names no folder, so the message says where it was looked for.
+        if (fileName_.find('/') == std::string::npos) {
+            QStringList folders;
+            for (const std::string& folder : LibrarySearchFolders()) {
+                folders << QString::fromStdString(folder);
+            }
+            problem_ +=
+                QStringLiteral(" It belongs in %1.").arg(folders.join(QStringLiteral(" or ")));
+        }
         return false;
     }
     using TVersionFn = int (*)();

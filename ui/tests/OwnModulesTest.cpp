@@ -8,6 +8,8 @@
 #include "StatsChart.h"
 #include "StatsWin.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -61,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(OwnModules, BadModuleTest, testing::ValuesIn(BadModules
                              return std::string(info.param.Name);
                          });
 
+// A bare name is looked for beside the program only, and the message says where that is.
+TEST(OwnModulesTest, ABareNameIsLookedForBesideTheProgram) {
+    TChartMaker charts("JorvalenNoSuchModule.so");
+    QWidget parent;
+    auto* note = qobject_cast<QLabel*>(charts.MakeView(&parent));
+    ASSERT_NE(note, nullptr);
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
+    EXPECT_TRUE(note->text().contains(" It belongs in " + own + " or "))
+        << note->text().toStdString();
+}
+
 TEST(OwnModulesTest, TheBuiltSoundModulePlaysWithoutComplaint) {
     QStringList reports;
     auto player = MakeModuleSoundPlayer(SOUND_MODULE_PATH,
@@ -83,8 +96,8 @@ TEST_F(MainWindowTest, TheStatisticsWindowOpensWithoutTheChartModule) {
     auto* note = window->findChild<QLabel*>(QStringLiteral("ChartProblemLbl"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), "No chart: The module /nonexistent/JorvalenChart.so is missing or "
-                            "cannot be loaded; it belongs in the program's own folder.");
+    EXPECT_EQ(note->text(),
+              "No chart: The module /nonexistent/JorvalenChart.so is missing or cannot be loaded.");
     window->close();
 }
 

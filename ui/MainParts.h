@@ -7,6 +7,7 @@
 
 #include "AppErrorBox.h"
 #include "CardAnimation.h"
+#include "ChartMaker.h"
 #include "ComputerPlayers.h"
 #include "ComputerTurns.h"
 #include "GameFileChooser.h"
@@ -44,6 +45,8 @@ struct TMainFrm::TParts {
     TRecordsKeeper Records;
     /// The statistics of the game, collected as it is played.
     TGameStory Story{Records};
+    /// Makes the Statistics window's chart from the chart module, opened with the first chart.
+    TChartMaker Charts{ChartModuleName};
     /// The settings as last read and applied (MainSettings.cpp).
     TSavedOptions Settings;
     /// Makes the game's sounds heard; replaceable, so the window runs without an audio device.

@@ -91,6 +91,10 @@ void TMainFrm::UseSoundPlayer(std::unique_ptr<ISoundPlayer> player) {
     parts_->SoundPlayer = std::move(player);
 }
 
+void TMainFrm::UseChartMaker(TChartMaker charts) {
+    parts_->Charts = std::move(charts);
+}
+
 void TMainFrm::KeepNoGame() {
     parts_->KeptGame = TKeptGame(QString());
 }

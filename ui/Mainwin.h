@@ -16,6 +16,7 @@ class TMainFrm;
 }
 
 class IGameFileChooser;
+class TChartMaker;
 class ISoundPlayer;
 class TCardAnimation;
 class TComputerTurns;
@@ -54,6 +55,8 @@ public:
     void UseFileChooser(std::unique_ptr<IGameFileChooser> chooser);
     /// Makes the game's sounds heard through another player than the audio device.
     void UseSoundPlayer(std::unique_ptr<ISoundPlayer> player);
+    /// Makes the Statistics window's chart through another maker (a test names the module's file).
+    void UseChartMaker(TChartMaker charts);
     /// Keeps no game on closing: the games played are not the player's (a tool's, say).
     void KeepNoGame();
 

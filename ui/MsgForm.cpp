@@ -5,10 +5,11 @@
 
 TMessageFrm* MessageFrm = nullptr;
 
+// Frameless from the start, as the new-game dialog: later flags would restyle every control.
 TMessageFrm::TMessageFrm(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TMessageFrm>()) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TMessageFrm>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
     if (parent != nullptr) {
         KeepCentredOn(*this, *parent);

@@ -1,64 +1,53 @@
 #include "SoundEffects.h"
 
-#include "SoundSynth.h"
+#include "AppErrorBox.h"
+#include "OwnModule.h"
+#include "SoundModuleInterface.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-
-#include <array>
-#include <optional>
+#include <utility>
 
 namespace {
 
-// Each sound gets its own output for as long as it plays, so a result sound can ring over the
-// throw's own; the output and its buffer go away once the sound has ended.
-class TAudioPlayer : public ISoundPlayer {
+// Opens the sound module on the first sound and hands every sound to the module's player; Qt
+// Multimedia and the audio libraries behind it thus stay out of the program's start-up.
+class TModuleSoundPlayer : public ISoundPlayer {
 public:
+    TModuleSoundPlayer(std::string moduleFile, std::function<void(const QString&)> report)
+        : module_(std::move(moduleFile), JORVALEN_SOUND_VERSION_SYMBOL,
+                  JORVALEN_SOUND_INTERFACE_VERSION),
+          report_(std::move(report)) {}
+
     void Play(TSound sound) override {
-        if (!Open()) {
-            return;
-        }
-        QByteArray& samples = samples_[static_cast<std::size_t>(sound)];
-        if (samples.isEmpty()) {
-            samples = SynthesizeSound(sound);
-        }
-        auto* sink = new QAudioSink(*device_, format_, &owner_);
-        auto* buffer = new QBuffer(sink);
-        buffer->setData(samples);
-        buffer->open(QIODevice::ReadOnly);
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-                sink->deleteLater();
+        if (!tried_) {
+            tried_ = true;
+            auto make = reinterpret_cast<TMakeSoundPlayerFn>(
+                module_.Function(JORVALEN_SOUND_PLAYER_SYMBOL));
+            if (make != nullptr) {
+                player_.reset(make());
+            } else if (report_) {
+                report_(QStringLiteral("The game's sounds cannot be played. %1")
+                            .arg(module_.Problem()));
             }
-        });
-        sink->start(buffer);
+        }
+        if (player_) {
+            player_->Play(sound);
+        }
     }
 
 private:
-    // The output is looked for on the first sound only; without one the player stays silent.
-    bool Open() {
-        if (!device_) {
-            format_.setSampleRate(SoundSampleRate);
-            format_.setChannelCount(1);
-            format_.setSampleFormat(QAudioFormat::Int16);
-            const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-            device_ =
-                (!output.isNull() && output.isFormatSupported(format_)) ? output : QAudioDevice();
-        }
-        return !device_->isNull();
-    }
-
-    QObject owner_; // the outputs still playing
-    std::optional<QAudioDevice> device_;
-    QAudioFormat format_;
-    std::array<QByteArray, 6> samples_;
+    TOwnModule module_;
+    std::function<void(const QString&)> report_;
+    bool tried_ = false;
+    std::unique_ptr<ISoundPlayer> player_;
 };
 
 } // namespace
 
+std::unique_ptr<ISoundPlayer> MakeModuleSoundPlayer(std::string moduleFile,
+                                                    std::function<void(const QString&)> report) {
+    return std::make_unique<TModuleSoundPlayer>(std::move(moduleFile), std::move(report));
+}
+
 std::unique_ptr<ISoundPlayer> MakeAudioPlayer() {
-    return std::make_unique<TAudioPlayer>();
+    return MakeModuleSoundPlayer(SoundModuleName, &ShowAppError);
 }

@@ -5,10 +5,12 @@
 
 TStartGameFrm* StartGameFrm = nullptr;
 
+// The frame goes with the window's making: changing the flags once the layout's controls exist
+// would take each of them through the main window's style sheets a second time.
 TStartGameFrm::TStartGameFrm(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TStartGameFrm>()) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TStartGameFrm>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
     for (QRadioButton* item : {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers}) {
         connect(item, &QRadioButton::toggled, this, &TStartGameFrm::NumOfPlayersClick);

@@ -18,7 +18,8 @@ void TMainFrm::Statistics1Click() {
     if (statsWin_ == nullptr) {
         // Made on first use and kept, so it opens where it was left.
         statsWin_ = new TStatsFrm(
-            parts_->Story, [this](std::int32_t player) { return WinChanceNow(player); }, this);
+            parts_->Story, [this](std::int32_t player) { return WinChanceNow(player); },
+            parts_->Charts, this);
     }
     statsWin_->Refresh();
     statsWin_->show();

@@ -2,6 +2,7 @@
 #include "ui_StatsWin.h"
 
 #include "AppErrorBox.h"
+#include "ChartMaker.h"
 #include "GameStory.h"
 #include "StatsChart.h"
 
@@ -58,12 +59,12 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
 
 } // namespace
 
-TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent)
+TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TStatsFrm>()), story_(story),
-      winChance_(std::move(winChance)) {
+      winChance_(std::move(winChance)), charts_(charts) {
     ui->setupUi(this);
-    ui->ChartView->setRenderHint(QPainter::Antialiasing);
-    ui->ChartView->chart()->legend()->setAlignment(Qt::AlignBottom);
+    chartView_ = charts_.MakeView(ui->ChartArea);
+    ui->ChartArea->layout()->addWidget(chartView_);
     QStringList rows;
     for (const TCountRow& row : CountRows) {
         rows << QLatin1String(row.Label);
@@ -103,7 +104,7 @@ void TStatsFrm::ShowGame() {
         ui->GameLbl->setText(
             QStringLiteral("Game in progress: %1 played.").arg(Counted(TotalTurns(stats), "turn")));
     }
-    DrawGameChart(*ui->ChartView->chart(), stats);
+    charts_.Draw(chartView_, GameChartOf(stats));
 }
 
 void TStatsFrm::ShowPlayers() {

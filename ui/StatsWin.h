@@ -13,6 +13,7 @@ namespace Ui {
 class TStatsFrm;
 }
 
+class TChartMaker;
 class TGameStory;
 
 class TStatsFrm : public QDialog {
@@ -22,7 +23,9 @@ public:
     /// A player's chance to win now, when it is known (two-player games with the Expert's table).
     using TWinChance = std::function<std::optional<double>(std::int32_t player)>;
 
-    TStatsFrm(TGameStory& story, TWinChance winChance, QWidget* parent = nullptr);
+    /// The chart comes from `charts`, which outlives the window.
+    TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts,
+              QWidget* parent = nullptr);
     ~TStatsFrm() override;
 
     /// Shows the story as it stands now.
@@ -37,4 +40,6 @@ private:
     std::unique_ptr<Ui::TStatsFrm> ui;
     TGameStory& story_;
     TWinChance winChance_;
+    TChartMaker& charts_;
+    QWidget* chartView_ = nullptr;
 };

@@ -1,8 +1,10 @@
 // The cost of one "Throw Cards": the deal, the scoring and the redraw of the main window.
+#include "AppErrorBox.h"
 #include "AppForms.h"
 #include "GameSyst.h"
 #include "Mainwin.h"
 #include "Mostrels.h"
+#include "SoundEffects.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     if (CardLibHandle == nullptr) {
         OpenCardLib(MOSTREL_LIBRARY_PATH);
     }
+    // The throws sound as in the program, through the sound module beside it.
+    MainFrm->UseSoundPlayer(MakeModuleSoundPlayer(SOUND_MODULE_PATH, &ShowAppError));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -73,7 +73,23 @@ TForm2::TForm2(QWidget* parent)
     icon.addPixmap(IconPicture(32));
     icon.addPixmap(IconPicture(16));
     setWindowIcon(icon);
+}
 
+TForm2::~TForm2() = default;
+
+// The chooser is made at start-up but seldom opened; its frames, each styled through the main
+// window's style sheets, are made when it is first shown.
+void TForm2::setVisible(bool visible) {
+    if (visible) {
+        MakeFrames();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm2::MakeFrames() {
+    if (frames[0] != nullptr) {
+        return;
+    }
     // Our stand-in for the narrow bitmap font of the design is wider; a slightly condensed
     // face keeps the longest back names ("Bionic Explosion") whole in their 89-pixel frames.
     QFont captionFont = font();
@@ -86,8 +102,6 @@ TForm2::TForm2(QWidget* parent)
         images[index]->installEventFilter(this);
     }
 }
-
-TForm2::~TForm2() = default;
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -29,11 +29,15 @@ public:
     /// The back marked as the current choice, or 0 when ChosenBack is none of the eighteen.
     std::int32_t MarkedBack() const { return markedBack; }
 
+    /// Makes the frames before the chooser is first shown.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeFrames();
     /// Fills the pictures from the card library and marks the current choice.
     void FormActivate();
     void BackClick(QObject* Sender);

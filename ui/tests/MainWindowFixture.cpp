@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "AppForms.h"
+#include "ChartMaker.h"
 #include "Mainwin.h"
 #include "StartWin.h"
 
@@ -30,6 +31,8 @@ void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     StartApplication();
     MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
+    // The tests do not run beside the program, so they name the chart module's file.
+    MainFrm->UseChartMaker(TChartMaker(CHART_MODULE_PATH));
 }
 
 void MainWindowTest::TearDown() {

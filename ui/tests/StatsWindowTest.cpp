@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 
 #include "AppForms.h"
+#include "ChartMaker.h"
 #include "GameStory.h"
 #include "Mainwin.h"
 #include "RecordsFile.h"
@@ -54,8 +55,13 @@ protected:
         return window;
     }
 
+    // The chart as the chart module made it.
+    static QChart& ChartOf(TStatsFrm& window) {
+        return *Child<QChartView>(&window, "ChartView")->chart();
+    }
+
     static QLineSeries* Line(TStatsFrm& window, const QString& name) {
-        for (QAbstractSeries* series : Child<QChartView>(&window, "ChartView")->chart()->series()) {
+        for (QAbstractSeries* series : ChartOf(window).series()) {
             auto* line = qobject_cast<QLineSeries*>(series);
             if (line != nullptr && line->name() == name) {
                 return line;
@@ -174,7 +180,7 @@ TEST_F(StatsWindowTest, TheGatesLieShadedBehindTheLines) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    QChart& chart = *Child<QChartView>(window, "ChartView")->chart();
+    QChart& chart = ChartOf(*window);
     std::vector<std::pair<QString, std::pair<double, double>>> bands;
     for (QAbstractSeries* series : chart.series()) {
         if (auto* area = qobject_cast<QAreaSeries*>(series)) {
@@ -300,7 +306,9 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     names[1] = "Ann";
     names[2] = "Bob";
     ASSERT_TRUE(flow.Start(2, names));
-    TStatsFrm window(story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; });
+    TChartMaker charts(CHART_MODULE_PATH);
+    TStatsFrm window(
+        story, [](std::int32_t player) { return player == 1 ? 0.25 : 0.75; }, charts);
     window.Refresh();
     const QTableWidget& players = *Child<QTableWidget>(&window, "PlayersTable");
     const int chanceRow = players.rowCount() - 1;

@@ -39,28 +39,38 @@ protected:
     QWidget mainWindow;
 };
 
-TEST_F(CardBackTest, EighteenCaptionedFramesInReadingOrder) {
+// The frames are made when the chooser is first shown, and are there, shown, from then on.
+TEST_F(CardBackTest, EighteenCaptionedFramesInReadingOrderOnceShown) {
     EXPECT_EQ(Form2->windowTitle(), "Mostrel - Change Card Back");
     EXPECT_EQ(Form2->size(), QSize(618, 428));
     EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox40")->title(), "Card Backs");
-    const struct {
-        const char* name;
-        const char* caption;
-        QPoint pos;
-    } expected[] = {{"GroupBox1", "Mech", {16, 16}},
-                    {"GroupBox3", "Firestorm", {208, 16}},
-                    {"GroupBox7", "Digital Bubble", {16, 144}},
-                    {"GroupBox12", "Digital Kingdom", {496, 144}},
-                    {"GroupBox18", "Black Hole", {496, 272}}};
-    for (const auto& frame : expected) {
-        auto* box = Child<QGroupBox>(Form2, frame.name);
-        EXPECT_EQ(box->title(), frame.caption);
-        EXPECT_EQ(box->pos(), frame.pos) << frame.name;
+    EXPECT_EQ(Form2->findChildren<QGroupBox*>().size(), 1) << "no frames before the first showing";
+    for (int showing = 1; showing <= 2; ++showing) {
+        WhenModal([](QWidget* chooser) {
+            EXPECT_EQ(chooser->findChildren<QGroupBox*>().size(), 1 + BackCount);
+            const struct {
+                const char* name;
+                const char* caption;
+                QPoint pos;
+            } expected[] = {{"GroupBox1", "Mech", {16, 16}},
+                            {"GroupBox3", "Firestorm", {208, 16}},
+                            {"GroupBox7", "Digital Bubble", {16, 144}},
+                            {"GroupBox12", "Digital Kingdom", {496, 144}},
+                            {"GroupBox18", "Black Hole", {496, 272}}};
+            for (const auto& frame : expected) {
+                auto* box = Child<QGroupBox>(chooser, frame.name);
+                EXPECT_EQ(box->title(), frame.caption);
+                EXPECT_EQ(box->pos(), frame.pos) << frame.name;
+                EXPECT_TRUE(box->isVisible()) << frame.name;
+            }
+            EXPECT_EQ(Child<QGroupBox>(chooser, "GroupBox3")->palette().color(QPalette::Window),
+                      QColor(0, 128, 0));
+            EXPECT_EQ(Child<QGroupBox>(chooser, "GroupBox4")->palette().color(QPalette::Window),
+                      QColor(128, 0, 0));
+            chooser->close();
+        });
+        Form2->exec();
     }
-    EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox3")->palette().color(QPalette::Window),
-              QColor(0, 128, 0));
-    EXPECT_EQ(Child<QGroupBox>(Form2, "GroupBox4")->palette().color(QPalette::Window),
-              QColor(128, 0, 0));
 }
 
 TEST_F(CardBackTest, StartsWithBack63Marked) {

@@ -12,6 +12,8 @@ endif()
 foreach(file
         bin/jorvalen
         lib/jorvalen/Mostrel.dll
+        lib/jorvalen/JorvalenSound.so
+        lib/jorvalen/JorvalenChart.so
         share/applications/jorvalen.desktop
         share/icons/hicolor/scalable/apps/jorvalen.svg)
     if(NOT EXISTS "${PREFIX}/${file}")

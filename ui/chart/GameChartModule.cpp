@@ -1,0 +1,98 @@
+// The chart module: the Statistics window's chart view, drawn with Qt Charts.
+#include "ChartModuleInterface.h"
+#include "StatsChart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#define JORVALEN_CHART_EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+void AddBand(QChart& chart, const TChartBand& band, double width, const QColor& color) {
+    // The band's edges belong to the band, so they go when the chart drops it.
+    auto* area = new QAreaSeries;
+    auto* lower = new QLineSeries(area);
+    auto* upper = new QLineSeries(area);
+    *lower << QPointF(0, band.Low) << QPointF(width, band.Low);
+    *upper << QPointF(0, band.High) << QPointF(width, band.High);
+    area->setUpperSeries(upper);
+    area->setLowerSeries(lower);
+    area->setName(band.Name);
+    area->setColor(color);
+    area->setBorderColor(color);
+    chart.addSeries(area);
+    for (QLegendMarker* marker : chart.legend()->markers(area)) {
+        marker->setVisible(false);
+    }
+}
+
+void AddLine(QChart& chart, const TChartLine& data) {
+    auto* line = new QLineSeries(&chart);
+    line->setName(data.Name);
+    for (const QPointF& point : data.Points) {
+        line->append(point);
+    }
+    QPen pen(data.Color);
+    pen.setWidth(2);
+    line->setPen(pen);
+    chart.addSeries(line);
+}
+
+void Draw(QChart& chart, const TGameChart& data) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    for (const TChartBand& band : data.Bands) {
+        AddBand(chart, band, data.Width, data.BandColor);
+    }
+    for (const TChartLine& line : data.Lines) {
+        AddLine(chart, line);
+    }
+    auto* x = new QValueAxis(&chart);
+    x->setRange(0, data.Width);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(data.TickStep);
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(data.WidthTitle);
+    auto* y = new QValueAxis(&chart);
+    y->setRange(0, data.Roof);
+    y->setTickCount(data.RoofTicks);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(data.RoofTitle);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+} // namespace
+
+extern "C" JORVALEN_CHART_EXPORT int jorvalen_chart_interface_version() {
+    return JORVALEN_CHART_INTERFACE_VERSION;
+}
+
+extern "C" JORVALEN_CHART_EXPORT QWidget* jorvalen_make_chart_view(QWidget* parent) {
+    auto* view = new QChartView(parent);
+    view->setObjectName(QStringLiteral("ChartView"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    return view;
+}
+
+extern "C" JORVALEN_CHART_EXPORT void jorvalen_draw_chart(QWidget* view, const TGameChart& chart) {
+    auto* chartView = qobject_cast<QChartView*>(view);
+    if (chartView != nullptr) {
+        Draw(*chartView->chart(), chart);
+    }
+}

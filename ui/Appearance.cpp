@@ -120,17 +120,37 @@ void KeepLabelsLegible(const QLabel& layer, const QColor& design,
     }
 }
 
-// The grid's own style sheet stays; two rules after it, which take precedence, set the colours.
-void ColorScoreGrid(QTableWidget& grid, const QColor& cells, const QColor& header) {
+namespace {
+
+// The grid's own style sheet, kept aside the first time the colours change.
+QString DesignStyle(QTableWidget& grid) {
     QVariant design = grid.property(DesignStyleProperty);
     if (!design.isValid()) {
         design = grid.styleSheet();
         grid.setProperty(DesignStyleProperty, design);
     }
-    grid.setStyleSheet(design.toString() +
-                       QStringLiteral("\nQTableWidget { background-color: %1; }"
-                                      "\nQHeaderView::section { background-color: %2; }")
-                           .arg(cells.name(), header.name()));
+    return design.toString();
+}
+
+// A new sheet re-polishes the grid, its headers and scroll bars: only a changed one is set.
+void SetGridStyle(QTableWidget& grid, const QString& sheet) {
+    if (grid.styleSheet() != sheet) {
+        grid.setStyleSheet(sheet);
+    }
+}
+
+} // namespace
+
+// The grid's own style sheet stays; two rules after it, which take precedence, set the colours.
+void ColorScoreGrid(QTableWidget& grid, const QColor& cells, const QColor& header) {
+    SetGridStyle(grid, DesignStyle(grid) +
+                           QStringLiteral("\nQTableWidget { background-color: %1; }"
+                                          "\nQHeaderView::section { background-color: %2; }")
+                               .arg(cells.name(), header.name()));
+}
+
+void ShowScoreGridDesign(QTableWidget& grid) {
+    SetGridStyle(grid, DesignStyle(grid));
 }
 
 int CardPictureNumber(int value, const TSavedOptions& settings) {

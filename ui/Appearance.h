@@ -49,6 +49,8 @@ void KeepLabelsLegible(const QLabel& layer, const QColor& design,
 
 /// Paints the grid's cells in one colour and its header row in another.
 void ColorScoreGrid(QTableWidget& grid, const QColor& cells, const QColor& header);
+/// Gives the score grid back its own colours, those of its style sheet.
+void ShowScoreGridDesign(QTableWidget& grid);
 
 /// The card picture number drawn for a card value 1..6.
 int CardPictureNumber(int value, const TSavedOptions& settings);

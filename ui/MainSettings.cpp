@@ -18,7 +18,6 @@ namespace {
 const QColor DesignAppColor(0xFF, 0xFF, 0x00);         // yellow
 const QColor DesignCardColor(0x80, 0x80, 0x80);        // grey
 const QColor DesignPlayerScoreColor(0x00, 0x80, 0x80); // teal
-const QColor DesignGridColor(0x80, 0x80, 0x00);        // olive
 
 // The card and player score background colours live only in the options dialog while the
 // program runs; it holds 0 until one has been set there, and then the design colour shows.
@@ -65,7 +64,8 @@ void TMainFrm::ApplyBackgrounds() {
         *ui->ScoreBackImg, DesignPlayerScoreColor,
         {ui->Label1, ui->Label2, ui->Label3, ui->ScoreLbl, ui->MinusesCount, ui->ScoreToAdd});
     if (parts_->Settings.StdScoreBack) {
-        ColorScoreGrid(*ui->ScoreField, DesignGridColor, DesignGridColor);
+        // The grid's own sheet holds the design colours already.
+        ShowScoreGridDesign(*ui->ScoreField);
     } else {
         ColorScoreGrid(*ui->ScoreField, CodeToColor(parts_->Settings.ScoreBackColor1),
                        CodeToColor(parts_->Settings.ScoreBackColor2));

@@ -50,7 +50,7 @@ if [ "${1:-}" = "--startup" ]; then
   exit 0
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh --extras
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, run, test and benchmark.
+# Installs the Debian packages the project needs to build, run and test it; with --extras also
+# those that only the benchmarks and the screenshots need (a virtual X display and a window
+# manager), which the test command then does not wait for.
 # Safe to repeat: only missing packages are installed.
 set -euo pipefail
 
@@ -11,10 +13,13 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
-  xvfb xauth desktop-file-utils
-  # A small window manager, only for the screenshots taken with window frames.
-  openbox
+  desktop-file-utils
 )
+if [ "${1:-}" = "--extras" ]; then
+  # A virtual display for the start-up measurement and the screenshots, and a small window
+  # manager for the screenshots taken with window frames.
+  PACKAGES+=(xvfb xauth openbox)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build/dev}
 
-scripts/install-deps.sh
+scripts/install-deps.sh --extras
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake --preset dev -B "$build" >/dev/null
 fi

@@ -2,6 +2,7 @@
 // its order, the state it leaves, and the commands a phase refuses.
 #include "TurnFlow.h"
 
+#include "OvertakeCases.h"
 #include "ScriptedDeal.h"
 
 #include <gtest/gtest.h>
@@ -213,14 +214,6 @@ INSTANTIATE_TEST_SUITE_P(EachCode, FlowRefusalTest,
                                     std::to_string(info.param.pot);
                          });
 
-struct OvertakeCase {
-    std::vector<std::int32_t> totals;
-    std::vector<int> cards;
-    std::vector<std::string> outscored;
-    std::vector<std::int32_t> after;
-    const char* name;
-};
-
 class FlowOvertakeTest : public FlowTest, public ::testing::WithParamInterface<OvertakeCase> {};
 
 TEST_P(FlowOvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
@@ -247,14 +240,8 @@ TEST_P(FlowOvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FlowOvertakeTest,
-    ::testing::Values(
-        OvertakeCase{{100, 120, 130}, {5, 5, 5, 2, 3}, {"Bob", "Cy"}, {150, 70, 80}, "TwoPassed"},
-        OvertakeCase{{30, 55}, {3, 3, 3, 2, 4}, {"Bob"}, {60, 5}, "FromTheStartingGate"},
-        OvertakeCase{{20, 30}, {4, 4, 4, 2, 3}, {}, {60, 30}, "OtherBelowFifty"},
-        OvertakeCase{{100, 150}, {5, 5, 5, 2, 3}, {}, {150, 150}, "DrawingLevel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FlowOvertakeTest, ::testing::ValuesIn(OvertakeCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlowTest, AWinningBankEndsTheGameAndOnlyANewGameGoesOn) {
     flow.Start(2, Names({"Ann", "Bob"}));

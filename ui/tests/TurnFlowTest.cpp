@@ -1,6 +1,7 @@
 // Whole turns played through the real buttons: every message of the turn flow in its order,
 // the buttons, the labels and the score grid after each step.
 #include "MainWindowFixture.h"
+#include "OvertakeCases.h"
 
 #include "Mainwin.h"
 #include "ScoreGrid.h"
@@ -207,17 +208,6 @@ INSTANTIATE_TEST_SUITE_P(
         return "From" + std::to_string(info.param.total) + "Pot" + info.param.pot.toStdString();
     });
 
-struct OvertakeCase {
-    std::vector<int> totals;
-    std::vector<int> cards;
-    std::vector<QString> outscored;
-    std::vector<int> after;
-    const char* name;
-};
-void PrintTo(const OvertakeCase& c, std::ostream* out) {
-    *out << ::testing::PrintToString(c.totals) << " -> " << ::testing::PrintToString(c.after);
-}
-
 class OvertakeTest : public MainWindowTest, public ::testing::WithParamInterface<OvertakeCase> {};
 
 TEST_P(OvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
@@ -232,9 +222,9 @@ TEST_P(OvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
     ClickThrow();
     ClickAdd();
     Boxes expected;
-    for (const QString& name : c.outscored) {
-        expected.push_back(
-            Info(QStringLiteral("Player %1 is outscored and loses 50 points").arg(name)));
+    for (const std::string& name : c.outscored) {
+        expected.push_back(Info(QStringLiteral("Player %1 is outscored and loses 50 points")
+                                    .arg(QString::fromStdString(name))));
     }
     expected.push_back(Turn("Bob"));
     EXPECT_EQ(driver.TakeBoxes(), expected);
@@ -244,14 +234,8 @@ TEST_P(OvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OvertakeTest,
-    ::testing::Values(
-        OvertakeCase{{100, 120, 130}, {5, 5, 5, 2, 3}, {"Bob", "Cy"}, {150, 70, 80}, "TwoPassed"},
-        OvertakeCase{{30, 55}, {3, 3, 3, 2, 4}, {"Bob"}, {60, 5}, "FromTheStartingGate"},
-        OvertakeCase{{20, 30}, {4, 4, 4, 2, 3}, {}, {60, 30}, "OtherBelowFifty"},
-        OvertakeCase{{100, 150}, {5, 5, 5, 2, 3}, {}, {150, 150}, "DrawingLevel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OvertakeTest, ::testing::ValuesIn(OvertakeCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnFlowTest, GridGrowsWithALongLedger) {
     StartGame({"Ann", "Bob"});

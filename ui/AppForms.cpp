@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include <initializer_list>
+
 void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -21,12 +23,29 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("Dancing Script"), QStringLiteral("DejaVu Serif")});
 }
 
+namespace {
+
+// Every new control asks to be polished once the event loop runs. A dialog's controls need it
+// only when the dialog is first opened (showing polishes it), not before the main window's
+// first paint: its requests are withdrawn.
+void PolishWhenFirstShown(QWidget& dialog) {
+    QCoreApplication::removePostedEvents(&dialog, QEvent::PolishRequest);
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        QCoreApplication::removePostedEvents(control, QEvent::PolishRequest);
+    }
+}
+
+} // namespace
+
 QStringList CreateForms() {
     InstallFontSubstitutes();
     QStringList order;
     // The main window comes first: its creation opens the card picture library.
     MainFrm = new TMainFrm;
     order << MainFrm->objectName();
+    // Polished before the dialogs become its children: showing it then polishes its own controls
+    // only, as polishing a window takes every child window along.
+    MainFrm->ensurePolished();
     // The dialogs belong to the main window and go with it.
     StartGameFrm = new TStartGameFrm(MainFrm);
     order << StartGameFrm->objectName();
@@ -49,6 +68,10 @@ QStringList CreateForms() {
     // The options dialog and the background chooser open over the middle of the main window.
     KeepCentredOn(*OptionsFrm, *MainFrm);
     KeepCentredOn(*BackSelectFrm, *MainFrm);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             StartGameFrm, MessageFrm, OptionsFrm, BackSelectFrm, CardSelectFrm, CardSFrm, Form2}) {
+        PolishWhenFirstShown(*dialog);
+    }
     return order;
 }
 

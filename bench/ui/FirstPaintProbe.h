@@ -1,6 +1,8 @@
 // Reports a window's first paint: when it happened and how much memory the process holds then,
 // as one line on standard output, and quits the application.
 // Output: shown_realtime_ns=<wall clock> main_to_shown_us=<from main> vmrss_kb=<RSS>
+// With PROBE_SMAPS=<file> set, the process's memory map with each mapping's resident size is
+// copied to that file too, to see where the memory goes.
 #pragma once
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -50,6 +53,10 @@ private:
                     static_cast<long long>(wall.count()), static_cast<long long>(sinceMain.count()),
                     ResidentKilobytes());
         std::fflush(stdout);
+        if (const char* out = std::getenv("PROBE_SMAPS")) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(out) << in.rdbuf();
+        }
         QApplication::quit();
     }
 

@@ -3,7 +3,8 @@
 // picture of the main window, or of the whole screen in one of the scenes below, window-manager
 // frames included when there is a window manager. scripts/screenshots.sh runs it under Xvfb.
 //   ui_screenshot <output.png>
-//   ui_screenshot --screen long-game|options|card-back|card-picker|hint|statistics <output.png>
+//   ui_screenshot --screen long-game|new-game|options|backgrounds|card-back|card-picker|hint|
+//                 statistics <output.png>
 #include "AppForms.h"
 #include "GameSyst.h"
 #include "Mainwin.h"
@@ -210,6 +211,10 @@ bool StartScene(const QString& scene) {
         });
     } else if (scene == QLatin1String("options")) {
         RunSteps({options, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("new-game")) {
+        RunSteps({[] { OpenForPicture("New1"); }, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("backgrounds")) {
+        RunSteps({options, [] { ClickInModal("ProgBackBtn"); }, ShootScreenAndQuit});
     } else if (scene == QLatin1String("card-back")) {
         RunSteps({options, [] { ClickInModal("CardBacksBtn"); }, ShootScreenAndQuit});
     } else if (scene == QLatin1String("card-picker")) {

@@ -12,8 +12,12 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+
+#include <initializer_list>
 
 TEST(StartupOrderTest, MainWindowFirstThenEachDialogHidden) {
     const QStringList order = CreateForms();
@@ -65,6 +69,32 @@ TEST_F(StartupTest, DesignFontsFallBackToInstalledOnes) {
     EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreLbl")->font().pixelSize(), 16);
     const QString grid = QFontInfo(Child<QTableWidget>(MainFrm, "ScoreField")->font()).family();
     EXPECT_TRUE(grid == "Dancing Script" || grid == "DejaVu Serif") << grid.toStdString();
+}
+
+// A dialog's controls are polished when it is first opened, not while the main window waits for
+// its first paint; opened, they have their designed colours and fonts all the same.
+TEST_F(StartupTest, DialogsArePolishedWhenFirstOpenedWithTheirDesignedLook) {
+    QCoreApplication::processEvents();
+    for (QWidget* dialog : std::initializer_list<QWidget*>{StartGameFrm, MessageFrm}) {
+        EXPECT_FALSE(dialog->testAttribute(Qt::WA_WState_Polished))
+            << dialog->objectName().toStdString();
+        for (const QWidget* control : dialog->findChildren<QWidget*>()) {
+            EXPECT_FALSE(control->testAttribute(Qt::WA_WState_Polished))
+                << control->objectName().toStdString();
+        }
+    }
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        const QLabel* title = Child<QLabel>(&dialog, "Label3");
+        EXPECT_EQ(title->palette().color(title->foregroundRole()), QColor(0xFF, 0, 0));
+        EXPECT_EQ(title->font().pixelSize(), 16);
+        EXPECT_TRUE(title->font().bold());
+        const QLineEdit* name = Child<QLineEdit>(&dialog, "Name1");
+        EXPECT_EQ(name->palette().color(QPalette::Text), QColor(0, 0, 0x80));
+        EXPECT_TRUE(name->font().italic());
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_TRUE(StartGameFrm->Cancelled);
 }
 
 TEST_F(StartupTest, ExitClosesTheProgramWindow) {

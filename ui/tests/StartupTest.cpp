@@ -52,15 +52,13 @@ TEST_F(StartupTest, MainWindowOpensWithNoGame) {
               (QStringList{"0", "0", "0"}));
     EXPECT_TRUE(Child<QLabel>(MainFrm, "Card1")->pixmap().isNull());
     EXPECT_FALSE(Child<QLabel>(MainFrm, "Card1Held")->isVisible());
-    EXPECT_EQ(GridRowCount(*Child<QTableWidget>(MainFrm, "ScoreField")), GridDesignRows);
+    const QTableWidget& grid = *Child<QTableWidget>(MainFrm, "ScoreField");
+    EXPECT_EQ(GridRowCount(grid), GridDesignRows);
     for (int c = 0; c < GridColumns; ++c) {
-        EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), c, 0), "")
-            << "column " << c;
-        EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), c, 1), "")
-            << "column " << c;
+        EXPECT_EQ(GridCell(grid, c, 0), "") << "column " << c;
+        EXPECT_EQ(GridCell(grid, c, 1), "") << "column " << c;
     }
-    EXPECT_EQ(Child<QTableWidget>(MainFrm, "ScoreField")->horizontalHeader()->defaultSectionSize(),
-              55);
+    EXPECT_EQ(grid.horizontalHeader()->defaultSectionSize(), 55);
 }
 
 TEST_F(StartupTest, DesignFontsFallBackToInstalledOnes) {

@@ -299,7 +299,7 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TRecordsKeeper records(dir.filePath(QStringLiteral("records.json")), nullptr);
-    TGameStory story(records);
+    TGameStory story(records, nullptr);
     TTurnFlow flow;
     flow.AddObserver(story);
     TPlayerNames names;

@@ -1,0 +1,59 @@
+#include "RecordsKeeper.h"
+
+#include "RecordsFile.h"
+
+#include "EFileError.h"
+
+const TRecords& TRecordsKeeper::Records() {
+    Load();
+    return records_;
+}
+
+void TRecordsKeeper::CountWonGame(const TGameStats& game) {
+    Load();
+    if (CountGame(records_, game)) {
+        Save();
+    }
+}
+
+void TRecordsKeeper::Clear() {
+    Load();
+    records_ = TRecords{};
+    Save();
+}
+
+void TRecordsKeeper::Load() {
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    if (path_.isEmpty()) {
+        notSaved_ = QStringLiteral("The records of this session are not saved: there is no "
+                                   "application data folder to keep them in.");
+        return;
+    }
+    const TRecordsRead read = ReadRecordsFile(path_);
+    if (read.Records) {
+        records_ = *read.Records;
+        return;
+    }
+    // The one report of a bad file; the player decides whether new records may replace it.
+    const bool replace = ask_ && ask_(read.Error);
+    if (!replace) {
+        notSaved_ = QStringLiteral("The records of this session are not saved: the records file "
+                                   "could not be read and was left as it is.");
+        return;
+    }
+    try {
+        Save();
+    } catch (const EFileError& e) {
+        notSaved_ = QStringLiteral("The records of this session are not saved: %1")
+                        .arg(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TRecordsKeeper::Save() {
+    if (notSaved_.isEmpty()) {
+        WriteRecordsFile(path_, records_);
+    }
+}

@@ -1,0 +1,40 @@
+// The program's records across games: read from the records file the first time they are
+// needed, added to when a game is won, cleared on request. A file that cannot be read is
+// reported once, and replaced only when the player agrees; otherwise the records of this run
+// are kept in memory and the file is left alone.
+#pragma once
+
+#include "Records.h"
+
+#include <QString>
+
+#include <functional>
+
+class TRecordsKeeper {
+public:
+    /// Tells the player why the records file cannot be read and asks whether new records may
+    /// replace it; true for Yes.
+    using TAsk = std::function<bool(const QString& fault)>;
+
+    /// `path`: the records file; empty to keep the records of this run in memory only.
+    TRecordsKeeper(QString path, TAsk ask) : path_(std::move(path)), ask_(std::move(ask)) {}
+
+    /// The records, read on first use.
+    const TRecords& Records();
+    /// Adds a won game and saves; throws EFileError when the file cannot be written.
+    void CountWonGame(const TGameStats& game);
+    /// Forgets every record and saves; throws EFileError when the file cannot be written.
+    void Clear();
+    /// Why the records are not saved in this run; empty while they are.
+    const QString& NotSavedReason() const { return notSaved_; }
+
+private:
+    void Load();
+    void Save();
+
+    QString path_;
+    TAsk ask_;
+    bool loaded_ = false;
+    TRecords records_;
+    QString notSaved_;
+};

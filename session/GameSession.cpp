@@ -1,0 +1,188 @@
+#include "session/GameSession.h"
+
+#include "strategy/Hint.h"
+
+#include <exception>
+
+TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObject* parent)
+    : QObject(parent), view_(view), flow_(GameState),
+      computer_(
+          flow_, [this] { RunMove(&TTurnFlow::Throw); }, [this] { RunMove(&TTurnFlow::Bank); },
+          this),
+      players_(places.ExpertTable), kept_(places.KeptGameFile),
+      records_(
+          places.RecordsFile,
+          [this](const QString& fault) { return view_.Ask(TQuestion::ReplaceRecords, fault); }),
+      story_(records_, [this](const QString& error) { view_.ShowError(error); }) {
+    computer_.SetChooser([this](const TTurnFlow& flow) { return players_.WantsBank(flow); });
+    // The view hears each step before the statistics count it, as a player sees it first.
+    flow_.AddObserver(*this);
+    flow_.AddObserver(story_);
+}
+
+TGameSession::~TGameSession() {
+    computer_.Stop();
+    flow_.RemoveObserver(story_);
+    flow_.RemoveObserver(*this);
+}
+
+// --- Commands ------------------------------------------------------------------------------------
+
+void TGameSession::NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats) {
+    ShowComputerNotice(players_.SeatPlayers(seats));
+    flow_.Start(count, names, seats);
+    computer_.Continue();
+}
+
+void TGameSession::ThrowCards() {
+    flow_.Throw();
+    computer_.Continue();
+}
+
+void TGameSession::AddPoints() {
+    flow_.Bank();
+    computer_.Continue();
+}
+
+void TGameSession::ShowHint() {
+    const TExpertTable* table = flow_.Game().NumPlayers == 2 ? players_.ExpertTable() : nullptr;
+    const std::optional<THint> hint = MakeHint(flow_, table);
+    if (!hint) {
+        return;
+    }
+    view_.ShowHint(*hint, flow_.Game().PlayerNames[flow_.CurrentPlayer()],
+                   flow_.Game().NumPlayers == 2);
+}
+
+void TGameSession::PauseComputer() {
+    computer_.Stop();
+}
+
+void TGameSession::ContinueComputer() {
+    computer_.Continue();
+}
+
+void TGameSession::SetComputerPace(TComputerPace pace) {
+    computer_.SetPace(pace);
+}
+
+void TGameSession::RunMove(bool (TTurnFlow::*command)()) {
+    try {
+        (flow_.*command)();
+    } catch (const std::exception& error) {
+        view_.ShowError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TGameSession::ShowComputerNotice(const std::string& notice) {
+    if (!notice.empty()) {
+        view_.ShowNotice(
+            {TNotice::TKind::ComputerPlayers, QString(), QString::fromStdString(notice)});
+    }
+}
+
+// --- What the view reads -------------------------------------------------------------------------
+
+std::optional<THint> TGameSession::Odds() const {
+    // The odds need no table: they are the same in every game.
+    return MakeHint(flow_, nullptr);
+}
+
+std::optional<double> TGameSession::WinChance(std::int32_t player) {
+    const TGameStats& stats = story_.Stats();
+    if (stats.NumPlayers != 2) {
+        return std::nullopt;
+    }
+    if (stats.Winner != 0) {
+        return player == stats.Winner ? 1.0 : 0.0;
+    }
+    const TExpertTable* table = players_.ExpertTable();
+    if (table == nullptr || flow_.Phase() == TPhase::GameWon) {
+        return std::nullopt;
+    }
+    const std::optional<double> mover = MoverWinChance(flow_, *table);
+    if (!mover) {
+        return std::nullopt;
+    }
+    return player == flow_.CurrentPlayer() ? *mover : 1.0 - *mover;
+}
+
+TStatusView TGameSession::Status() const {
+    const std::int32_t p = flow_.CurrentPlayer();
+    TStatusView status;
+    status.Player = p;
+    if (IsPlayerNumber(p)) {
+        status.Name = flow_.Game().PlayerNames[p];
+        status.Minuses = flow_.Game().Minuses[p];
+    }
+    status.Total = flow_.CurrentTotal();
+    status.Pot = flow_.Pot();
+    return status;
+}
+
+// --- The flow's steps, shown --------------------------------------------------------------------
+
+void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
+    switch (event.Kind) {
+    case TFlowEventKind::GameStarted:
+        // The cards lie face down until the game's first throw.
+        cardsDealt_ = false;
+        break;
+    case TFlowEventKind::GameRestored:
+        // A game kept before its first throw shows its cards face down, as it did then.
+        cardsDealt_ = !flow.BeforeFirstThrow();
+        break;
+    case TFlowEventKind::ClearScoreField:
+        view_.ClearScores();
+        break;
+    case TFlowEventKind::ShowNames:
+        view_.ShowNames(flow.Game());
+        break;
+    case TFlowEventKind::ShowScoreField:
+        view_.ShowScores(flow.Game());
+        break;
+    case TFlowEventKind::UpdateStatus:
+        view_.ShowHand(flow.Hand(), !cardsDealt_);
+        view_.ShowStatus(Status());
+        break;
+    case TFlowEventKind::HandThrown:
+        cardsDealt_ = true;
+        break;
+    case TFlowEventKind::ShowDeal:
+        view_.ShowDeal(event.Hand);
+        break;
+    case TFlowEventKind::Message: {
+        TGameMessage message;
+        message.Info = event.Message;
+        if (IsPlayerNumber(event.Player)) {
+            message.Name = flow.Game().PlayerNames[event.Player];
+        }
+        // The boxes of the computer's own moves close by themselves; OK closes them sooner.
+        message.CloseAfterMs = computer_.Moving() ? computer_.Pace().BoxMs : 0;
+        view_.ShowMessage(message);
+        break;
+    }
+    case TFlowEventKind::ScoreMessage: {
+        TGameMessage message;
+        message.Kind = TGameMessage::TKind::Verdict;
+        message.Code = event.Code;
+        message.Number = event.Number;
+        view_.ShowMessage(message);
+        break;
+    }
+    case TFlowEventKind::PhaseChanged: {
+        // A computer seat plays through the same commands, never through the buttons.
+        const bool person = flow.PlayedBy(flow.CurrentPlayer()) == TPlayedBy::Person;
+        const bool canThrow =
+            person && (event.Phase == TPhase::TurnBegins || event.Phase == TPhase::PotPending);
+        view_.ShowCommands(canThrow, person && event.Phase == TPhase::PotPending);
+        break;
+    }
+    case TFlowEventKind::Sound:
+        view_.PlaySound(event.Sound);
+        break;
+    case TFlowEventKind::TurnPassed:
+    case TFlowEventKind::GameWon:
+        break;
+    }
+}

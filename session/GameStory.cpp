@@ -1,0 +1,35 @@
+#include "session/GameStory.h"
+
+#include "EFileError.h"
+
+void TGameStory::Restore(const TGameStats& stats) {
+    collector_.Restore(stats);
+    emit Changed();
+}
+
+void TGameStory::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
+    collector_.OnFlowEvent(event, flow);
+    switch (event.Kind) {
+    case TFlowEventKind::GameWon:
+        try {
+            records_.CountWonGame(collector_.Stats());
+        } catch (const EFileError& e) {
+            // The game is over either way; the player learns that its records were not kept.
+            if (report_) {
+                report_(QString::fromLocal8Bit(e.what()));
+            }
+        }
+        emit Changed();
+        break;
+    // The moments at which the screen shows a new state of the game.
+    case TFlowEventKind::GameStarted:
+    case TFlowEventKind::GameRestored:
+    case TFlowEventKind::UpdateStatus:
+    case TFlowEventKind::ShowScoreField:
+    case TFlowEventKind::PhaseChanged:
+        emit Changed();
+        break;
+    default:
+        break;
+    }
+}

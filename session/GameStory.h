@@ -1,0 +1,39 @@
+// The story of the game in progress: its statistics, collected from the flow's events, and the
+// records across games, to which each won game is added. Tells its listeners when the story
+// has moved on.
+#pragma once
+
+#include "savegame/RecordsKeeper.h"
+#include "stats/StatsCollector.h"
+
+#include <QObject>
+
+#include <functional>
+
+class TGameStory : public QObject, public IFlowObserver {
+    Q_OBJECT
+
+public:
+    /// Tells `report` why a won game could not be written into the records.
+    using TReport = std::function<void(const QString& error)>;
+
+    TGameStory(TRecordsKeeper& records, TReport report, QObject* parent = nullptr)
+        : QObject(parent), records_(records), report_(std::move(report)) {}
+
+    /// The statistics of the game in progress, or of the game just won.
+    const TGameStats& Stats() const { return collector_.Stats(); }
+    /// Takes over the statistics of a game the flow now plays (a saved one).
+    void Restore(const TGameStats& stats);
+    TRecordsKeeper& Records() { return records_; }
+
+    void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
+
+signals:
+    /// The statistics or the records have changed.
+    void Changed();
+
+private:
+    TStatsCollector collector_;
+    TRecordsKeeper& records_;
+    TReport report_;
+};

@@ -1,0 +1,99 @@
+// What the game session asks of whatever shows the game: the main window, or a fake in the
+// session's tests. The session reports what happened as codes and numbers; the view words them
+// (through the text layer) and shows them. The view never plays a move of its own.
+#pragma once
+
+#include "engine/FlowEvents.h"
+#include "engine/GameSyst.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct THint;
+
+/// Where the player to move stands, as the status area shows it.
+struct TStatusView {
+    std::int32_t Player = 0;
+    std::string Name;
+    std::int32_t Total = 0;
+    std::int32_t Minuses = 0;
+    std::int32_t Pot = 0;
+    bool operator==(const TStatusView&) const = default;
+};
+
+/// A box of the game itself: a turn's news or the verdict of a bank.
+struct TGameMessage {
+    enum class TKind : std::uint8_t {
+        Info,    ///< Info: the flow's message (turn begins, zero throw, three minuses, overtaken)
+        Verdict, ///< the result of Add Points: Code, and Number for a refusal's points
+    };
+    TKind Kind = TKind::Info;
+    TMessage Info = TMessage::TurnBegins;
+    /// The player the message names (turn begins, overtaken).
+    std::string Name;
+    std::int32_t Code = 0;
+    std::int32_t Number = 0;
+    /// The box closes by itself after this many milliseconds (a computer's own move); 0 waits
+    /// for OK.
+    int CloseAfterMs = 0;
+    bool operator==(const TGameMessage&) const = default;
+};
+
+/// A notice of the session: what went wrong with a command, or a word on the computer players.
+struct TNotice {
+    enum class TKind : std::uint8_t {
+        NoGameToSave,    ///< Save without a game in progress
+        NotSaved,        ///< Save failed: Detail says why
+        CannotLoad,      ///< Load refused File: Detail says why
+        CannotResume,    ///< the kept game could not be taken: Detail says why
+        NotKept,         ///< closing could not keep the game: Detail says why
+        ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
+    };
+    TKind Kind = TKind::NoGameToSave;
+    QString File;
+    QString Detail;
+    bool operator==(const TNotice&) const = default;
+};
+
+/// A question the session asks the player.
+enum class TQuestion : std::uint8_t {
+    ReplaceRecords, ///< the records file cannot be read (Detail): start new records over it?
+};
+
+class IGameView {
+public:
+    virtual ~IGameView() = default;
+
+    /// The five cards as they lie; `faceDown` before the game's first throw.
+    virtual void ShowHand(const TCardHand& hand, bool faceDown) = 0;
+    /// The cards just dealt, turning over from `before` (the hand is shown already).
+    virtual void ShowDeal(const TCardHand& before) = 0;
+    /// Empties the score grid.
+    virtual void ClearScores() = 0;
+    /// The players' names over the grid.
+    virtual void ShowNames(const TGameState& game) = 0;
+    /// Every ledger in the grid.
+    virtual void ShowScores(const TGameState& game) = 0;
+    /// The status area of the player to move.
+    virtual void ShowStatus(const TStatusView& status) = 0;
+    /// Which commands a person may give now: Throw Cards, Add Points.
+    virtual void ShowCommands(bool canThrow, bool canBank) = 0;
+    /// A box of the game; returns once it is closed.
+    virtual void ShowMessage(const TGameMessage& message) = 0;
+    virtual void PlaySound(TSound sound) = 0;
+    /// Whether Resume Last Game has a game to take.
+    virtual void ShowResumable(bool kept) = 0;
+    /// The hint for `name`, the player to move; `twoPlayers` for a game of two.
+    virtual void ShowHint(const THint& hint, const std::string& name, bool twoPlayers) = 0;
+
+    /// The file to save the game in, or empty when the player cancels.
+    virtual QString AskSaveName() = 0;
+    /// The game file to load, or empty when the player cancels.
+    virtual QString AskOpenName() = 0;
+    /// True for Yes; `detail` is what the question is about.
+    virtual bool Ask(TQuestion question, const QString& detail) = 0;
+    virtual void ShowNotice(const TNotice& notice) = 0;
+    /// An error no command handles (a records file that cannot be written, say).
+    virtual void ShowError(const QString& message) = 0;
+};

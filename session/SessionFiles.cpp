@@ -1,0 +1,81 @@
+// The session's commands that keep and take up games: Save, Load, Resume Last Game, and the game
+// kept when the session closes in the middle of a game.
+#include "session/GameSession.h"
+
+#include "savegame/GameFile.h"
+
+const TGameStats* TGameSession::StatsToKeep(const TGameSnapshot& game) const {
+    // Statistics that do not follow the game (its ledgers set by other means) would make the
+    // whole file unreadable; the game is kept without them then.
+    const TGameStats& stats = std::as_const(story_).Stats();
+    return StatsFitGame(stats, game) ? &stats : nullptr;
+}
+
+void TGameSession::SaveGame() {
+    computer_.Stop();
+    if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
+        const QString name = view_.AskSaveName();
+        const QString error =
+            name.isEmpty() ? QString() : WriteGameFile(name, *game, StatsToKeep(*game));
+        if (!error.isEmpty()) {
+            view_.ShowNotice({TNotice::TKind::NotSaved, name, error});
+        }
+    } else {
+        view_.ShowNotice({TNotice::TKind::NoGameToSave, QString(), QString()});
+    }
+    computer_.Continue();
+}
+
+void TGameSession::LoadGame() {
+    computer_.Stop();
+    const QString name = view_.AskOpenName();
+    if (!name.isEmpty()) {
+        TakeUpGame(ReadGameFile(name), name, TNotice::TKind::CannotLoad);
+    }
+    computer_.Continue();
+}
+
+void TGameSession::LoadGameFile(const QString& path) {
+    computer_.Stop();
+    TakeUpGame(ReadGameFile(path), path, TNotice::TKind::CannotLoad);
+    computer_.Continue();
+}
+
+void TGameSession::ResumeLastGame() {
+    computer_.Stop();
+    const TGameRead read = kept_.Take();
+    view_.ShowResumable(kept_.Exists());
+    TakeUpGame(read, kept_.FileName(), TNotice::TKind::CannotResume);
+    computer_.Continue();
+}
+
+void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure) {
+    if (!read.Game) {
+        view_.ShowNotice({failure, file, read.Error});
+        return;
+    }
+    // The file was checked whole with the names counted as the window cuts them, so the flow
+    // takes it; the game on screen changes only here.
+    if (!flow_.Restore(*read.Game, CountGraphemes)) {
+        return;
+    }
+    if (read.Stats) {
+        story_.Restore(*read.Stats);
+    }
+    ShowComputerNotice(players_.SeatPlayers(flow_.Seats()));
+}
+
+void TGameSession::Close() {
+    computer_.Stop();
+    if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
+        const QString error = kept_.Keep(*game, StatsToKeep(*game));
+        if (!error.isEmpty()) {
+            view_.ShowNotice({TNotice::TKind::NotKept, kept_.FileName(), error});
+        }
+        view_.ShowResumable(kept_.Exists());
+    }
+}
+
+void TGameSession::KeepNoGame() {
+    kept_ = TKeptGame(QString());
+}

@@ -1,0 +1,153 @@
+// Saving, loading and resuming games through the session, with the file names a fake view gives.
+#include "FakeView.h"
+
+#include "ScriptedDeal.h"
+#include "savegame/GameFile.h"
+#include "session/GameSession.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessionFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        names[1] = "Ann";
+        names[2] = "Bob";
+    }
+
+    TSessionPlaces Places() const {
+        return {folder.filePath(QStringLiteral("last-game.jorvalen")),
+                folder.filePath(QStringLiteral("records.json")), EXPERT_TABLE_PATH};
+    }
+    QString GameFile() const { return folder.filePath(QStringLiteral("game.jorvalen")); }
+
+    /// Ann throws 105 and keeps the pot pending.
+    void PlayAPot(TGameSession& session) {
+        session.NewGame(2, names, {});
+        ScriptedDeal deal{1, 1, 1, 5, 2};
+        session.ThrowCards();
+    }
+
+    QTemporaryDir folder;
+    FakeView view;
+    TPlayerNames names;
+};
+
+TEST_F(SessionFilesTest, ASavedGameLoadsBackExactlyWhereItStood) {
+    TGameSession session(view, Places());
+    PlayAPot(session);
+    const TGameSnapshot saved = *session.Flow().Snapshot();
+    view.SaveName = GameFile();
+    session.SaveGame();
+    ASSERT_TRUE(view.Notices.empty());
+
+    session.NewGame(2, names, {});
+    view.OpenName = GameFile();
+    session.LoadGame();
+    EXPECT_TRUE(view.Notices.empty());
+    EXPECT_EQ(*session.Flow().Snapshot(), saved);
+    EXPECT_EQ(view.Status.Pot, 105);
+    EXPECT_FALSE(view.FaceDown);
+    EXPECT_TRUE(view.CanBank);
+}
+
+TEST_F(SessionFilesTest, CancellingTheFileChoiceChangesNothing) {
+    TGameSession session(view, Places());
+    PlayAPot(session);
+    session.SaveGame();
+    session.LoadGame();
+    EXPECT_TRUE(view.Notices.empty());
+    EXPECT_FALSE(QFile::exists(GameFile()));
+    EXPECT_EQ(view.Status.Pot, 105);
+}
+
+TEST_F(SessionFilesTest, ABadFileIsNamedWithItsFaultAndTheGameStays) {
+    QFile bad(GameFile());
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{\n  \"format\": \"Jorvalen game\",\n  \"version\": 2\n}\n");
+    bad.close();
+    TGameSession session(view, Places());
+    PlayAPot(session);
+    const TGameSnapshot before = *session.Flow().Snapshot();
+    view.OpenName = GameFile();
+    session.LoadGame();
+    ASSERT_EQ(view.Notices.size(), 1U);
+    EXPECT_EQ(view.Notices[0].Kind, TNotice::TKind::CannotLoad);
+    EXPECT_EQ(view.Notices[0].File, GameFile());
+    EXPECT_TRUE(view.Notices[0].Detail.contains(QStringLiteral("version 2")))
+        << view.Notices[0].Detail.toStdString();
+    EXPECT_EQ(*session.Flow().Snapshot(), before);
+}
+
+TEST_F(SessionFilesTest, SavingWithoutAGameSaysSoAndWritesNothing) {
+    TGameSession session(view, Places());
+    view.SaveName = GameFile();
+    session.SaveGame();
+    ASSERT_EQ(view.Notices.size(), 1U);
+    EXPECT_EQ(view.Notices[0].Kind, TNotice::TKind::NoGameToSave);
+    EXPECT_FALSE(QFile::exists(GameFile()));
+}
+
+TEST_F(SessionFilesTest, AGameClosedInTheMiddleIsResumedOnce) {
+    TGameSnapshot kept;
+    {
+        TGameSession session(view, Places());
+        PlayAPot(session);
+        kept = *session.Flow().Snapshot();
+        session.Close();
+        EXPECT_EQ(view.Resumable, true);
+    }
+    FakeView next;
+    TGameSession session(next, Places());
+    ASSERT_TRUE(session.GameKept());
+    session.NewGame(2, names, {});
+    session.ResumeLastGame();
+    EXPECT_TRUE(next.Notices.empty());
+    EXPECT_EQ(*session.Flow().Snapshot(), kept);
+    EXPECT_FALSE(session.GameKept()) << "a kept game is taken once";
+    EXPECT_EQ(next.Resumable, false);
+}
+
+TEST_F(SessionFilesTest, ClosingWithoutAGameLeavesAnEarlierKeptGame) {
+    {
+        TGameSession session(view, Places());
+        PlayAPot(session);
+        session.Close();
+    }
+    TGameSession session(view, Places());
+    session.Close();
+    EXPECT_TRUE(session.GameKept());
+}
+
+TEST_F(SessionFilesTest, AKeptGameThatCannotBeReadIsReportedAndSetAside) {
+    QFile kept(Places().KeptGameFile);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[]");
+    kept.close();
+    TGameSession session(view, Places());
+    session.ResumeLastGame();
+    ASSERT_EQ(view.Notices.size(), 1U);
+    EXPECT_EQ(view.Notices[0].Kind, TNotice::TKind::CannotResume);
+    EXPECT_FALSE(session.GameKept());
+    EXPECT_TRUE(QFile::exists(Places().KeptGameFile + QStringLiteral(".bad")));
+    EXPECT_EQ(session.Flow().Phase(), TPhase::NoGame);
+}
+
+TEST_F(SessionFilesTest, AGameFileGivenByPathLoadsAsTheChosenOneDoes) {
+    TGameSession session(view, Places());
+    PlayAPot(session);
+    const TGameSnapshot saved = *session.Flow().Snapshot();
+    ASSERT_TRUE(WriteGameFile(GameFile(), saved, nullptr).isEmpty());
+    FakeView other;
+    TGameSession fresh(other, Places());
+    fresh.LoadGameFile(GameFile());
+    EXPECT_TRUE(other.Notices.empty());
+    EXPECT_EQ(*fresh.Flow().Snapshot(), saved);
+}
+
+} // namespace

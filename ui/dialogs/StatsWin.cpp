@@ -1,0 +1,131 @@
+#include "StatsWin.h"
+#include "ui_StatsWin.h"
+
+#include "AppErrorBox.h"
+#include "ChartMaker.h"
+#include "GameStory.h"
+#include "StatsChart.h"
+#include "StatsText.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The rows of the players' table that count something, in the order of TStatsRow.
+constexpr std::int32_t TPlayerStats::*CountRows[] = {
+    &TPlayerStats::Turns,    &TPlayerStats::Throws,           &TPlayerStats::ZeroThrows,
+    &TPlayerStats::Minuses,  &TPlayerStats::ThreeMinusLosses, &TPlayerStats::OvertakenLosses,
+    &TPlayerStats::BestTurn,
+};
+constexpr int CountRowCount = static_cast<int>(std::size(CountRows));
+constexpr int MeanRow = static_cast<int>(TStatsRow::MeanBanked);
+constexpr int ChanceRow = static_cast<int>(TStatsRow::ChanceToWin);
+static_assert(CountRowCount == MeanRow);
+
+void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(column == 0 && table.objectName() == QLatin1String("RecordsTable")
+                               ? Qt::AlignLeft | Qt::AlignVCenter
+                               : Qt::AlignRight | Qt::AlignVCenter);
+    table.setItem(row, column, item);
+}
+
+} // namespace
+
+TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TStatsFrm>()), story_(story),
+      winChance_(std::move(winChance)), charts_(charts) {
+    ui->setupUi(this);
+    chartView_ = charts_.MakeView(ui->ChartArea);
+    ui->ChartArea->layout()->addWidget(chartView_);
+    const QStringList rows = StatsRowLabels();
+    ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
+    ui->PlayersTable->setVerticalHeaderLabels(rows);
+    ui->PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { ClearRecordsBtnClick(); }); });
+    connect(&story_, &TGameStory::Changed, this, [this] {
+        // Only an open window follows the game; opening it catches up.
+        if (isVisible()) {
+            Refresh();
+        }
+    });
+}
+
+TStatsFrm::~TStatsFrm() = default;
+
+void TStatsFrm::Refresh() {
+    ShowGame();
+    ShowPlayers();
+    ShowRecords();
+}
+
+void TStatsFrm::ShowGame() {
+    const TGameStats& stats = story_.Stats();
+    ui->GameLbl->setText(GameSummaryText(stats));
+    charts_.Draw(chartView_, GameChartOf(stats));
+}
+
+void TStatsFrm::ShowPlayers() {
+    const TGameStats& stats = story_.Stats();
+    ui->PlayersTable->setColumnCount(stats.NumPlayers);
+    QStringList names;
+    bool chances = stats.NumPlayers > 0;
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        const TPlayerStats& player = stats.Players[p];
+        names << QString::fromStdString(player.Name);
+        for (int row = 0; row < CountRowCount; ++row) {
+            SetCell(*ui->PlayersTable, row, p - 1, QString::number(player.*CountRows[row]));
+        }
+        SetCell(*ui->PlayersTable, MeanRow, p - 1, MeanBankedText(MeanBankedPerTurn(player)));
+        const std::optional<double> chance = winChance_ ? winChance_(p) : std::nullopt;
+        chances = chances && chance.has_value();
+        SetCell(*ui->PlayersTable, ChanceRow, p - 1, chance ? ChanceText(*chance) : QString());
+    }
+    ui->PlayersTable->setHorizontalHeaderLabels(names);
+    ui->PlayersTable->setRowHidden(ChanceRow, !chances);
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        ui->PlayersTable->horizontalHeaderItem(p - 1)->setForeground(PlayerColor(p));
+    }
+}
+
+void TStatsFrm::ShowRecords() {
+    TRecordsKeeper& keeper = story_.Records();
+    const TRecords& records = keeper.Records();
+    std::vector<std::pair<std::string, TNameRecord>> names(records.Names.begin(),
+                                                           records.Names.end());
+    std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        return a.second.Won != b.second.Won ? a.second.Won > b.second.Won
+                                            : a.second.Played > b.second.Played;
+    });
+    ui->RecordsTable->setRowCount(static_cast<int>(names.size()));
+    for (int row = 0; row < static_cast<int>(names.size()); ++row) {
+        const auto& [name, record] = names[static_cast<std::size_t>(row)];
+        SetCell(*ui->RecordsTable, row, 0, QString::fromStdString(name));
+        SetCell(*ui->RecordsTable, row, 1, QString::number(record.Played));
+        SetCell(*ui->RecordsTable, row, 2, QString::number(record.Won));
+    }
+    ui->FewestTurnsLbl->setText(FewestTurnsText(records.FewestTurnsToWin));
+    ui->BestTurnLbl->setText(BestTurnText(records.BestTurn));
+    ui->LongestGameLbl->setText(LongestGameText(records.LongestGame));
+    ui->RecordsNoteLbl->setText(keeper.NotSavedReason());
+    ui->RecordsNoteLbl->setVisible(!keeper.NotSavedReason().isEmpty());
+    ui->ClearRecordsBtn->setEnabled(records != TRecords{});
+}
+
+void TStatsFrm::ClearRecordsBtnClick() {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    ClearRecordsQuestion(), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    story_.Records().Clear();
+    Refresh();
+}

@@ -1,0 +1,32 @@
+// The main window's own collaborators: the settings at work, the card turn, the sounds, the
+// chart maker and the file chooser. Only the window's own files include this, so that the users
+// of Mainwin.h do not compile them.
+#pragma once
+
+#include "Mainwin.h"
+
+#include "CardAnimation.h"
+#include "ChartMaker.h"
+#include "GameFileChooser.h"
+#include "PictureCache.h"
+#include "PictureFile.h"
+#include "QemSettings.h"
+#include "SoundEffects.h"
+
+#include <memory>
+
+struct TMainFrm::TParts {
+    /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
+    std::unique_ptr<IGameFileChooser> FileChooser = MakeDialogFileChooser();
+    /// Makes the Statistics window's chart from the chart module, opened with the first chart.
+    TChartMaker Charts{ChartModuleName};
+    /// The settings as last read and applied (MainSettings.cpp).
+    TSavedOptions Settings;
+    /// Makes the game's sounds heard; replaceable, so the window runs without an audio device.
+    std::unique_ptr<ISoundPlayer> SoundPlayer = MakeAudioPlayer();
+    /// The background pictures as decoded for their layers; kept from one applying of the
+    /// settings to the next.
+    TPictureCache BackgroundPictures{LoadBackgroundPicture};
+    /// Turns the dealt cards over while "Card Animations" is on.
+    TCardAnimation CardAnimation;
+};

@@ -1,0 +1,176 @@
+// The main window as the session's view: the cards, the grid, the status, the game's boxes and
+// the questions and notices of the session, each worded by the text layer.
+#include "MainParts.h"
+#include "Mainwin.h"
+#include "ui_Mainwin.h"
+
+#include "AppErrorBox.h"
+#include "Appearance.h"
+#include "GameSession.h"
+#include "GameText.h"
+#include "Graphemes.h"
+#include "HintText.h"
+#include "Mostrels.h"
+#include "MsgForm.h"
+#include "ScoreGrid.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+QPixmap TMainFrm::CardPicture(int value) const {
+    if (!cardsFaceUp_) {
+        return LoadCardBitmap(CardBackPictureNumber(parts_->Settings));
+    }
+    return LoadCardBitmap(CardPictureNumber(value, parts_->Settings));
+}
+
+void TMainFrm::ShowHand(const TCardHand& hand, bool faceDown) {
+    QLabel* const cards[] = {ui->Card1, ui->Card2, ui->Card3, ui->Card4, ui->Card5};
+    QLabel* const held[] = {ui->Card1Held, ui->Card2Held, ui->Card3Held, ui->Card4Held,
+                            ui->Card5Held};
+    cardsFaceUp_ = !faceDown;
+    // A redraw shows the true state, so a turn of the cards still under way ends first.
+    parts_->CardAnimation.Finish();
+    for (int k = 1; k <= HandSize; ++k) {
+        const QPixmap picture = CardPicture(hand[k].Value);
+        if (picture.isNull()) {
+            cards[k - 1]->clear();
+        } else {
+            cards[k - 1]->setPixmap(picture);
+        }
+    }
+    for (int k = 1; k <= HandSize; ++k) {
+        held[k - 1]->setVisible(hand[k].Held != 0);
+    }
+}
+
+void TMainFrm::ShowDeal(const TCardHand& before) {
+    if (!parts_->Settings.CardAnims) {
+        return;
+    }
+    QLabel* const cards[] = {ui->Card1, ui->Card2, ui->Card3, ui->Card4, ui->Card5};
+    QLabel* const held[] = {ui->Card1Held, ui->Card2Held, ui->Card3Held, ui->Card4Held,
+                            ui->Card5Held};
+    std::vector<TCardAnimation::TTurn> turns;
+    for (int k = 1; k <= HandSize; ++k) {
+        // Held cards stay where they lie; the others were dealt anew, and a "Scored" under one
+        // of them waits until its face is up.
+        if (before[k].Held == 0) {
+            QLabel* const scored = held[k - 1]->isHidden() ? nullptr : held[k - 1];
+            turns.push_back({cards[k - 1], cards[k - 1]->pixmap(), scored});
+        }
+    }
+    parts_->CardAnimation.Start(std::move(turns),
+                                LoadCardBitmap(CardBackPictureNumber(parts_->Settings)));
+}
+
+void TMainFrm::ClearScores() {
+    ClearGrid(*ui->ScoreField);
+}
+
+void TMainFrm::ShowNames(const TGameState& game) {
+    for (int p = 1; p <= game.NumPlayers; ++p) {
+        SetGridCell(*ui->ScoreField, p - 1, 0,
+                    CutToChars(QString::fromStdString(game.PlayerNames[p]), 2));
+    }
+}
+
+void TMainFrm::ShowScores(const TGameState& game) {
+    int newest = 0;
+    for (int p = 1; p <= game.NumPlayers; ++p) {
+        for (int r = 1; r <= game.ScoreCount[p]; ++r) {
+            SetGridCell(*ui->ScoreField, p - 1, r, QString::number(game.Scores[p].At(r)));
+        }
+        newest = std::max(newest, static_cast<int>(game.ScoreCount[p]));
+    }
+    // The latest totals stay in sight however long the game runs.
+    ShowGridRow(*ui->ScoreField, newest);
+}
+
+void TMainFrm::ShowStatus(const TStatusView& status) {
+    ui->PlayerName->setText(QString::fromStdString(status.Name));
+    ui->StatusLbl->setText(StatusText(status.Total));
+    ui->ScoreLbl->setText(QString::number(status.Total));
+    ui->MinusesCount->setText(QString::number(status.Minuses));
+    ui->ScoreToAdd->setText(QString::number(status.Pot));
+    ShowOdds();
+}
+
+void TMainFrm::ShowCommands(bool canThrow, bool canBank) {
+    ui->ThrowCardsBtn->setEnabled(canThrow);
+    ui->AddScoreBtn->setEnabled(canBank);
+    // A hint is there whenever the person to move can throw.
+    ui->Hint1->setEnabled(canThrow);
+    ShowOdds();
+}
+
+void TMainFrm::ShowMessage(const TGameMessage& message) {
+    TMessageFrm box(this);
+    const TBoxText text = GameMessageText(message);
+    if (message.Kind == TGameMessage::TKind::Verdict) {
+        const bool win = message.Code != SubmitStillInGate && message.Code != SubmitStartingGate &&
+                         message.Code != SubmitOver940;
+        box.SetCaption(text.Caption, win ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00));
+    } else {
+        box.SetCaption(text.Caption);
+    }
+    box.SetMessage(text.Text);
+    if (message.CloseAfterMs > 0) {
+        QTimer::singleShot(message.CloseAfterMs, &box, &QDialog::accept);
+    }
+    box.exec();
+}
+
+void TMainFrm::PlaySound(TSound sound) {
+    if (soundOn_ && parts_->SoundPlayer) {
+        parts_->SoundPlayer->Play(sound);
+    }
+}
+
+void TMainFrm::ShowResumable(bool kept) {
+    ui->ResumeLastGame1->setEnabled(kept);
+}
+
+void TMainFrm::ShowHint(const THint& hint, const std::string& name, bool twoPlayers) {
+    ShowPlainBox(HintBoxText(hint, QString::fromStdString(name), twoPlayers));
+}
+
+QString TMainFrm::AskSaveName() {
+    return parts_->FileChooser->SaveName(this);
+}
+
+QString TMainFrm::AskOpenName() {
+    return parts_->FileChooser->OpenName(this);
+}
+
+bool TMainFrm::Ask(TQuestion question, const QString& detail) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QuestionText(question, detail), QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TMainFrm::ShowNotice(const TNotice& notice) {
+    ShowPlainBox(NoticeText(notice));
+}
+
+void TMainFrm::ShowError(const QString& message) {
+    ShowAppError(message);
+}
+
+void TMainFrm::ShowPlainBox(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainFrm::ShowOdds() {
+    if (ui->OddsLbl->isHidden()) {
+        return;
+    }
+    const std::optional<THint> hint = session_->Odds();
+    ui->OddsLbl->setText(hint ? OddsLineText(*hint) : QString());
+}

@@ -1,0 +1,151 @@
+// The main window: the five cards, the current player's status, the score grid and the menus.
+// It shows the game that its session plays and hands every command on to the session.
+#pragma once
+
+// Users of the window play its game through the flow, so the flow comes with it.
+#include "engine/TurnFlow.h"
+#include "session/GameView.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TMainFrm;
+}
+
+class IGameFileChooser;
+class TChartMaker;
+class ISoundPlayer;
+class TCardAnimation;
+class TComputerTurns;
+class TGameSession;
+class TOptionsFrm;
+class TStartGameFrm;
+class TStatsFrm;
+enum class TComputerSpeed;
+struct TGameStats;
+
+/// The names for NewGame, each cut to the game's capacity of 8 characters.
+TPlayerNames PackNames(const QString& name1, const QString& name2, const QString& name3,
+                       const QString& name4);
+
+class TMainFrm : public QMainWindow, private IGameView {
+    Q_OBJECT
+
+public:
+    explicit TMainFrm(QWidget* parent = nullptr);
+    ~TMainFrm() override;
+
+    /// The dialogs the window opens; they are made after it, so they are handed in then.
+    void UseDialogs(TStartGameFrm* startGame, TOptionsFrm* options);
+
+    /// The session that plays the program's one game; the window shows what it reports.
+    TGameSession& Session() { return *session_; }
+    TTurnFlow& TurnFlow();
+    const TTurnFlow& TurnFlow() const;
+    TComputerTurns& ComputerTurns();
+    /// Turns the dealt cards over while "Card Animations" is on.
+    TCardAnimation& CardAnimation();
+    /// The statistics of the game, collected as it is played.
+    const TGameStats& GameStats() const;
+    /// The sound setting as last read from the settings file.
+    bool SoundOn() const { return soundOn_; }
+    /// Asks for the files of Save and Load in place of the file dialog.
+    void UseFileChooser(std::unique_ptr<IGameFileChooser> chooser);
+    /// Makes the game's sounds heard through another player than the audio device.
+    void UseSoundPlayer(std::unique_ptr<ISoundPlayer> player);
+    /// Makes the Statistics window's chart through another maker (a test names the module's file).
+    void UseChartMaker(TChartMaker charts);
+    /// Keeps no game on closing: the games played are not the player's (a tool's, say).
+    void KeepNoGame();
+
+    /// Reads the sound setting from the settings file.
+    void ReadSoundOption();
+    /// Reads the computer's speed from the settings file and plays at it; throws EFileError.
+    void ReadComputerSpeedOption();
+    /// Reads whether the line of odds shows from the settings file; throws EFileError.
+    void ReadOddsLineOption();
+
+    /// Reads the settings file and shows every setting at once; throws EFileError.
+    void ApplySettings();
+
+    // Display of the game state.
+    void ShowScoreField();
+    void UpdateStatus();
+
+public slots:
+    // The game's own commands.
+    void New1Click();
+    void ThrowCardsBtnClick();
+    void AddScoreBtnClick();
+    void Environment1Click();
+    // The commands beyond them, named for what they do.
+    void SaveGame();
+    void LoadGame();
+    void ResumeLastGame();
+    void ShowRules();
+    void ShowAboutJorvalen();
+    void ShowAboutMostrel();
+    void ShowHintBox();
+    void SetOddsLine(bool on);
+    void ShowStatistics();
+    void SetComputerSpeed(TComputerSpeed speed);
+
+protected:
+    /// Keeps the program background filling the client area when the window is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Closing the window stops the computer's play at once and keeps a game in progress.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// The window's collaborators (MainParts.h), apart so that users of the window do not
+    /// compile them.
+    struct TParts;
+
+    void FormCreate();
+    /// Makes every menu action and button do its command (MainActions.cpp).
+    void ConnectActions();
+    void ApplyBackgrounds();
+    /// The picture of a card value, or of the back while the cards lie face down.
+    QPixmap CardPicture(int value) const;
+    void ShowResumable();
+    void ShowComputerSpeed(TComputerSpeed speed);
+    void ShowOddsLine(bool on);
+    /// Writes the odds of the moment into the line of odds while it shows.
+    void ShowOdds();
+    /// A plain box in the platform's standard look, titled with the application's title.
+    void ShowPlainBox(const QString& text);
+
+    // What the session asks to be shown (MainView.cpp).
+    void ShowHand(const TCardHand& hand, bool faceDown) override;
+    void ShowDeal(const TCardHand& before) override;
+    void ClearScores() override;
+    void ShowNames(const TGameState& game) override;
+    void ShowScores(const TGameState& game) override;
+    void ShowStatus(const TStatusView& status) override;
+    void ShowCommands(bool canThrow, bool canBank) override;
+    void ShowMessage(const TGameMessage& message) override;
+    void PlaySound(TSound sound) override;
+    void ShowResumable(bool kept) override;
+    void ShowHint(const THint& hint, const std::string& name, bool twoPlayers) override;
+    QString AskSaveName() override;
+    QString AskOpenName() override;
+    bool Ask(TQuestion question, const QString& detail) override;
+    void ShowNotice(const TNotice& notice) override;
+    void ShowError(const QString& message) override;
+
+    std::unique_ptr<Ui::TMainFrm> ui;
+    std::unique_ptr<TParts> parts_;
+    std::unique_ptr<TGameSession> session_;
+    bool soundOn_ = false;
+    /// False while the cards lie face down (before the game's first throw).
+    bool cardsFaceUp_ = false;
+    TStartGameFrm* startGame_ = nullptr;
+    TOptionsFrm* options_ = nullptr;
+    TStatsFrm* statsWin_ = nullptr;
+};
+
+extern TMainFrm* MainFrm;

@@ -1,0 +1,106 @@
+#include "ui/text/GameText.h"
+
+#include "engine/RuleNumbers.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("GameText", text);
+}
+
+// The gates in the order of the rules' bands; a total outside them scores freely.
+constexpr std::array<const char*, GateBands.size()> GateNames = {
+    QT_TRANSLATE_NOOP("GameText", "Starting gate"),
+    QT_TRANSLATE_NOOP("GameText", "Second gate"),
+    QT_TRANSLATE_NOOP("GameText", "Mid-way gate"),
+    QT_TRANSLATE_NOOP("GameText", "Final gate"),
+};
+
+QString InfoText(const TGameMessage& message) {
+    const QString name = QString::fromStdString(message.Name);
+    switch (message.Info) {
+    case TMessage::TurnBegins:
+        return Tr("It's %1's turn").arg(name);
+    case TMessage::ZeroThrow:
+        return Tr("You scored zero. You got a minus");
+    case TMessage::ThreeMinuses:
+        return Tr("You scored three minuses. You lose %1 points").arg(PenaltyPoints);
+    case TMessage::Overtaken:
+        return Tr("Player %1 is outscored and loses %2 points")
+            .arg(name, QString::number(PenaltyPoints));
+    }
+    return {};
+}
+
+TBoxText VerdictText(const TGameMessage& message) {
+    switch (message.Code) {
+    case SubmitStillInGate:
+        return {Tr("ERROR"), Tr("You are in a gate. You need to score %1 more points to add them")
+                                 .arg(message.Number)};
+    case SubmitStartingGate:
+        return {Tr("ERROR"), Tr("You must score at least %1 more points to pass the starting gate")
+                                 .arg(message.Number)};
+    case SubmitOver940:
+        return {Tr("ERROR"),
+                Tr("You may not have more than %1 points in the final gate").arg(FinalGateCap)};
+    default:
+        return {Tr("CONGRATS !"), Tr("You have passed the final gate. You win!")};
+    }
+}
+
+} // namespace
+
+TBoxText GameMessageText(const TGameMessage& message) {
+    if (message.Kind == TGameMessage::TKind::Verdict) {
+        return VerdictText(message);
+    }
+    return {Tr("Information"), InfoText(message)};
+}
+
+QString GateName(std::int32_t total) {
+    for (std::size_t k = 0; k < GateBands.size(); ++k) {
+        if (total >= GateBands[k].Low && total <= GateBands[k].High) {
+            return Tr(GateNames[k]);
+        }
+    }
+    return {};
+}
+
+QString StatusText(std::int32_t total) {
+    const QString gate = GateName(total);
+    return gate.isEmpty()
+               ? Tr("Free Scoring (%1)").arg(total)
+               : QCoreApplication::translate("GameText", "%1 (%2)", "a gate and the total")
+                     .arg(gate, QString::number(total));
+}
+
+QString NoticeText(const TNotice& notice) {
+    switch (notice.Kind) {
+    case TNotice::TKind::NoGameToSave:
+        return Tr("There is no game in progress to save.");
+    case TNotice::TKind::NotSaved:
+        return Tr("The game was not saved.\n\n%1").arg(notice.Detail);
+    case TNotice::TKind::CannotLoad:
+        return Tr("The game in \"%1\" cannot be loaded.\n\n%2").arg(notice.File, notice.Detail);
+    case TNotice::TKind::CannotResume:
+        return Tr("The last game cannot be resumed.\n\n%1").arg(notice.Detail);
+    case TNotice::TKind::NotKept:
+        return Tr("The game in progress could not be kept for Resume Last Game.\n\n%1")
+            .arg(notice.Detail);
+    case TNotice::TKind::ComputerPlayers:
+        return notice.Detail;
+    }
+    return {};
+}
+
+QString QuestionText(TQuestion question, const QString& detail) {
+    switch (question) {
+    case TQuestion::ReplaceRecords:
+        return Tr("%1\n\nStart new records and replace the file?").arg(detail);
+    }
+    return {};
+}

@@ -1,0 +1,31 @@
+// The sentences of the game itself, in the player's language: the boxes of a turn, the verdict
+// of Add Points, the status of the player to move and the session's notices. Everything here
+// goes through Qt's translation, so a translator sees whole sentences with their numbers.
+#pragma once
+
+#include "session/GameView.h"
+
+#include <QString>
+
+#include <cstdint>
+
+/// A box's caption and text.
+struct TBoxText {
+    QString Caption;
+    QString Text;
+};
+
+/// The box of a game message: a turn's news, or the verdict of a bank.
+TBoxText GameMessageText(const TGameMessage& message);
+
+/// The status of a total: its gate and the total, e.g. "Second gate (250)" or "Free Scoring (80)".
+QString StatusText(std::int32_t total);
+
+/// The name of the gate a total lies in ("Second gate"), or empty outside the gates.
+QString GateName(std::int32_t total);
+
+/// A notice of the session, whole.
+QString NoticeText(const TNotice& notice);
+
+/// A question of the session, with what it is about.
+QString QuestionText(TQuestion question, const QString& detail);

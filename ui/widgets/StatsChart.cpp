@@ -1,0 +1,61 @@
+#include "StatsChart.h"
+
+#include "GameText.h"
+#include "RuleNumbers.h"
+
+#include <algorithm>
+
+namespace {
+
+// A step between the ticks of the changes' axis: 1, 2 or 5 times a power of ten, so that the
+// axis has at most ten ticks and every tick falls on a whole change.
+double TickStep(double width) {
+    for (double step = 1;; step *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            if (width / (step * factor) <= 10) {
+                return step * factor;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QColor PlayerColor(int player) {
+    static const QColor colors[] = {QColor(0x1F, 0x4E, 0xC8), QColor(0xD0, 0x21, 0x21),
+                                    QColor(0x1E, 0x8C, 0x2E), QColor(0x8E, 0x2C, 0xB0)};
+    return colors[std::clamp(player, 1, 4) - 1];
+}
+
+TGameChart GameChartOf(const TGameStats& stats) {
+    TGameChart chart;
+    chart.Width = std::max<double>(1, static_cast<double>(stats.Changes.size()));
+    // The gates lie behind the lines in a pale colour of their own.
+    chart.BandColor = QColor(0xE8, 0xD8, 0x90);
+    for (const TGateBand& band : GateBands) {
+        // A gate ends where the next total begins, so its band covers its whole step.
+        chart.Bands.push_back({static_cast<double>(std::max(band.Low, 0)),
+                               static_cast<double>(std::min(band.High + 1, WinningTotal)),
+                               GateName(band.Low < 0 ? 0 : band.Low)});
+    }
+    std::int32_t top = WinningTotal;
+    for (const TLedgerChange& change : stats.Changes) {
+        top = std::max(top, change.Total);
+    }
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        TChartLine line{QString::fromStdString(stats.Players[p].Name), PlayerColor(p), {}};
+        const std::vector<std::int32_t> totals = TotalsAfterEachChange(stats, p);
+        for (std::size_t k = 0; k < totals.size(); ++k) {
+            line.Points.emplace_back(static_cast<double>(k), totals[k]);
+        }
+        chart.Lines.push_back(std::move(line));
+    }
+    chart.TickStep = TickStep(chart.Width);
+    chart.WidthTitle = QStringLiteral("Changes of score, in the order of the game");
+    // Ticks every quarter of the way to the win.
+    constexpr std::int32_t quarter = WinningTotal / 4;
+    chart.Roof = (top + quarter - 1) / quarter * quarter;
+    chart.RoofTicks = chart.Roof / quarter + 1;
+    chart.RoofTitle = QStringLiteral("Total");
+    return chart;
+}

@@ -1,5 +1,6 @@
 #include "GameFileChooser.h"
 
+#include "AppText.h"
 #include "GameFile.h"
 
 #include <QDir>
@@ -12,10 +13,10 @@ namespace {
 class TDialogFileChooser : public IGameFileChooser {
 public:
     QString SaveName(QWidget* parent) override {
-        return Ask(parent, QStringLiteral("Save Game"), QFileDialog::AcceptSave);
+        return Ask(parent, SaveGameTitle(), QFileDialog::AcceptSave);
     }
     QString OpenName(QWidget* parent) override {
-        return Ask(parent, QStringLiteral("Load Game"), QFileDialog::AcceptOpen);
+        return Ask(parent, LoadGameTitle(), QFileDialog::AcceptOpen);
     }
 
 private:
@@ -27,8 +28,7 @@ private:
             }
         }
         const QString suffix = QString::fromLatin1(GameFileSuffix);
-        QFileDialog dialog(parent, title, folder_,
-                           QStringLiteral("Jorvalen games (*.%1)").arg(suffix));
+        QFileDialog dialog(parent, title, folder_, GameFileFilter(suffix));
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                            : QFileDialog::ExistingFile);

@@ -1,5 +1,6 @@
 #include "ChartMaker.h"
 
+#include "AppText.h"
 #include "ChartModuleInterface.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ QWidget* TChartMaker::MakeView(QWidget* parent) {
     if (make != nullptr && module_.Function(JORVALEN_CHART_DRAW_SYMBOL) != nullptr) {
         return make(parent);
     }
-    auto* note = new QLabel(QStringLiteral("No chart: %1").arg(module_.Problem()), parent);
+    auto* note = new QLabel(NoChartText(module_.Problem()), parent);
     note->setObjectName(QStringLiteral("ChartProblemLbl"));
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);

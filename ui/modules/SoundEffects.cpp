@@ -1,6 +1,7 @@
 #include "SoundEffects.h"
 
 #include "AppErrorBox.h"
+#include "AppText.h"
 #include "OwnModule.h"
 #include "SoundModuleInterface.h"
 
@@ -25,8 +26,7 @@ public:
             if (make != nullptr) {
                 player_.reset(make());
             } else if (report_) {
-                report_(QStringLiteral("The game's sounds cannot be played. %1")
-                            .arg(module_.Problem()));
+                report_(NoSoundText(module_.Problem()));
             }
         }
         if (player_) {

@@ -1,5 +1,6 @@
 #include "StatsChart.h"
 
+#include "AppText.h"
 #include "GameText.h"
 #include "RuleNumbers.h"
 
@@ -51,11 +52,11 @@ TGameChart GameChartOf(const TGameStats& stats) {
         chart.Lines.push_back(std::move(line));
     }
     chart.TickStep = TickStep(chart.Width);
-    chart.WidthTitle = QStringLiteral("Changes of score, in the order of the game");
+    chart.WidthTitle = ChartWidthTitle();
     // Ticks every quarter of the way to the win.
     constexpr std::int32_t quarter = WinningTotal / 4;
     chart.Roof = (top + quarter - 1) / quarter * quarter;
     chart.RoofTicks = chart.Roof / quarter + 1;
-    chart.RoofTitle = QStringLiteral("Total");
+    chart.RoofTitle = ChartRoofTitle();
     return chart;
 }

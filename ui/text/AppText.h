@@ -1,0 +1,26 @@
+// The program's words outside the game itself: the about boxes, the game file dialogs, the chart's
+// titles, and why a module of the program cannot be used.
+#pragma once
+
+#include <QString>
+
+/// The about box of the game, for the program's version.
+QString AboutJorvalenTitle();
+QString AboutJorvalenText(const QString& version);
+
+/// The about box of the card picture library; `interfaceVersion` 0 when it is not loaded.
+QString AboutMostrelTitle();
+QString AboutMostrelText(int interfaceVersion);
+
+/// The titles of the file dialogs of Save and Load, and their filter for the `suffix`.
+QString SaveGameTitle();
+QString LoadGameTitle();
+QString GameFileFilter(const QString& suffix);
+
+/// The titles of the chart's two axes.
+QString ChartWidthTitle();
+QString ChartRoofTitle();
+
+/// Why there are no sounds, or no chart, with the module's own `problem`.
+QString NoSoundText(const QString& problem);
+QString NoChartText(const QString& problem);

@@ -37,13 +37,19 @@ void TMainFrm::Load1Click() {
     parts_->Computer.Stop();
     const QString name = parts_->FileChooser->OpenName(this);
     if (!name.isEmpty()) {
-        const TGameRead read = ReadGameFile(name);
-        if (read.Game) {
-            TakeUpGame(*read.Game, read.Stats);
-        } else {
-            ShowNotice(
-                QStringLiteral("The game in \"%1\" cannot be loaded.\n\n%2").arg(name, read.Error));
-        }
+        OpenGameFile(name);
+    }
+    parts_->Computer.Continue();
+}
+
+void TMainFrm::OpenGameFile(const QString& fileName) {
+    parts_->Computer.Stop();
+    const TGameRead read = ReadGameFile(fileName);
+    if (read.Game) {
+        TakeUpGame(*read.Game, read.Stats);
+    } else {
+        ShowNotice(
+            QStringLiteral("The game in \"%1\" cannot be loaded.\n\n%2").arg(fileName, read.Error));
     }
     parts_->Computer.Continue();
 }

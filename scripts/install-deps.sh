@@ -14,6 +14,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
   desktop-file-utils
+  # The icon's pictures are rendered at build time with Qt SVG.
+  qt6-svg-dev
+  # The desktop files and manual pages are checked with the tools that read them: appstreamcli,
+  # update-mime-database, man and lexgrog.
+  appstream shared-mime-info man-db groff-base
 )
 if [ "${1:-}" = "--extras" ]; then
   # A virtual display for the start-up measurement and the screenshots, and a small window

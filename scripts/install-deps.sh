@@ -16,9 +16,10 @@ PACKAGES=(
   desktop-file-utils
   # The icon's pictures are rendered at build time with Qt SVG.
   qt6-svg-dev
-  # The desktop files and manual pages are checked with the tools that read them: appstreamcli,
-  # update-mime-database, man and lexgrog.
-  appstream shared-mime-info man-db groff-base
+  # The desktop files, manual pages and Debian package are checked with the tools that read them:
+  # appstreamcli, update-mime-database, man and lexgrog, cpack's dpkg-shlibdeps (which needs
+  # file) and lintian.
+  appstream shared-mime-info man-db groff-base dpkg-dev file lintian
 )
 if [ "${1:-}" = "--extras" ]; then
   # A virtual display for the start-up measurement and the screenshots, and a small window

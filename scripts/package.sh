@@ -5,7 +5,7 @@
 # the tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --package
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target jorvalen_package_contents
 rm -rf build/package

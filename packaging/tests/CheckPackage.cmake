@@ -1,15 +1,12 @@
 # Builds the Debian package from a build tree as the README does, then meets it as apt and a
-# player would: its control fields, every file in its place under /usr, the program and a tool
-# started from the unpacked package, and lintian without an error.
-#   cmake -DCPACK=cpack -DDPKG_DEB=dpkg-deb -DLINTIAN=lintian -DBUILD_DIR=... -DWORK=...
-#         -DVERSION=... -DAPP_ID=... -DHOOK=<quit-after-start-up library> [-DSANITIZED=ON]
-#         -P CheckPackage.cmake
+# player would: its control fields, every file in its place under /usr, and the program and a
+# tool started from the unpacked package. The package stays in WORK for lintian's test.
+#   cmake -DCPACK=cpack -DDPKG_DEB=dpkg-deb -DBUILD_DIR=... -DWORK=... -DVERSION=... -DAPP_ID=...
+#         -DHOOK=<quit-after-start-up library> [-DSANITIZED=ON] -P CheckPackage.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(tool DPKG_DEB LINTIAN)
-    if(NOT ${tool})
-        message(FATAL_ERROR "${tool} is missing: run scripts/install-deps.sh")
-    endif()
-endforeach()
+if(NOT DPKG_DEB)
+    message(FATAL_ERROR "dpkg-deb is missing: run scripts/install-deps.sh")
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -121,13 +118,4 @@ execute_process(COMMAND "${root}/usr/games/jorvalen-solve" --query 0 0 0 0 TIMEO
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT output STREQUAL "0.509010\n")
     message(FATAL_ERROR "the unpacked jorvalen-solve (${result}): ${output}${errors}")
-endif()
-
-# lintian: no error; its warnings are printed here, and those that remain are listed with their
-# reasons in the README.
-execute_process(COMMAND "${LINTIAN}" --fail-on error --tag-display-limit 0 "${package}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
-message(STATUS "lintian:\n${report}")
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "lintian found errors (${result})")
 endif()

@@ -9,6 +9,10 @@
 namespace {
 
 void Log(const TIniFileNote& note) {
+    // Every setting read opens the file afresh, so a silent log costs no more than this test.
+    if (!LogSettings().isInfoEnabled() && !LogSettings().isWarningEnabled()) {
+        return;
+    }
     const QString file = QDir::current().absoluteFilePath(QFile::decodeName(note.FileName.c_str()));
     switch (note.Kind) {
     case TIniFileNote::TKind::Read:

@@ -2,6 +2,7 @@
 #include "MostrelInterface.h"
 
 #include "LibLoader.h"
+#include "LogCategories.h"
 #include "SysError.h"
 #include "SysMessageBox.h"
 
@@ -26,9 +27,13 @@ bool SpeaksOurInterface(void* library) {
     auto version =
         reinterpret_cast<MostrelVersionFn>(SharedLibrarySymbol(library, MOSTREL_VERSION_SYMBOL));
     if (version == nullptr || SharedLibrarySymbol(library, MOSTREL_PICTURE_SYMBOL) == nullptr) {
+        qCWarning(LogLibraries) << "the card picture library lacks" << MOSTREL_VERSION_SYMBOL
+                                << "or" << MOSTREL_PICTURE_SYMBOL;
         return false;
     }
-    if (version() != MOSTREL_INTERFACE_VERSION) {
+    if (const int spoken = version(); spoken != MOSTREL_INTERFACE_VERSION) {
+        qCWarning(LogLibraries) << "the card picture library speaks interface version" << spoken
+                                << "rather than" << MOSTREL_INTERFACE_VERSION;
         SetLastSysError(SysErrorBadModuleFormat);
         return false;
     }

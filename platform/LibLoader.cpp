@@ -1,8 +1,10 @@
 #include "LibLoader.h"
+#include "LogCategories.h"
 #include "SysError.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <dlfcn.h>
 
@@ -14,7 +16,18 @@ void* OpenAbsolute(const std::string& path) {
     if (path.empty() || path.front() != '/') {
         return nullptr;
     }
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        // The loader's own reason (a missing dependency, a wrong architecture) is told only here.
+        const char* reason = dlerror();
+        qCWarning(LogLibraries).noquote()
+            << "cannot load" << QString::fromStdString(path) << "-"
+            << (reason != nullptr ? QString::fromLocal8Bit(reason)
+                                  : QStringLiteral("no reason given"));
+    } else {
+        qCInfo(LogLibraries).noquote() << "loaded" << QString::fromStdString(path);
+    }
+    return library;
 }
 
 // The folder of the running program, from the kernel rather than from argv[0] or the current
@@ -29,6 +42,7 @@ std::string ProgramFolder() {
 void* OpenFromFolder(const std::string& folder, const std::string& fileName) {
     const std::string path = folder + "/" + fileName;
     if (!QFileInfo::exists(QString::fromStdString(path))) {
+        qCDebug(LogLibraries).noquote() << "no" << QString::fromStdString(path);
         return nullptr;
     }
     return OpenAbsolute(path);
@@ -66,6 +80,15 @@ void* LoadSharedLibrary(const std::string& fileName) {
         }
     }
     if (library == nullptr) {
+        QStringList folders;
+        for (const std::string& folder : LibrarySearchFolders()) {
+            folders << QString::fromStdString(folder);
+        }
+        qCWarning(LogLibraries).noquote()
+            << QString::fromStdString(fileName) << "is missing or cannot be loaded"
+            << (fileName.find('/') == std::string::npos
+                    ? QStringLiteral("(looked for in: %1)").arg(folders.join(QStringLiteral(", ")))
+                    : QString());
         SetLastSysError(SysErrorModuleNotFound);
     }
     return library;

@@ -1,6 +1,7 @@
 #include "OwnModule.h"
 
 #include "LibLoader.h"
+#include "LogCategories.h"
 
 #include <QStringList>
 
@@ -34,6 +35,7 @@ bool TOwnModule::Open() {
         FreeSharedLibrary(library);
         problem_ =
             QStringLiteral("The module %1 belongs to another version of the program.").arg(file);
+        qCWarning(LogLibraries).noquote() << problem_;
         return false;
     }
     handle_ = library;
@@ -49,5 +51,8 @@ void* TOwnModule::Function(const char* name) {
                    ? QString()
                    : QStringLiteral("The module %1 lacks %2.")
                          .arg(QString::fromStdString(fileName_), QLatin1String(name));
+    if (function == nullptr) {
+        qCWarning(LogLibraries).noquote() << problem_;
+    }
     return function;
 }

@@ -2,6 +2,7 @@
 
 #include "EFileError.h"
 #include "FileBytes.h"
+#include "LogCategories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +18,11 @@ QString SizeLimit() {
     return QStringLiteral("a game file holds at most 1 MiB");
 }
 
-} // namespace
-
 // The file layer of the settings does the careful reading and writing; its own cap must allow
 // every game file.
 static_assert(MaxGameFileSize <= MaxIniFileSize);
 
-TGameRead ReadGameFile(const QString& fileName) {
+TGameRead ReadWholeGameFile(const QString& fileName) {
     const QFileInfo info(fileName);
     // Told before any byte is read, so a huge file costs nothing.
     if (info.isFile() && static_cast<std::size_t>(info.size()) > MaxGameFileSize) {
@@ -43,7 +42,8 @@ TGameRead ReadGameFile(const QString& fileName) {
     }
 }
 
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats) {
+QString WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
+                           const TGameStats* stats) {
     const QByteArray text = GameText(game, stats);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
         return QStringLiteral("The game is %1 bytes long, but %2")
@@ -55,4 +55,28 @@ QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const 
     } catch (const EFileError& error) {
         return QString::fromLocal8Bit(error.what());
     }
+}
+
+} // namespace
+
+TGameRead ReadGameFile(const QString& fileName) {
+    TGameRead read = ReadWholeGameFile(fileName);
+    if (read.Game) {
+        qCInfo(LogGameFiles).noquote() << "read" << QFileInfo(fileName).absoluteFilePath();
+    } else {
+        qCWarning(LogGameFiles).noquote()
+            << QFileInfo(fileName).absoluteFilePath() << "cannot be read:" << read.Error;
+    }
+    return read;
+}
+
+QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats) {
+    QString error = WriteWholeGameFile(fileName, game, stats);
+    if (error.isEmpty()) {
+        qCInfo(LogGameFiles).noquote() << "wrote" << QFileInfo(fileName).absoluteFilePath();
+    } else {
+        qCWarning(LogGameFiles).noquote()
+            << QFileInfo(fileName).absoluteFilePath() << "was not written:" << error;
+    }
+    return error;
 }

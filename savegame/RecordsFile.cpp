@@ -3,6 +3,7 @@
 #include "EFileError.h"
 #include "FileBytes.h"
 #include "Graphemes.h"
+#include "LogCategories.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,9 +185,11 @@ TRecordsRead ReadRecordsFile(const QString& path) {
         bytes = ReadFileBytes(name);
     } catch (const EFileError& e) {
         read.Error = QString::fromLocal8Bit(e.what());
+        qCWarning(LogRecords).noquote() << read.Error;
         return read;
     }
     if (!bytes) {
+        qCInfo(LogRecords).noquote() << path << "does not exist yet: no records";
         read.Records = TRecords{};
         return read;
     }
@@ -194,6 +197,9 @@ TRecordsRead ReadRecordsFile(const QString& path) {
     read.Records = DecodeRecords(QByteArray::fromStdString(*bytes), error);
     if (!read.Records) {
         read.Error = QStringLiteral("The records file \"%1\" cannot be read: %2.").arg(path, error);
+        qCWarning(LogRecords).noquote() << read.Error;
+    } else {
+        qCInfo(LogRecords).noquote() << "read" << path;
     }
     return read;
 }
@@ -201,5 +207,12 @@ TRecordsRead ReadRecordsFile(const QString& path) {
 void WriteRecordsFile(const QString& path, const TRecords& records) {
     // A folder that cannot be made shows as the file that cannot be created.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    ReplaceFileBytes(QFile::encodeName(path).toStdString(), EncodeRecords(records).toStdString());
+    try {
+        ReplaceFileBytes(QFile::encodeName(path).toStdString(),
+                         EncodeRecords(records).toStdString());
+    } catch (const EFileError& e) {
+        qCWarning(LogRecords).noquote() << QString::fromLocal8Bit(e.what());
+        throw;
+    }
+    qCInfo(LogRecords).noquote() << "wrote" << path;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs to build, run and test it; with --extras also
-# those that only the benchmarks and the screenshots need (a virtual X display and a window
-# manager), which the test command then does not wait for.
+# those that only the benchmarks, the screenshots and the package's lintian check need (a virtual
+# X display, a window manager, lintian), which the test command then does not wait for; with
+# --package only lintian besides.
 # Safe to repeat: only missing packages are installed.
 set -euo pipefail
 
@@ -14,12 +15,24 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
   desktop-file-utils
+  # The icon's pictures are rendered at build time with Qt SVG.
+  qt6-svg-dev
+  # The desktop files, manual pages and Debian package are checked with the tools that read them:
+  # appstreamcli, update-mime-database, man and lexgrog, and cpack's dpkg-shlibdeps (which needs
+  # file).
+  appstream shared-mime-info man-db groff-base dpkg-dev file
 )
-if [ "${1:-}" = "--extras" ]; then
-  # A virtual display for the start-up measurement and the screenshots, and a small window
-  # manager for the screenshots taken with window frames.
-  PACKAGES+=(xvfb xauth openbox)
-fi
+case "${1:-}" in
+  --extras)
+    # A virtual display for the start-up measurement and the screenshots, a small window manager
+    # for the screenshots taken with window frames, and lintian for the package.
+    PACKAGES+=(xvfb xauth openbox lintian)
+    ;;
+  --package)
+    # lintian, which checks the Debian package (scripts/package.sh).
+    PACKAGES+=(lintian)
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,9 +1,25 @@
 #include "ComputerPlayers.h"
 
+#include "LogCategories.h"
+
 #include <filesystem>
 
 TComputerPlayers::TComputerPlayers(std::string expertTablePath)
     : tables_(std::move(expertTablePath)) {}
+
+const TExpertTable* TComputerPlayers::ExpertTable() {
+    const TExpertTable* table = tables_.Table();
+    if (!tableLogged_) {
+        tableLogged_ = true;
+        if (table != nullptr) {
+            qCInfo(LogExpertTable).noquote() << "read" << QString::fromStdString(tables_.Path());
+        } else {
+            qCWarning(LogExpertTable).noquote()
+                << QString::fromStdString(tables_.Problem()) << "- Expert players play as Good";
+        }
+    }
+    return table;
+}
 
 std::string TComputerPlayers::SeatPlayers(const TSeats& seats) {
     bool expert = false;
@@ -11,7 +27,7 @@ std::string TComputerPlayers::SeatPlayers(const TSeats& seats) {
         expert = expert || seats[p] == TPlayedBy::ComputerExpert;
     }
     // Only a game with an Expert seat reads the table.
-    const TExpertTable* table = expert ? tables_.Table() : nullptr;
+    const TExpertTable* table = expert ? ExpertTable() : nullptr;
     for (int p = 1; p <= MaxPlayers; ++p) {
         players_[p] = MakeStrategy(seats[p], table, seeds_());
     }

@@ -21,10 +21,11 @@ public:
     /// The move of the computer seat to play: true to bank, false to throw.
     bool WantsBank(const TTurnFlow& flow);
     /// The Expert's table, read on first use; null when it cannot be used.
-    const TExpertTable* ExpertTable() { return tables_.Table(); }
+    const TExpertTable* ExpertTable();
 
 private:
     TExpertTableSource tables_;
+    bool tableLogged_ = false;
     OneBased<std::unique_ptr<IStrategy>, MaxPlayers> players_;
     std::mt19937_64 seeds_{std::random_device{}()};
 };

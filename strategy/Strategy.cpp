@@ -119,6 +119,10 @@ const TExpertTable* TExpertTableSource::Table() {
     return load_.Table.get();
 }
 
+std::string TExpertTableSource::Problem() {
+    return Table() != nullptr ? std::string() : load_.Error;
+}
+
 std::string TExpertTableSource::TakeNotice() {
     if (Table() != nullptr) {
         return {};

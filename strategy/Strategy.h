@@ -43,6 +43,10 @@ public:
     /// Once, after a failed load: the message to show ("Expert players play as Good: ...");
     /// empty otherwise.
     std::string TakeNotice();
+    /// The file the table is read from.
+    const std::string& Path() const { return path_; }
+    /// Why the table cannot be used, naming the file (loading it first); empty when it can.
+    std::string Problem();
 
 private:
     std::string path_;

@@ -1,14 +1,27 @@
 #include "MemIniFile.h"
 
 #include "FileBytes.h"
+#include "IniFileNotes.h"
 #include "IniInteger.h"
 
+#include <optional>
 #include <utility>
 
 TMemIniFile::TMemIniFile(std::string fileName, const TFileSystem& files)
     : fileName_(std::move(fileName)), files_(&files) {
-    if (const auto bytes = ReadFileBytes(fileName_, *files_))
-        document_ = TIniDocument::Parse(*bytes);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileBytes(fileName_, *files_);
+    } catch (const EFileError& error) {
+        TellIniFileListener({TIniFileNote::TKind::Failed, fileName_, 0, error.what()});
+        throw;
+    }
+    if (!bytes) {
+        TellIniFileListener({TIniFileNote::TKind::Missing, fileName_, 0, {}});
+        return;
+    }
+    TellIniFileListener({TIniFileNote::TKind::Read, fileName_, bytes->size(), {}});
+    document_ = TIniDocument::Parse(*bytes);
 }
 
 std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
@@ -42,5 +55,12 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::UpdateFile() const {
-    ReplaceFileBytes(fileName_, document_.Format(), *files_);
+    const std::string text = document_.Format();
+    try {
+        ReplaceFileBytes(fileName_, text, *files_);
+    } catch (const EFileError& error) {
+        TellIniFileListener({TIniFileNote::TKind::Failed, fileName_, 0, error.what()});
+        throw;
+    }
+    TellIniFileListener({TIniFileNote::TKind::Written, fileName_, text.size(), {}});
 }

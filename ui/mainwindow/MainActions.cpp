@@ -105,6 +105,10 @@ void TMainFrm::ResumeLastGame() {
     session_->ResumeLastGame();
 }
 
+void TMainFrm::OpenGameFile(const QString& fileName) {
+    session_->LoadGameFile(fileName);
+}
+
 // --- Options -------------------------------------------------------------------------------------
 
 void TMainFrm::Environment1Click() {

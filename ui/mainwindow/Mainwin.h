@@ -61,6 +61,9 @@ public:
     void UseChartMaker(TChartMaker charts);
     /// Keeps no game on closing: the games played are not the player's (a tool's, say).
     void KeepNoGame();
+    /// Opens a game file as File, Load does with the file chosen: a valid game takes the place
+    /// of the one on screen, anything else is answered with a box and changes nothing.
+    void OpenGameFile(const QString& fileName);
 
     /// Reads the sound setting from the settings file.
     void ReadSoundOption();

@@ -405,3 +405,56 @@ TEST_F(GameFileMenuTest, AKeptGameThatCannotBeReadIsReportedOnceAndSetAside) {
     EXPECT_TRUE(QFile::exists(KeptFile() + ".bad"));
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled()) << "still no game";
 }
+
+// A game file named on the command line is opened once the program stands, through the same
+// path as File, Load: the same game on screen, or the same box and still no game.
+TEST_F(GameFileMenuTest, AFileOpenedAtStartUpShowsWhatLoadShows) {
+    PlayToAPendingPot();
+    Save(File("bob.jorvalen"));
+    Restart();
+    Load(File("bob.jorvalen"));
+    const Screen loaded = ScreenNow();
+    const std::optional<TGameSnapshot> game = MainFrm->TurnFlow().Snapshot();
+    ASSERT_TRUE(game);
+
+    Restart();
+    MainFrm->OpenGameFile(File("bob.jorvalen"));
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_EQ(ScreenNow(), loaded);
+    EXPECT_EQ(MainFrm->TurnFlow().Snapshot(), game);
+}
+
+TEST_F(GameFileMenuTest, ABadFileOpenedAtStartUpGetsLoadsBoxAndLeavesNoGame) {
+    const Screen fresh = ScreenNow();
+    QFile bad(File("bad.jorvalen"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{ \"format\": \"Jorvalen game\", \"version\": 1 }");
+    bad.close();
+    const QString missing = File("missing.jorvalen");
+    Load(File("bad.jorvalen"));
+    Load(missing);
+    const Boxes fromLoad = driver.TakeBoxes();
+    ASSERT_EQ(fromLoad.size(), 2u);
+    EXPECT_EQ(fromLoad[1].Message,
+              QStringLiteral("The game in \"%1\" cannot be loaded.\n\n\"%1\" does not exist")
+                  .arg(missing));
+
+    Restart();
+    MainFrm->OpenGameFile(File("bad.jorvalen"));
+    MainFrm->OpenGameFile(missing);
+    EXPECT_EQ(driver.TakeBoxes(), fromLoad);
+    EXPECT_EQ(ScreenNow(), fresh);
+    EXPECT_FALSE(MainFrm->TurnFlow().Snapshot());
+}
+
+TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterAFileOpenedAtStartUp) {
+    TGameSnapshot game = SampleSnapshot(); // Bob, played by the computer, is to move
+    game.Players.pop_back();
+    ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");
+    MainFrm->ComputerTurns().SetPace({60000, 60000}); // planned, not made, within the test
+    MainFrm->OpenGameFile(File("bob.jorvalen"));
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_TRUE(MainFrm->ComputerTurns().Planned());
+    EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
+    MainFrm->ComputerTurns().Stop();
+}

@@ -1,0 +1,35 @@
+// The program's command line: --help, --version and a game file to open. It is read before the
+// window system is asked for anything, so an answer or a mistake is told on a text console too
+// and never opens a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// What the command line asks for.
+struct TCommandLine {
+    enum class TAction {
+        Play,   ///< start the game, opening GameFile when there is one
+        Answer, ///< print Text on the standard output and end (--help, --version)
+        Refuse, ///< print Text on the error output and end with BadCommandLine
+    };
+    TAction Action = TAction::Play;
+    /// The game file to open, as an absolute path; empty for none.
+    QString GameFile;
+    /// What to print for Answer and Refuse, ending in a line break.
+    QString Text;
+};
+
+/// The exit status of a command line that cannot be followed.
+inline constexpr int BadCommandLine = 2;
+
+/// The arguments of main as text, decoded as Qt decodes them.
+QStringList ProgramArguments(int argc, char** argv);
+
+/// Reads the arguments (the first is the program itself). Qt's own options for the window
+/// system and the widgets (-platform, -style, -session ...) are let through to the application
+/// object, which takes them itself.
+TCommandLine ReadCommandLine(const QStringList& arguments);
+
+/// Prints an Answer or a Refuse and returns the program's exit status.
+int TellCommandLine(const TCommandLine& line);

@@ -1,0 +1,116 @@
+// The command line read as the program reads it: a game file (made absolute, also after "--"),
+// Qt's own options let through, --help and --version answered, and every mistake refused with
+// a message that names it.
+#include "CommandLine.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+struct LineCase {
+    const char* Name;
+    QStringList Arguments; // after the program's own name
+    TAction Action;
+    QString GameFile; // relative to the current folder; empty for none
+    QString Text;     // for a refusal; answers are checked on their own below
+};
+
+void PrintTo(const LineCase& line, std::ostream* out) {
+    *out << line.Name;
+}
+
+TCommandLine Read(const QStringList& arguments) {
+    return ReadCommandLine(QStringList{QStringLiteral("/usr/bin/jorvalen")} + arguments);
+}
+
+QString Refused(const char* reason) {
+    return QStringLiteral("jorvalen: %1\nTry 'jorvalen --help' for the options.\n")
+        .arg(QLatin1String(reason));
+}
+
+class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
+
+} // namespace
+
+TEST_P(CommandLineTest, IsReadAsThePlayerMeantIt) {
+    const LineCase& expected = GetParam();
+    const TCommandLine line = Read(expected.Arguments);
+    EXPECT_EQ(line.Action, expected.Action);
+    EXPECT_EQ(line.GameFile, expected.GameFile.isEmpty()
+                                 ? QString()
+                                 : QDir::current().absoluteFilePath(expected.GameFile));
+    if (expected.Action == TAction::Play) {
+        EXPECT_EQ(line.Text, QString());
+    } else {
+        EXPECT_EQ(line.Text, expected.Text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLineTest,
+    ::testing::Values(
+        LineCase{"Nothing", {}, TAction::Play, {}, {}},
+        LineCase{"RelativeFile", {"saved/game.jorvalen"}, TAction::Play, "saved/game.jorvalen", {}},
+        LineCase{"AbsoluteFile",
+                 {"/home/ann/game.jorvalen"},
+                 TAction::Play,
+                 "/home/ann/game.jorvalen",
+                 {}},
+        LineCase{
+            "FileAfterDoubleDash", {"--", "-odd.jorvalen"}, TAction::Play, "-odd.jorvalen", {}},
+        LineCase{"QtOptionsLetThrough",
+                 {"-platform", "offscreen", "-style=fusion", "-session", "1a2b", "-reverse",
+                  "g.jorvalen"},
+                 TAction::Play,
+                 "g.jorvalen",
+                 {}},
+        LineCase{
+            "UnknownOption", {"--bogus"}, TAction::Refuse, {}, Refused("Unknown option 'bogus'.")},
+        LineCase{"UnknownOptionBeforeFile",
+                 {"-x", "g.jorvalen"},
+                 TAction::Refuse,
+                 {},
+                 Refused("Unknown option 'x'.")},
+        LineCase{
+            "LettersNotBundled", {"-hv"}, TAction::Refuse, {}, Refused("Unknown option 'hv'.")},
+        LineCase{"QtOptionWithoutItsValue",
+                 {"-platform"},
+                 TAction::Refuse,
+                 {},
+                 Refused("Missing value after '-platform'.")},
+        LineCase{"TwoFiles",
+                 {"a.jorvalen", "b.jorvalen"},
+                 TAction::Refuse,
+                 {},
+                 Refused("one game file at a time, not 2")},
+        LineCase{
+            "EmptyFileName", {""}, TAction::Refuse, {}, Refused("the game file's name is empty")}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLineAnswerTest, HelpNamesTheProgramItsOptionsAndTheFile) {
+    for (const char* asked : {"--help", "-h"}) {
+        const TCommandLine line = Read({QLatin1String(asked), QStringLiteral("g.jorvalen")});
+        EXPECT_EQ(line.Action, TAction::Answer) << asked;
+        EXPECT_TRUE(line.Text.startsWith("Usage: jorvalen [options] [file]\n")) << asked;
+        for (const char* shown : {"-h, --help", "-v, --version", "file "}) {
+            EXPECT_TRUE(line.Text.contains(QLatin1String(shown))) << shown;
+        }
+        // Qt's own options work, but are Qt's to describe.
+        EXPECT_FALSE(line.Text.contains(QLatin1String("platform")));
+        EXPECT_EQ(line.GameFile, QString());
+    }
+}
+
+TEST(CommandLineAnswerTest, VersionIsTheProjectsVersion) {
+    for (const char* asked : {"--version", "-v"}) {
+        const TCommandLine line = Read({QLatin1String(asked)});
+        EXPECT_EQ(line.Action, TAction::Answer) << asked;
+        EXPECT_EQ(line.Text, QStringLiteral("jorvalen " JORVALEN_VERSION "\n")) << asked;
+    }
+}

@@ -7,9 +7,12 @@
 #include "SysMessageBox.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 
 #include <climits>
+#include <map>
 #include <string>
+#include <utility>
 
 void* CardLibHandle = nullptr;
 
@@ -55,7 +58,7 @@ QPixmap DecodePicture(const unsigned char* data, unsigned long size, int scale) 
 }
 
 // The picture from the open library, or a null pixmap with the reason in the last-error code.
-QPixmap FetchPicture(int number) {
+QPixmap FetchPicture(int number, int preferredScale) {
     if (number < 0 || number > highestNumber) {
         SetLastSysError(SysErrorInvalidParameter);
         return {};
@@ -65,7 +68,7 @@ QPixmap FetchPicture(int number) {
     if (picture == nullptr) {
         return {};
     }
-    for (int scale = PreferredScale(); scale >= 1; --scale) {
+    for (int scale = preferredScale; scale >= 1; --scale) {
         const unsigned char* data = nullptr;
         unsigned long size = 0;
         if (picture(number, scale, &data, &size) != 0) {
@@ -89,6 +92,22 @@ std::string TrimmedErrorText(std::uint32_t code) {
     return text;
 }
 
+// The pictures of the open library decoded so far, by number and preferred scale, held in Qt's
+// pixmap cache (which drops them when it runs full, and at the application's end). Every redraw
+// of the table shows five cards, and every deal a back: decoding them afresh each time was most
+// of the cost of a throw.
+std::map<std::pair<int, int>, QPixmapCache::Key>& DecodedPictures() {
+    static std::map<std::pair<int, int>, QPixmapCache::Key> keys;
+    return keys;
+}
+
+void ForgetDecodedPictures() {
+    for (const auto& [picture, key] : DecodedPictures()) {
+        QPixmapCache::remove(key);
+    }
+    DecodedPictures().clear();
+}
+
 void ShowPictureError(int number) {
     const std::string text =
         TrimmedErrorText(LastSysError()) + "\rResource Index: " + std::to_string(number);
@@ -98,6 +117,7 @@ void ShowPictureError(int number) {
 } // namespace
 
 bool OpenCardLib(const std::string& fileName) {
+    ForgetDecodedPictures();
     void* library = LoadSharedLibrary(fileName);
     if (library != nullptr && !SpeaksOurInterface(library)) {
         FreeSharedLibrary(library);
@@ -108,6 +128,7 @@ bool OpenCardLib(const std::string& fileName) {
 }
 
 void CloseCardLib() {
+    ForgetDecodedPictures();
     FreeSharedLibrary(CardLibHandle);
     CardLibHandle = nullptr;
 }
@@ -125,9 +146,18 @@ QPixmap LoadCardBitmap(int Number) {
     if (CardLibHandle == nullptr) {
         return {};
     }
-    QPixmap picture = FetchPicture(Number);
-    if (picture.isNull()) {
-        ShowPictureError(Number);
+    const std::pair<int, int> wanted{Number, PreferredScale()};
+    QPixmap picture;
+    const auto decoded = DecodedPictures().find(wanted);
+    if (decoded != DecodedPictures().end() && QPixmapCache::find(decoded->second, &picture)) {
+        return picture;
     }
+    picture = FetchPicture(Number, wanted.second);
+    if (picture.isNull()) {
+        // A failure is not kept: each request for a missing picture shows its box.
+        ShowPictureError(Number);
+        return picture;
+    }
+    DecodedPictures()[wanted] = QPixmapCache::insert(picture);
     return picture;
 }

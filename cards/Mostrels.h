@@ -16,7 +16,8 @@ extern void* CardLibHandle;
 bool OpenCardLib(const std::string& fileName);
 
 /// The picture with the given number, or a null pixmap. A number the open library lacks shows
-/// the "Mostrel RunTime" error box; without an open library nothing is shown.
+/// the "Mostrel RunTime" error box; without an open library nothing is shown. A picture is
+/// decoded once while its library stays open; later calls share it.
 QPixmap LoadCardBitmap(int Number);
 
 /// Unloads the open library and forgets its handle, so a test or a later OpenCardLib starts

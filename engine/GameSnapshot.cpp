@@ -1,5 +1,7 @@
 #include "GameSnapshot.h"
 
+#include "Strengths.h"
+
 #include <optional>
 
 namespace {
@@ -96,7 +98,7 @@ std::optional<TSnapshotFault> SeatFault(const TSeatSnapshot& seat, int p, TCount
                      "the name \"" + seat.Name + "\" is longer than " + Num(NameCapacity) +
                          " characters");
     }
-    if (seat.PlayedBy > TPlayedBy::ComputerExpert) {
+    if (FindStrength(seat.PlayedBy) == nullptr) {
         return Fault(TSnapshotPart::PlayedBy, p, 0, "player " + Num(p) + " has no known player");
     }
     std::int32_t before = 0;

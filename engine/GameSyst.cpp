@@ -325,9 +325,7 @@ std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t pla
         return SubmitOk;
     }
     if (points == 0) {
-        if (total >= StartingGateEnd) {
-            ++game.Minuses[player];
-        }
+        game.Minuses[player] = MinusCounted(total, game.Minuses[player]).Minuses;
         return SubmitOk;
     }
     const TSubmitResult outcome = BankVerdict(total, points);
@@ -341,9 +339,18 @@ std::int32_t SubmitScore(std::int32_t points, std::int32_t player) {
     return SubmitScore(GameState, points, player);
 }
 
+namespace {
+
+// A total went from `before` to `after` past `other`: from strictly below it to strictly above.
+bool Passes(std::int64_t before, std::int64_t after, std::int64_t other) {
+    return before < other && other < after;
+}
+
+} // namespace
+
 bool Outscores(TGameState& game, std::int32_t a, std::int32_t b, std::int32_t points) {
     const std::int64_t before = static_cast<std::int64_t>(GetScore(game, a)) - points;
-    return before < GetScore(game, b) && GetScore(game, b) < GetScore(game, a);
+    return Passes(before, GetScore(game, a), GetScore(game, b));
 }
 
 bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points) {
@@ -391,15 +398,22 @@ std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
 }
 
 TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses) {
-    const std::int32_t counted = total >= StartingGateEnd ? minuses + 1 : minuses;
-    if (counted >= MinusLimit) {
-        return {TotalAfterPenalty(total), 0};
+    return MinusLimitApplied(MinusCounted(total, minuses));
+}
+
+TAfterZeroThrow MinusCounted(std::int32_t total, std::int32_t minuses) {
+    return {total, total >= StartingGateEnd ? minuses + 1 : minuses};
+}
+
+TAfterZeroThrow MinusLimitApplied(TAfterZeroThrow counted) {
+    if (counted.Minuses >= MinusLimit) {
+        return {TotalAfterPenalty(counted.Total), 0};
     }
-    return {total, counted};
+    return counted;
 }
 
 bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other) {
-    return after >= StartingGateEnd && before < other && other < after && other >= StartingGateEnd;
+    return after >= StartingGateEnd && other >= StartingGateEnd && Passes(before, after, other);
 }
 
 std::int32_t TotalAfterPenalty(std::int32_t total) {

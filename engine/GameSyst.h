@@ -182,16 +182,22 @@ const char* GetStatusText(std::int32_t player);
 /// The fewest further points that would let a player at `total` bank a pot of `pot` (0 when
 /// it can be banked already).
 std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot);
-/// A zero throw's effect on the thrower, as the turn flow applies it: the total and the minus
-/// count afterwards (a minus from StartingGateEnd on; at MinusLimit the penalty, minuses to 0).
+/// A thrower's total and minus count, before or after a zero throw.
 struct TAfterZeroThrow {
     std::int32_t Total;
     std::int32_t Minuses;
     bool operator==(const TAfterZeroThrow&) const = default;
 };
+/// A zero throw's effect on the thrower: the total and the minus count afterwards. The turn flow
+/// applies it in the two steps below, which the player sees one after the other.
 TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses);
+/// The first step: the minus the zero throw counts (one from StartingGateEnd on, else none).
+TAfterZeroThrow MinusCounted(std::int32_t total, std::int32_t minuses);
+/// The second step: at MinusLimit minuses the penalty, and the count starts again from 0;
+/// below it, nothing changes.
+TAfterZeroThrow MinusLimitApplied(TAfterZeroThrow counted);
 /// True when a successful bank that took the banker from `before` to `after` costs a player
-/// standing at `other` the penalty, as the turn flow decides it.
+/// standing at `other` the penalty. The turn flow decides every overtake with it.
 bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other);
 /// A total after a penalty, as the next reading gives it (never below 0).
 std::int32_t TotalAfterPenalty(std::int32_t total);

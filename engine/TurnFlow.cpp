@@ -127,14 +127,20 @@ bool TTurnFlow::Throw() {
     // A zero throw: the pot is lost and the turn passes.
     EmitSound(TSound::ZeroThrow);
     const std::int32_t p = game_->CurPlayer;
+    // The rule's two steps, seen one after the other: the minus shows with the zero, then the
+    // penalty of the last minus follows with its own message.
     SubmitScore(*game_, 0, p);
     Emit(TFlowEventKind::UpdateStatus);
     EmitHand(TFlowEventKind::ShowDeal, before);
     EmitMessage(TMessage::ZeroThrow, p);
-    if (IsPlayerNumber(p) && game_->Minuses[p] >= MinusLimit) {
-        game_->Minuses[p] = 0;
-        SubmitScore(*game_, -PenaltyPoints, p);
-        EmitMessage(TMessage::ThreeMinuses, p);
+    if (IsPlayerNumber(p)) {
+        const TAfterZeroThrow counted{GetScore(*game_, p), game_->Minuses[p]};
+        const TAfterZeroThrow after = MinusLimitApplied(counted);
+        if (after != counted) {
+            game_->Minuses[p] = after.Minuses;
+            AddScore(*game_, p, after.Total - counted.Total);
+            EmitMessage(TMessage::ThreeMinuses, p);
+        }
     }
     ClearHeld(hand_);
     PassTurn();
@@ -200,13 +206,16 @@ void TTurnFlow::PassTurn() {
 }
 
 void TTurnFlow::PenaliseOvertaken(std::int32_t player) {
+    // The bank just took the banker from `before` to `after`.
+    const std::int32_t after = GetScore(*game_, player);
+    const std::int32_t before = after - pot_;
     for (std::int32_t i = 1; i <= game_->NumPlayers; ++i) {
         if (i == player) {
             continue;
         }
-        if (GetScore(*game_, player) >= StartingGateEnd && Outscores(*game_, player, i, pot_) &&
-            GetScore(*game_, i) >= StartingGateEnd) {
-            SubmitScore(*game_, -PenaltyPoints, i);
+        const std::int32_t other = GetScore(*game_, i);
+        if (OvertakeCosts(before, after, other)) {
+            AddScore(*game_, i, TotalAfterPenalty(other) - other);
             EmitSound(TSound::Overtaken);
             EmitMessage(TMessage::Overtaken, i);
             Emit(TFlowEventKind::ShowScoreField);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FlowEvents.h"
+#include "Strengths.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,12 +18,15 @@ inline constexpr std::array<std::pair<TPhase, const char*>, 2> PhaseNames = {{
     {TPhase::PotPending, "pot pending"},
 }};
 
-inline constexpr std::array<std::pair<TPlayedBy, const char*>, 4> PlayedByNames = {{
-    {TPlayedBy::Person, "person"},
-    {TPlayedBy::ComputerEasy, "computer (easy)"},
-    {TPlayedBy::ComputerGood, "computer (good)"},
-    {TPlayedBy::ComputerExpert, "computer (expert)"},
-}};
+// The "playedBy" of each row of the strengths' table, in the table's order.
+inline constexpr std::array<std::pair<TPlayedBy, const char*>, Strengths.size()> PlayedByNames =
+    [] {
+        std::array<std::pair<TPlayedBy, const char*>, Strengths.size()> names{};
+        for (std::size_t k = 0; k < Strengths.size(); ++k) {
+            names[k] = {Strengths[k].PlayedBy, Strengths[k].FileName};
+        }
+        return names;
+    }();
 
 template <typename T, std::size_t N>
 const char* NameOf(const std::array<std::pair<T, const char*>, N>& names, T value) {

@@ -1,6 +1,7 @@
 #include "Strategy.h"
 
 #include "GoodPlan.h"
+#include "Strengths.h"
 #include "TurnFlow.h"
 #include "TurnSolver.h"
 
@@ -101,17 +102,8 @@ std::unique_ptr<IStrategy> MakeStrategy(TPlayedBy strength, const TExpertTable* 
 }
 
 const char* StrengthName(TPlayedBy strength) {
-    switch (strength) {
-    case TPlayedBy::Person:
-        return "person";
-    case TPlayedBy::ComputerEasy:
-        return "easy";
-    case TPlayedBy::ComputerGood:
-        return "good";
-    case TPlayedBy::ComputerExpert:
-        return "expert";
-    }
-    return "?";
+    const TStrength* row = FindStrength(strength);
+    return row != nullptr ? row->CommandName : "?";
 }
 
 const TExpertTable* TExpertTableSource::Table() {

@@ -29,7 +29,7 @@ public:
 std::unique_ptr<IStrategy> MakeStrategy(TPlayedBy strength, const TExpertTable* table,
                                         std::uint64_t seed);
 
-/// The lowercase name of a strength ("person", "easy", "good", "expert").
+/// The command-line name of a strength ("person", "easy", "good", "expert"), "?" for none.
 const char* StrengthName(TPlayedBy strength);
 
 /// The Expert table of a program: loaded from its path the first time an Expert seat needs it

@@ -95,6 +95,23 @@ TEST_F(CardLibTest, AMissingPictureShowsOneBoxPerRequest) {
     EXPECT_EQ(boxes.size(), 2u);
 }
 
+TEST_F(CardLibTest, APictureIsDecodedOnceWhileItsLibraryStaysOpen) {
+    ASSERT_TRUE(OpenCardLib(MOSTREL_LIBRARY_PATH));
+    const QPixmap first = LoadCardBitmap(1);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(LoadCardBitmap(1).cacheKey(), first.cacheKey()) << "the same picture, shared";
+    EXPECT_NE(LoadCardBitmap(2).cacheKey(), first.cacheKey());
+    // Another library, or the same one opened again, gives its own pictures.
+    ASSERT_TRUE(OpenCardLib(GAPPED_LIBRARY_PATH));
+    const QPixmap gapped = LoadCardBitmap(1);
+    ASSERT_FALSE(gapped.isNull());
+    EXPECT_NE(gapped.cacheKey(), first.cacheKey());
+    ASSERT_TRUE(OpenCardLib(MOSTREL_LIBRARY_PATH));
+    EXPECT_NE(LoadCardBitmap(1).cacheKey(), first.cacheKey());
+    EXPECT_EQ(LoadCardBitmap(1).toImage(), first.toImage());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(CardLibTest, NumbersOutsideTheIdentifierRangeAreRefusedWithTheBox) {
     ASSERT_TRUE(OpenCardLib(MOSTREL_LIBRARY_PATH));
     for (int number : {-1, 65536, INT_MIN, INT_MAX}) {

@@ -2,6 +2,7 @@
 // at any moment of play, for the tests that keep a game and take it up again.
 #pragma once
 
+#include "Strengths.h"
 #include "TurnFlow.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ inline TTurnFlow RandomGameAt(std::uint64_t seed, int players, int moves) {
     std::mt19937_64 pick(seed ^ 0x5eedULL);
     for (int p = 1; p <= players; ++p) {
         packed[p] = names[pick() % 5];
-        seats[p] = static_cast<TPlayedBy>(pick() % 4);
+        seats[p] = Strengths[pick() % Strengths.size()].PlayedBy;
     }
     flow.Start(static_cast<std::uint8_t>(players), packed, seats);
     TRandomPlayer player(seed + 1, packed);

@@ -1,7 +1,9 @@
 #include "StartWin.h"
 #include "ui_StartWin.h"
 
-#include <algorithm>
+#include "Strengths.h"
+
+#include <cstddef>
 
 TStartGameFrm* StartGameFrm = nullptr;
 
@@ -12,6 +14,12 @@ TStartGameFrm::TStartGameFrm(QWidget* parent)
       ui(std::make_unique<Ui::TStartGameFrm>()) {
     ui->setupUi(this);
     setFixedSize(size());
+    // Every seat offers the rows of the strengths' table, in its order.
+    for (QComboBox* choice : {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4}) {
+        for (const TStrength& strength : Strengths) {
+            choice->addItem(QString::fromUtf8(strength.Title));
+        }
+    }
     for (QRadioButton* item : {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers}) {
         connect(item, &QRadioButton::toggled, this, &TStartGameFrm::NumOfPlayersClick);
     }
@@ -42,8 +50,11 @@ TSeats TStartGameFrm::Seats() const {
     const QComboBox* const choices[] = {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4};
     TSeats seats;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        // The items are in the order of TPlayedBy.
-        seats[p] = static_cast<TPlayedBy>(std::clamp(choices[p - 1]->currentIndex(), 0, 3));
+        // The items are the rows of the strengths' table; a seat without a choice is a person's.
+        const int index = choices[p - 1]->currentIndex();
+        seats[p] = index >= 0 && index < static_cast<int>(Strengths.size())
+                       ? Strengths[static_cast<std::size_t>(index)].PlayedBy
+                       : TPlayedBy::Person;
     }
     return seats;
 }

@@ -95,6 +95,34 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
     EXPECT_FALSE(MainFrm->ComputerTurns().Planned());
 }
 
+TEST_F(ComputerPlayTest, EverySeatOffersAPersonAndTheThreeStrengthsInOrder) {
+    std::vector<QStringList> offered;
+    TSeats chosen{};
+    driver.OnNewGameDialog([&](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 2);
+        for (int seat = 1; seat <= 4; ++seat) {
+            QStringList items;
+            for (int k = 0; k < Choice(dialog, seat)->count(); ++k) {
+                items << Choice(dialog, seat)->itemText(k);
+            }
+            offered.push_back(items);
+            // Seat 1 takes the last item, seat 2 the first, and so on.
+            Choice(dialog, seat)->setCurrentIndex((seat + 2) % 4);
+        }
+        chosen = dynamic_cast<TStartGameFrm&>(dialog).Seats();
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    const QStringList items = {QStringLiteral("Person"), QStringLiteral("Computer (Easy)"),
+                               QStringLiteral("Computer (Good)"),
+                               QStringLiteral("Computer (Expert)")};
+    EXPECT_EQ(offered, std::vector<QStringList>(4, items));
+    EXPECT_EQ(chosen[1], TPlayedBy::ComputerExpert);
+    EXPECT_EQ(chosen[2], TPlayedBy::Person);
+    EXPECT_EQ(chosen[3], TPlayedBy::ComputerEasy);
+    EXPECT_EQ(chosen[4], TPlayedBy::ComputerGood);
+}
+
 TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurnBack) {
     StartAgainstComputer();
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});

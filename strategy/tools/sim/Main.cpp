@@ -4,6 +4,7 @@
 // made of (S, i), so a run gives the same figures for any number of threads.
 #include "../ToolSupport.h"
 #include "SelfPlay.h"
+#include "Strengths.h"
 
 #include <unistd.h>
 
@@ -21,16 +22,48 @@ namespace {
 
 constexpr int BadArguments = 2;
 
-const char* const Usage =
-    "usage: jorvalen-sim --players LIST [--games N] [--seed S] [--threads T] [--table PATH]\n"
-    "  LIST     2 to 4 strengths separated by commas: easy, good, expert (e.g. expert,good)\n"
-    "  N        games to play (default 100000)\n"
-    "  S        seed of the whole run (default 1)\n"
-    "  T        threads (default: all cores)\n"
-    "  PATH     the Expert table (default: the installed or source-tree expert2p.bin)\n";
+// The computer's strengths by their command-line names, the last one joined by `last`:
+// "easy, good, expert" or "easy, good or expert".
+std::string ComputerNames(const char* last) {
+    std::vector<const char*> names;
+    for (const TStrength& strength : Strengths) {
+        if (strength.PlayedBy != TPlayedBy::Person) {
+            names.push_back(strength.CommandName);
+        }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) {
+            text += k + 1 == names.size() ? last : ", ";
+        }
+        text += names[k];
+    }
+    return text;
+}
+
+// The computer strength of a command-line name; a person plays no simulated game.
+const TStrength* ComputerStrength(const std::string& name) {
+    for (const TStrength& strength : Strengths) {
+        if (strength.PlayedBy != TPlayedBy::Person && name == strength.CommandName) {
+            return &strength;
+        }
+    }
+    return nullptr;
+}
+
+std::string Usage() {
+    return std::string("usage: jorvalen-sim --players LIST [--games N] [--seed S] [--threads T] "
+                       "[--table PATH]\n") +
+           "  LIST     2 to 4 strengths separated by commas: " + ComputerNames(", ") +
+           " (e.g. expert,good)\n"
+           "  N        games to play (default 100000)\n"
+           "  S        seed of the whole run (default 1)\n"
+           "  T        threads (default: all cores)\n"
+           "  PATH     the Expert table (default: the installed or source-tree expert2p.bin)\n";
+}
 
 int Fail(const std::string& message) {
-    std::cerr << "jorvalen-sim: " << message << "\n" << Usage;
+    std::cerr << "jorvalen-sim: " << message << "\n" << Usage();
     return BadArguments;
 }
 
@@ -52,7 +85,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << Usage();
             return 0;
         }
         if (k + 1 >= argc) {
@@ -64,15 +97,11 @@ int main(int argc, char** argv) {
             std::stringstream list(value);
             std::string name;
             while (std::getline(list, name, ',')) {
-                if (name == "easy") {
-                    players.push_back(TPlayedBy::ComputerEasy);
-                } else if (name == "good") {
-                    players.push_back(TPlayedBy::ComputerGood);
-                } else if (name == "expert") {
-                    players.push_back(TPlayedBy::ComputerExpert);
-                } else {
-                    return Fail("unknown strength '" + name + "' (easy, good or expert)");
+                const TStrength* strength = ComputerStrength(name);
+                if (strength == nullptr) {
+                    return Fail("unknown strength '" + name + "' (" + ComputerNames(" or ") + ")");
                 }
+                players.push_back(strength->PlayedBy);
             }
         } else if (arg == "--games") {
             const auto n = ParseNumber<std::int64_t>(value);

@@ -1,4 +1,4 @@
-// The game file of the README's example: three players, Bob (a computer) with a pot of 35
+// The game file of the README's example: three players, Bob (a computer) with a pot of 45
 // pending; and the game it holds. Then the same game with its statistics.
 #pragma once
 
@@ -41,7 +41,7 @@ inline const QByteArray SampleGameText = R"json({
     ],
     "currentPlayer": 2,
     "phase": "pot pending",
-    "pot": 35,
+    "pot": 45,
     "hand": [
         { "value": 1, "held": 1 },
         { "value": 5, "held": 1 },

@@ -60,3 +60,24 @@ TEST(RecordsTest, AScriptedWinEntersTheRecords) {
     EXPECT_EQ(records.BestTurn, (TFeat{1200, "Ann"}));
     EXPECT_EQ(records.LongestGame, (TFeat{1, "Ann"}));
 }
+
+// A game taken up without its statistics cannot claim fewer turns than its ledgers tell: Ann has
+// banked five times and Bob has the turn, so Bob has had at least four turns before he wins.
+TEST(RecordsTest, AGameTakenUpWithoutStatisticsCountsTheTurnsItsLedgersTell) {
+    TGameSnapshot game;
+    game.Players = {{"Ann", TPlayedBy::Person, {60, 110, 160, 300, 350}, 0},
+                    {"Bob", TPlayedBy::Person, {}, 0}};
+    game.CurrentPlayer = 2;
+    TTurnFlow taken;
+    TStatsCollector collector;
+    taken.AddObserver(collector);
+    ASSERT_TRUE(taken.Restore(game));
+    TScriptedGame::PlayOn(taken, {FiveAces, FiveAces, FiveAces, FiveAces, Bank});
+    taken.RemoveObserver(collector);
+
+    TRecords records;
+    ASSERT_TRUE(CountGame(records, collector.Stats()));
+    EXPECT_EQ(records.FewestTurnsToWin, (TFeat{5, "Bob"}));
+    EXPECT_EQ(records.LongestGame, (TFeat{10, "Bob"}));
+    EXPECT_EQ(records.BestTurn, (TFeat{1200, "Bob"}));
+}

@@ -8,5 +8,9 @@
 /// reader sees as one: an accented letter or an emoji is never split in two.
 QString CutToChars(const QString& text, int count);
 
+/// A name as the game keeps it: cut between characters to at most NameCapacity characters and
+/// NameByteCapacity bytes of UTF-8.
+QString CutToName(const QString& text);
+
 /// `format` with its "%d" replaced by the decimal text of `number`.
 QString FillNumber(const QString& format, int number);

@@ -81,3 +81,24 @@ TEST(RecordsTest, AGameTakenUpWithoutStatisticsCountsTheTurnsItsLedgersTell) {
     EXPECT_EQ(records.LongestGame, (TFeat{10, "Bob"}));
     EXPECT_EQ(records.BestTurn, (TFeat{1200, "Bob"}));
 }
+
+// Past the most names the records keep, the names that played longest ago give way; the names of
+// the game just won never do, and a name that plays again becomes the latest.
+TEST(RecordsTest, TheOldestNamesGiveWayToANewGame) {
+    TRecords records;
+    for (std::size_t k = 0; k < MaxRecordNames; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        records.Names[name] = {1, 0};
+        records.ByAge.push_back(name);
+    }
+    ASSERT_TRUE(CountGame(records, WonGame({{"New", 3}, {"P0", 4}, {"Other", 4}}, 1)));
+    EXPECT_EQ(records.Names.size(), MaxRecordNames);
+    EXPECT_EQ(records.ByAge.size(), MaxRecordNames);
+    EXPECT_EQ(records.Names.count("P1"), 0u);
+    EXPECT_EQ(records.Names.count("P2"), 0u);
+    EXPECT_EQ(records.Names.count("P3"), 1u);
+    EXPECT_EQ(records.Names.at("P0"), (TNameRecord{2, 0}));
+    EXPECT_EQ(records.Names.at("New"), (TNameRecord{1, 1}));
+    EXPECT_EQ(std::vector<std::string>(records.ByAge.end() - 3, records.ByAge.end()),
+              (std::vector<std::string>{"New", "Other", "P0"}));
+}

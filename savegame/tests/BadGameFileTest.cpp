@@ -176,6 +176,8 @@ const BadText WrongTypes[] = {
 const BadText NumbersOutOfRange[] = {
     {"CardValueNine", Replace("{ \"value\": 2,", "{ \"value\": 9,"),
      "line 30: card 3 has the value 9, not 1 to 6"},
+    {"CardValueSeven", Replace("{ \"value\": 2,", "{ \"value\": 7,"),
+     "line 30: card 3 has the value 7, not 1 to 6"},
     {"CardValueZero", Replace("{ \"value\": 1,", "{ \"value\": 0,"),
      "line 28: card 1 has the value 0, not 1 to 6"},
     {"HeldTwo",
@@ -215,6 +217,8 @@ const BadText InconsistentGames[] = {
      "line 20: total 1 of player 3 banks 250 points from 0, which the gates refuse"},
     {"BankWithinTheSecondGate", Replace("[300, 250]", "[300, 250, 280]"),
      "line 20: total 3 of player 3 banks 30 points from 250, which the gates refuse"},
+    {"LossOfAHundred", Replace("[300, 250]", "[300, 200]"),
+     "line 20: total 2 of player 3 goes from 300 to 200, neither a bank nor a loss of 50 points"},
     {"LossOfForty", Replace("[300, 250]", "[300, 260]"),
      "line 20: total 2 of player 3 goes from 300 to 260, neither a bank nor a loss of 50 points"},
     {"TotalThatWon", Replace("[300, 250]", "[300, 1000]"),

@@ -14,7 +14,7 @@ using TValueCounts = std::array<int, 7>; // indexed by card value 1 to 6
 // the sum of some rounds (one round of single Aces and Fives gives 25 to 50).
 constexpr std::int32_t LeastRound = HandSize * 5;
 
-std::string Num(std::int64_t number) {
+std::string Shown(std::int64_t number) {
     return std::to_string(number);
 }
 
@@ -62,7 +62,7 @@ std::vector<std::int32_t> WaysToScore(const TValueCounts& held) {
 std::string Joined(const std::vector<std::int32_t>& numbers) {
     std::string text;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        text += (k == 0 ? "" : " or ") + Num(numbers[k]);
+        text += (k == 0 ? "" : " or ") + Shown(numbers[k]);
     }
     return text;
 }
@@ -76,27 +76,27 @@ std::optional<TSnapshotFault> CardFault(const TGameSnapshot& game, const TValueC
         if (game.Hand[k].Held != 0) {
             if (SinglePoints(value) == 0 && held[v] < 3) {
                 return HandFaultAt(TSnapshotPart::CardHeld, k,
-                                   "card " + Num(k) + " is held, but a " + Num(value) +
+                                   "card " + Shown(k) + " is held, but a " + Shown(value) +
                                        " scores only in a set of three or more");
             }
             continue;
         }
         if (SinglePoints(value) != 0) {
             return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Num(k) + " is a free " + Num(value) +
+                               "card " + Shown(k) + " is a free " + Shown(value) +
                                    ", but the last throw would have scored it");
         }
         if (++free[v] == 3) {
             return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Num(k) + " is the third free " + Num(value) +
+                               "card " + Shown(k) + " is the third free " + Shown(value) +
                                    ", but the last throw would have scored them as a set");
         }
         // The set's own throw would have taken this card into the set, so a later throw (one
         // that scored an Ace or a Five) must have dealt it.
         if (held[v] >= 3 && !singleHeld) {
             return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Num(k) + " is a free " + Num(value) +
-                                   ", but the throw that scored the set of " + Num(value) +
+                               "card " + Shown(k) + " is a free " + Shown(value) +
+                                   ", but the throw that scored the set of " + Shown(value) +
                                    "s would have held it too");
         }
     }
@@ -124,15 +124,15 @@ std::optional<TSnapshotFault> PendingHandFault(const TGameSnapshot& game) {
     const std::int32_t least = ways.front();
     if (game.Pot < least) {
         return HandFaultAt(TSnapshotPart::Pot, 0,
-                           "the pot of " + Num(game.Pot) + " is less than the " + Num(least) +
+                           "the pot of " + Shown(game.Pot) + " is less than the " + Shown(least) +
                                " points the held cards score");
     }
     return HandFaultAt(TSnapshotPart::Pot, 0,
-                       "the pot of " + Num(game.Pot) +
+                       "the pot of " + Shown(game.Pot) +
                            " cannot come from the held cards, which "
                            "score " +
                            Joined(ways) +
                            ", and earlier rounds of five held cards, "
                            "which add " +
-                           Num(LeastRound) + " or more");
+                           Shown(LeastRound) + " or more");
 }

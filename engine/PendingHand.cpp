@@ -68,7 +68,7 @@ std::string Joined(const std::vector<std::int32_t>& numbers) {
 }
 
 std::optional<TSnapshotFault> CardFault(const TGameSnapshot& game, const TValueCounts& held) {
-    bool singleHeld = held[1] + held[5] > 0;
+    const bool singleHeld = held[1] + held[5] > 0;
     TValueCounts free{};
     for (int k = 1; k <= HandSize; ++k) {
         const int value = game.Hand[k].Value;
@@ -127,12 +127,10 @@ std::optional<TSnapshotFault> PendingHandFault(const TGameSnapshot& game) {
                            "the pot of " + Shown(game.Pot) + " is less than the " + Shown(least) +
                                " points the held cards score");
     }
+    const std::string rounds =
+        ", and earlier rounds of five held cards, which add " + Shown(LeastRound) + " or more";
     return HandFaultAt(TSnapshotPart::Pot, 0,
                        "the pot of " + Shown(game.Pot) +
-                           " cannot come from the held cards, which "
-                           "score " +
-                           Joined(ways) +
-                           ", and earlier rounds of five held cards, "
-                           "which add " +
-                           Shown(LeastRound) + " or more");
+                           " cannot come from the held cards, which score " + Joined(ways) +
+                           rounds);
 }

@@ -1,5 +1,6 @@
 #include "GameSnapshot.h"
 
+#include "PendingHand.h"
 #include "Strengths.h"
 
 #include <optional>
@@ -90,6 +91,13 @@ std::optional<std::string> StepFault(std::int32_t before, std::int32_t after) {
 }
 
 std::optional<TSnapshotFault> SeatFault(const TSeatSnapshot& seat, int p, TCountChars countChars) {
+    // Told before the text is looked at, so a name of a hundred thousand marks costs nothing.
+    if (seat.Name.size() > static_cast<std::size_t>(NameByteCapacity)) {
+        return Fault(TSnapshotPart::Name, p, 0,
+                     "the name of player " + Num(p) + " is " +
+                         Num(static_cast<std::int64_t>(seat.Name.size())) +
+                         " bytes long, more than " + Num(NameByteCapacity));
+    }
     if (const std::optional<std::string> why = NameFault(seat.Name)) {
         return Fault(TSnapshotPart::Name, p, 0, "the name of player " + Num(p) + " " + *why);
     }
@@ -171,6 +179,24 @@ std::optional<TSnapshotFault> PotFault(const TGameSnapshot& game) {
     return std::nullopt;
 }
 
+// The ledgers together hold at most MaxLedgerEntries totals, so every game taken up can be kept.
+std::optional<TSnapshotFault> LedgerLengthFault(const TGameSnapshot& game) {
+    std::size_t entries = 0;
+    for (std::size_t k = 0; k < game.Players.size(); ++k) {
+        const std::size_t length = game.Players[k].Totals.size();
+        if (entries + length > MaxLedgerEntries) {
+            const int p = static_cast<int>(k) + 1;
+            const int entry = static_cast<int>(MaxLedgerEntries - entries) + 1;
+            return Fault(TSnapshotPart::Totals, p, entry,
+                         "total " + Num(entry) + " of player " + Num(p) + " is one more than the " +
+                             Num(static_cast<std::int64_t>(MaxLedgerEntries)) +
+                             " totals a game holds");
+        }
+        entries += length;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TSeats SeatsOf(const TGameSnapshot& game) {
@@ -200,6 +226,9 @@ std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountCha
                      "the number of players is " + Num(static_cast<std::int64_t>(count)) +
                          ", not " + Num(MinPlayers) + " to " + Num(MaxPlayers));
     }
+    if (auto fault = LedgerLengthFault(game)) {
+        return fault;
+    }
     for (std::size_t k = 0; k < count; ++k) {
         if (auto fault = SeatFault(game.Players[k], static_cast<int>(k) + 1, countChars)) {
             return fault;
@@ -218,5 +247,8 @@ std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountCha
     if (auto fault = HandFault(game)) {
         return fault;
     }
-    return PotFault(game);
+    if (auto fault = PotFault(game)) {
+        return fault;
+    }
+    return game.Phase == TPhase::PotPending ? PendingHandFault(game) : std::nullopt;
 }

@@ -20,6 +20,9 @@ inline constexpr int MinPlayers = 2;
 inline constexpr int HandSize = 5;
 /// Longest player name the game keeps, in characters.
 inline constexpr int NameCapacity = 8;
+/// Longest player name the game keeps, in bytes of UTF-8: a character may carry marks, but a
+/// name of one letter and a hundred thousand marks is no name to show in every label.
+inline constexpr int NameByteCapacity = 32 * NameCapacity;
 
 /// A fixed table indexed from 1, as players and card slots are numbered everywhere in the game.
 template <typename T, int N> class OneBased {

@@ -1,11 +1,13 @@
-// Feeds arbitrary bytes to the game-file reader through the file layer. A file it takes must be
-// a game the rules allow: the turn flow takes it up, gives it back unchanged, and writing and
-// reading it again gives the same game and the same text, with the same statistics when the
-// file has them. A file it refuses must be answered by
-// a message. The line finder of the messages must also stand any text, valid JSON or not.
+// Feeds arbitrary bytes to the game-file reader through the file layer. Its verdict must be the
+// verdict of a second judge written apart from it from the rules alone (ReferenceGame). A file
+// it takes must be a game the rules allow: the turn flow takes it up, gives it back unchanged,
+// and writing and reading it again gives the same game and the same text, with the same
+// statistics when the file has them. A file it refuses must be answered by a message. The line
+// finder of the messages must also stand any text, valid JSON or not.
 
 #include "GameFile.h"
 #include "JsonLines.h"
+#include "ReferenceGame.h"
 #include "ScratchFolder.h"
 #include "TurnFlow.h"
 
@@ -44,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc) << input.toStdString();
     const QString name = QString::fromStdString(file);
     const TGameRead read = ReadGameFile(name);
+    const std::optional<std::string> judged = ReferenceGameFault(input);
+    if (read.Game && judged) {
+        Fail("took a file that the reference refuses:", QString::fromStdString(*judged));
+    }
+    if (!read.Game && !judged) {
+        Fail("refused a file that the reference takes:", read.Error);
+    }
     if (!read.Game) {
         Require(!read.Error.isEmpty(), "refused a file without a message");
         Require(read.Error.startsWith("line ") || read.Error == "the file is empty" ||

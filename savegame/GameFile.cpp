@@ -44,6 +44,11 @@ TGameRead ReadWholeGameFile(const QString& fileName) {
 
 QString WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
                            const TGameStats* stats) {
+    // Only what the reader takes is written, so every game kept can be loaded again.
+    if (const std::optional<TSnapshotFault> fault = CheckSnapshot(game, CountGraphemes)) {
+        return QStringLiteral("The game cannot be kept in a file: %1")
+            .arg(QString::fromStdString(fault->Text));
+    }
     const QByteArray text = GameText(game, stats);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
         return QStringLiteral("The game is %1 bytes long, but %2")

@@ -31,7 +31,7 @@ struct TGameRead {
 /// that very game, their changes its ledgers.
 bool StatsFitGame(const TGameStats& stats, const TGameSnapshot& game);
 
-/// Reads the text of a game file.
+/// Reads the text of a game file; a UTF-8 byte-order mark at its start is passed over.
 TGameRead ParseGameText(const QByteArray& text);
 
 /// The text of a game file for a game in progress, with its statistics when given.

@@ -18,9 +18,14 @@ using namespace GameFileNames;
 
 namespace {
 
+constexpr const char* Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 using namespace GameFileFields;
 
-TSeatSnapshot ReadSeat(const TReader& reader, const QJsonValue& value, int index) {
+// `entries`: the ledger entries of the seats before; a file past the bound is refused at the
+// first total beyond it, before the rest is read.
+TSeatSnapshot ReadSeat(const TReader& reader, const QJsonValue& value, int index,
+                       std::size_t& entries) {
     const QString path = PlayerPath(index);
     const QString owner = QStringLiteral("player %1").arg(index + 1);
     const QJsonObject object = reader.Object(value, path, owner);
@@ -36,6 +41,13 @@ TSeatSnapshot ReadSeat(const TReader& reader, const QJsonValue& value, int index
         reader.List(reader.Field(object, path, "totals", owner), path + "/totals",
                     QStringLiteral("\"totals\" of %1").arg(owner));
     for (qsizetype k = 0; k < totals.size(); ++k) {
+        if (++entries > MaxLedgerEntries) {
+            reader.Fail(Path({path, "totals", QString::number(k)}),
+                        QStringLiteral("total %1 of %2 is one more than the %3 totals a game holds")
+                            .arg(k + 1)
+                            .arg(owner)
+                            .arg(MaxLedgerEntries));
+        }
         seat.Totals.push_back(reader.Whole(totals.at(k), Path({path, "totals", QString::number(k)}),
                                            QStringLiteral("total %1 of %2").arg(k + 1).arg(owner)));
     }
@@ -89,8 +101,9 @@ TGameSnapshot ReadGame(const TReader& reader, const QJsonObject& root) {
     TGameSnapshot snapshot;
     const QJsonArray players =
         reader.List(reader.Field(root, QString(), "players", game), "players", Key("players"));
+    std::size_t entries = 0;
     for (qsizetype k = 0; k < players.size(); ++k) {
-        snapshot.Players.push_back(ReadSeat(reader, players.at(k), static_cast<int>(k)));
+        snapshot.Players.push_back(ReadSeat(reader, players.at(k), static_cast<int>(k), entries));
     }
     snapshot.CurrentPlayer = reader.Whole(reader.Field(root, QString(), "currentPlayer", game),
                                           "currentPlayer", Key("currentPlayer"));
@@ -147,7 +160,10 @@ QString Line(int line, const QString& text) {
 
 } // namespace
 
-TGameRead ParseGameText(const QByteArray& text) {
+TGameRead ParseGameText(const QByteArray& file) {
+    // A byte-order mark, as some editors write one, is passed over before anything reads the
+    // text: the parser, the search for keys given twice and the line numbers see the same text.
+    const QByteArray text = file.startsWith(Utf8ByteOrderMark) ? file.sliced(3) : file;
     if (text.trimmed().isEmpty()) {
         return {std::nullopt, std::nullopt, QStringLiteral("the file is empty")};
     }

@@ -2,6 +2,9 @@
 
 #include <QByteArrayList>
 
+#include <algorithm>
+#include <vector>
+
 using namespace GameFileFields;
 
 namespace {
@@ -139,6 +142,110 @@ void CheckChanges(const TReader& reader, const TGameStats& stats, const TGameSna
     }
 }
 
+// The counts that the changes tell: each player's banks, their points and the best of them, and
+// the losses by their cause. Every finished turn ended in a bank or a zero throw and had a throw.
+void CheckCounts(const TReader& reader, const TGameStats& stats) {
+    OneBased<TPlayerStats, MaxPlayers> told;
+    std::vector<std::int32_t> totals(stats.NumPlayers, 0);
+    for (const TLedgerChange& change : stats.Changes) {
+        TPlayerStats& player = told[change.Player];
+        std::int32_t& total = totals[static_cast<std::size_t>(change.Player - 1)];
+        if (change.Kind == TChangeKind::Bank) {
+            ++player.Banks;
+            player.PointsBanked += change.Total - total;
+            player.BestTurn = std::max(player.BestTurn, change.Total - total);
+        }
+        player.ThreeMinusLosses += change.Kind == TChangeKind::ThreeMinuses ? 1 : 0;
+        player.OvertakenLosses += change.Kind == TChangeKind::Overtaken ? 1 : 0;
+        total = change.Total;
+    }
+    for (int p = 1; p <= stats.NumPlayers; ++p) {
+        const TPlayerStats& player = stats.Players[p];
+        const QString path = StatsPath({"players", QString::number(p - 1)});
+        const QString owner = QStringLiteral("the statistics of player %1").arg(p);
+        for (const TCountField& count : CountFields) {
+            const std::int32_t TPlayerStats::*field = count.Field;
+            if (field == &TPlayerStats::Turns || field == &TPlayerStats::Throws ||
+                field == &TPlayerStats::ZeroThrows || field == &TPlayerStats::Minuses) {
+                continue; // not told by the changes
+            }
+            if (player.*field != told[p].*field) {
+                reader.Fail(path + u'/' + QLatin1String(count.Name),
+                            QStringLiteral("\"%1\" of %2 is %3, but its changes give %4")
+                                .arg(QLatin1String(count.Name), owner)
+                                .arg(player.*field)
+                                .arg(told[p].*field));
+            }
+        }
+        if (player.Turns != player.Banks + player.ZeroThrows) {
+            reader.Fail(path + "/turns",
+                        QStringLiteral("\"turns\" of %1 is %2, but its %3 banks and %4 zero "
+                                       "throws ended %5 turns")
+                            .arg(owner)
+                            .arg(player.Turns)
+                            .arg(player.Banks)
+                            .arg(player.ZeroThrows)
+                            .arg(player.Banks + player.ZeroThrows));
+        }
+        if (player.Throws < player.Turns) {
+            reader.Fail(path + "/throws", QStringLiteral("%1: fewer throws than turns").arg(owner));
+        }
+    }
+}
+
+// With the order of the game known, every bank that passed a player standing at 50 or more is
+// followed at once by that player's loss, seat by seat; and no other loss is an overtake. A loss
+// from before the statistics were kept tells that the order is not known.
+void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
+    const std::vector<TLedgerChange>& changes = stats.Changes;
+    for (const TLedgerChange& change : changes) {
+        if (change.Kind == TChangeKind::Loss) {
+            return;
+        }
+    }
+    std::vector<std::int32_t> totals(stats.NumPlayers, 0);
+    const auto totalOf = [&totals](std::int32_t p) -> std::int32_t& {
+        return totals[static_cast<std::size_t>(p - 1)];
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const TLedgerChange& change = changes[k];
+        const QString path = StatsPath({"changes", QString::number(k)});
+        if (change.Kind == TChangeKind::Overtaken) {
+            reader.Fail(path + "/kind", QStringLiteral("change %1 of the statistics is a loss for "
+                                                       "being overtaken, but no bank just before "
+                                                       "it passed player %2")
+                                            .arg(k + 1)
+                                            .arg(change.Player));
+        }
+        const std::int32_t before = totalOf(change.Player);
+        totalOf(change.Player) = change.Total;
+        if (change.Kind != TChangeKind::Bank) {
+            continue;
+        }
+        for (std::int32_t other = 1; other <= stats.NumPlayers; ++other) {
+            if (other == change.Player || !OvertakeCosts(before, change.Total, totalOf(other))) {
+                continue;
+            }
+            const std::size_t next = k + 1;
+            if (next >= changes.size() || changes[next].Player != other ||
+                changes[next].Kind != TChangeKind::Overtaken) {
+                reader.Fail(path, QStringLiteral("change %1 of the statistics takes player %2 from "
+                                                 "%3 to %4, past player %5 at %6, but player %5 "
+                                                 "does not lose %7 points right after it")
+                                      .arg(k + 1)
+                                      .arg(change.Player)
+                                      .arg(before)
+                                      .arg(change.Total)
+                                      .arg(other)
+                                      .arg(totalOf(other))
+                                      .arg(PenaltyPoints));
+            }
+            totalOf(other) = changes[next].Total;
+            k = next;
+        }
+    }
+}
+
 } // namespace
 
 QByteArray GameStatsText(const TGameStats& stats) {
@@ -195,5 +302,7 @@ TGameStats ReadGameStats(const TReader& reader, const QJsonValue& value,
             ReadChange(reader, changes.at(k), static_cast<int>(k), game.Players.size()));
     }
     CheckChanges(reader, stats, game);
+    CheckCounts(reader, stats);
+    CheckOvertakes(reader, stats);
     return stats;
 }

@@ -1,5 +1,7 @@
 #include "Graphemes.h"
 
+#include "GameSyst.h"
+
 #include <QTextBoundaryFinder>
 
 QString CutToChars(const QString& text, int count) {
@@ -12,4 +14,17 @@ QString CutToChars(const QString& text, int count) {
         return text;
     }
     return text.left(graphemes.position());
+}
+
+QString CutToName(const QString& text) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int taken = 0; taken < NameCapacity; ++taken) {
+        const qsizetype next = graphemes.toNextBoundary();
+        if (next == -1 || text.first(next).toUtf8().size() > NameByteCapacity) {
+            break;
+        }
+        end = next;
+    }
+    return text.first(end);
 }

@@ -13,6 +13,10 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* FormatName = "Jorvalen records";
@@ -48,13 +52,15 @@ bool ReadCount(const QJsonObject& object, const char* key, std::int32_t& count, 
     return true;
 }
 
-// Reads a player's name as the game keeps names (at most 8 characters), or says why not.
+// Reads a player's name as the game keeps names, or says why not.
 bool ReadName(const QJsonObject& object, std::string& name, QString& error) {
     const QJsonValue value = object.value(QLatin1String("name"));
     const QString text = value.toString();
-    if (!value.isString() || CutToChars(text, NameCapacity) != text) {
-        error = QStringLiteral("\"name\" is not a player's name of at most %1 characters")
-                    .arg(NameCapacity);
+    if (!value.isString() || CutToName(text) != text) {
+        error = QStringLiteral("\"name\" is not a player's name of at most %1 characters and %2 "
+                               "bytes")
+                    .arg(NameCapacity)
+                    .arg(NameByteCapacity);
         return false;
     }
     name = text.toStdString();
@@ -89,6 +95,7 @@ bool ReadPlayers(const QJsonValue& list, TRecords& records, QString& error) {
             error = place + QStringLiteral("the name %1 is listed twice").arg(NameOf(name));
             return false;
         }
+        records.ByAge.push_back(name); // the file lists the names from the oldest
     }
     return true;
 }
@@ -114,6 +121,23 @@ bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& record
     return true;
 }
 
+// The names from the oldest: those the list by age misses first, in the order of the names.
+std::vector<std::string> NamesByAge(const TRecords& records) {
+    const std::set<std::string> listed(records.ByAge.begin(), records.ByAge.end());
+    std::vector<std::string> names;
+    for (const auto& [name, record] : records.Names) {
+        if (listed.count(name) == 0) {
+            names.push_back(name);
+        }
+    }
+    for (const std::string& name : records.ByAge) {
+        if (records.Names.count(name) != 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 QString RecordsFilePath() {
@@ -130,7 +154,8 @@ QByteArray EncodeRecords(const TRecords& records) {
     root.insert(QStringLiteral("format"), QLatin1String(FormatName));
     root.insert(QStringLiteral("version"), FormatVersion);
     QJsonArray players;
-    for (const auto& [name, record] : records.Names) {
+    for (const std::string& name : NamesByAge(records)) {
+        const TNameRecord& record = records.Names.at(name);
         players.append(QJsonObject{{QStringLiteral("name"), NameOf(name)},
                                    {QStringLiteral("played"), record.Played},
                                    {QStringLiteral("won"), record.Won}});
@@ -207,9 +232,17 @@ TRecordsRead ReadRecordsFile(const QString& path) {
 void WriteRecordsFile(const QString& path, const TRecords& records) {
     // A folder that cannot be made shows as the file that cannot be created.
     QDir().mkpath(QFileInfo(path).absolutePath());
+    const std::string name = QFile::encodeName(path).toStdString();
+    const QByteArray bytes = EncodeRecords(records);
     try {
-        ReplaceFileBytes(QFile::encodeName(path).toStdString(),
-                         EncodeRecords(records).toStdString());
+        // The records are kept far below this (MaxRecordNames); told here in the records' own
+        // words.
+        if (static_cast<std::size_t>(bytes.size()) > MaxIniFileSize) {
+            throw EFileError("Cannot write file", name,
+                             "File too large: the records would exceed 1 MiB, the most the "
+                             "program reads back");
+        }
+        ReplaceFileBytes(name, bytes.toStdString());
     } catch (const EFileError& e) {
         qCWarning(LogRecords).noquote() << QString::fromLocal8Bit(e.what());
         throw;

@@ -18,8 +18,11 @@ void TRecordsKeeper::CountWonGame(const TGameStats& game) {
 
 void TRecordsKeeper::Clear() {
     Load();
+    // Written first, so a clear that fails leaves the records as they were, here and on disk.
+    if (notSaved_.isEmpty()) {
+        WriteRecordsFile(path_, TRecords{});
+    }
     records_ = TRecords{};
-    Save();
 }
 
 void TRecordsKeeper::Load() {

@@ -23,7 +23,8 @@ public:
     const TRecords& Records();
     /// Adds a won game and saves; throws EFileError when the file cannot be written.
     void CountWonGame(const TGameStats& game);
-    /// Forgets every record and saves; throws EFileError when the file cannot be written.
+    /// Forgets every record and saves; throws EFileError when the file cannot be written, the
+    /// records then kept as they were.
     void Clear();
     /// Why the records are not saved in this run; empty while they are.
     const QString& NotSavedReason() const { return notSaved_; }

@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -10,6 +11,34 @@ void Claim(TFeat& record, std::int32_t value, const std::string& name, Better be
     if (value > 0 && (record.Value == 0 || better(value, record.Value))) {
         record = TFeat{value, name};
     }
+}
+
+// Makes `name` the latest of the names by age.
+void MakeLatest(TRecords& records, const std::string& name) {
+    std::erase(records.ByAge, name);
+    records.ByAge.push_back(name);
+}
+
+// Forgets the oldest names past the most the records keep. A name missing from the list by age
+// (records made by hand) counts as older than all listed.
+void ForgetOldest(TRecords& records) {
+    std::erase_if(records.ByAge,
+                  [&records](const std::string& name) { return records.Names.count(name) == 0; });
+    const std::set<std::string> listed(records.ByAge.begin(), records.ByAge.end());
+    std::vector<std::string> unlisted;
+    for (const auto& [name, record] : records.Names) {
+        if (listed.count(name) == 0) {
+            unlisted.push_back(name);
+        }
+    }
+    records.ByAge.insert(records.ByAge.begin(), unlisted.begin(), unlisted.end());
+    const std::size_t excess =
+        records.ByAge.size() > MaxRecordNames ? records.ByAge.size() - MaxRecordNames : 0;
+    for (std::size_t k = 0; k < excess; ++k) {
+        records.Names.erase(records.ByAge[k]);
+    }
+    records.ByAge.erase(records.ByAge.begin(),
+                        records.ByAge.begin() + static_cast<std::ptrdiff_t>(excess));
 }
 
 } // namespace
@@ -25,6 +54,7 @@ bool CountGame(TRecords& records, const TGameStats& game) {
     }
     for (const std::string& name : names) {
         ++records.Names[name].Played;
+        MakeLatest(records, name);
     }
     const TPlayerStats& winner = game.Players[game.Winner];
     ++records.Names[winner.Name].Won;
@@ -35,5 +65,6 @@ bool CountGame(TRecords& records, const TGameStats& game) {
         Claim(records.BestTurn, game.Players[p].BestTurn, game.Players[p].Name, more);
     }
     Claim(records.LongestGame, TotalTurns(game), winner.Name, more);
+    ForgetOldest(records);
     return true;
 }

@@ -3,9 +3,15 @@
 
 #include "GameStats.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+/// The most names the records keep: with names of at most NameByteCapacity bytes, the records
+/// file stays well below the 1 MiB the program reads back, so a won game can always be recorded.
+inline constexpr std::size_t MaxRecordNames = 1000;
 
 /// One name's games.
 struct TNameRecord {
@@ -24,6 +30,9 @@ struct TFeat {
 struct TRecords {
     /// By player name.
     std::map<std::string, TNameRecord> Names;
+    /// The names from the one that played longest ago to the one that played last; past
+    /// MaxRecordNames the oldest are forgotten.
+    std::vector<std::string> ByAge;
     /// The fewest turns a winner took.
     TFeat FewestTurnsToWin;
     /// The largest pot banked in one turn.
@@ -33,5 +42,6 @@ struct TRecords {
     bool operator==(const TRecords&) const = default;
 };
 
-/// Adds a won game to the records; a game that is not won changes nothing (false).
+/// Adds a won game to the records, its names becoming the latest and the oldest names beyond
+/// MaxRecordNames forgotten; a game that is not won changes nothing (false).
 bool CountGame(TRecords& records, const TGameStats& game);

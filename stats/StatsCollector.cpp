@@ -70,25 +70,74 @@ void TStatsCollector::Begin(const TGameState& game) {
 
 void TStatsCollector::TakeUpLedgers(const TGameState& game) {
     Begin(game);
-    std::int32_t longest = 0;
+    bool fell = false;
     for (int p = 1; p <= stats_.NumPlayers; ++p) {
-        longest = std::max(longest, game.ScoreCount[p]);
-    }
-    for (std::int32_t entry = 1; entry <= longest; ++entry) {
-        for (int p = 1; p <= stats_.NumPlayers; ++p) {
-            if (entry > game.ScoreCount[p]) {
-                continue;
-            }
-            taken_[p] = entry;
-            const std::int32_t now = game.Scores[p].At(entry);
+        for (std::int32_t entry = 1; entry <= game.ScoreCount[p]; ++entry) {
             const std::int32_t before = entry > 1 ? game.Scores[p].At(entry - 1) : 0;
-            const std::int32_t total = std::max<std::int32_t>(now, 0);
-            if (now > before) {
-                Record(p, now - before, total, p);
-            } else {
-                stats_.Changes.push_back(TLedgerChange{p, TChangeKind::Loss, total});
+            fell = fell || game.Scores[p].At(entry) <= before;
+        }
+    }
+    for (const int p : LedgerOrder(game, fell)) {
+        const int entry = ++taken_[p];
+        const std::int32_t now = game.Scores[p].At(entry);
+        const std::int32_t before = entry > 1 ? game.Scores[p].At(entry - 1) : 0;
+        const std::int32_t total = std::max<std::int32_t>(now, 0);
+        if (now > before) {
+            Record(p, now - before, total, p);
+        } else {
+            stats_.Changes.push_back(TLedgerChange{p, TChangeKind::Loss, total});
+        }
+    }
+    CountTurnsOfLedgers(game);
+}
+
+std::vector<int> TStatsCollector::LedgerOrder(const TGameState& game, bool fell) const {
+    std::vector<int> order;
+    if (fell) {
+        // A loss of unknown cause tells that the order is not the game's: entry by entry in seat
+        // order, as the turns went round.
+        std::int32_t longest = 0;
+        for (int p = 1; p <= stats_.NumPlayers; ++p) {
+            longest = std::max(longest, game.ScoreCount[p]);
+        }
+        for (std::int32_t entry = 1; entry <= longest; ++entry) {
+            for (int p = 1; p <= stats_.NumPlayers; ++p) {
+                if (entry <= game.ScoreCount[p]) {
+                    order.push_back(p);
+                }
             }
         }
+        return order;
+    }
+    // Banks alone: the player who ends highest banks first, so that no bank passes a player
+    // standing still, and the order can be the game's (no overtake left unpaid).
+    std::vector<int> seats;
+    for (int p = 1; p <= stats_.NumPlayers; ++p) {
+        seats.push_back(p);
+    }
+    std::stable_sort(seats.begin(), seats.end(), [&game](int a, int b) {
+        return CurrentTotal(game, a) > CurrentTotal(game, b);
+    });
+    for (const int p : seats) {
+        order.insert(order.end(), static_cast<std::size_t>(std::max(0, game.ScoreCount[p])), p);
+    }
+    return order;
+}
+
+void TStatsCollector::CountTurnsOfLedgers(const TGameState& game) {
+    // Each bank ended a turn of its own, and the turns went round the seats from seat 1: the
+    // seats before the one to move have had one turn more than the rest. Every other finished
+    // turn ended in a zero throw, and every turn had a throw.
+    const int current = game.CurPlayer;
+    std::int32_t rounds = 0;
+    for (int p = 1; p <= stats_.NumPlayers; ++p) {
+        rounds = std::max(rounds, stats_.Players[p].Banks - (p < current ? 1 : 0));
+    }
+    for (int p = 1; p <= stats_.NumPlayers; ++p) {
+        TPlayerStats& player = stats_.Players[p];
+        player.Turns = rounds + (p < current ? 1 : 0);
+        player.ZeroThrows = player.Turns - player.Banks;
+        player.Throws = player.Turns;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "FlowEvents.h"
 #include "GameStats.h"
 
+#include <vector>
+
 class TStatsCollector : public IFlowObserver {
 public:
     /// The statistics of the game in progress, or of the game just won.
@@ -17,9 +19,13 @@ public:
 private:
     void Begin(const TGameState& game);
     /// Starts over from a game taken up without its statistics: its ledgers become the changes
-    /// so far (entry by entry in seat order, as the turns went round) with the banks counted;
-    /// what the ledgers cannot tell (turns, throws, the causes of losses) starts from nothing.
+    /// so far with the banks counted, and the turns, zero throws and throws are the fewest the
+    /// ledgers and the turn order tell; the causes of losses and the minuses are not known.
     void TakeUpLedgers(const TGameState& game);
+    /// The seat of each ledger entry in the order the changes take them up: when any total fell
+    /// (`fell`), entry by entry in seat order; with banks alone, an order without an overtake.
+    std::vector<int> LedgerOrder(const TGameState& game, bool fell) const;
+    void CountTurnsOfLedgers(const TGameState& game);
     /// Takes up the ledger entries written since the last event.
     void TakeNewEntries(const TGameState& game);
     void Record(std::int32_t player, std::int32_t change, std::int32_t total, std::int32_t mover);

@@ -1,5 +1,6 @@
 // A game of three kept in the middle of a turn, for the tests of keeping and taking up games:
-// Bob (a computer) has a pot of 35 pending with an Ace and two Fives held.
+// Bob (a computer) has a pot of 45 pending with an Ace and two Fives held (20 of it from
+// this round of throws, 25 from a round before in which all five cards scored).
 #pragma once
 
 #include "GameSnapshot.h"
@@ -15,6 +16,6 @@ inline TGameSnapshot SampleSnapshot() {
     for (int k = 1; k <= HandSize; ++k) {
         game.Hand[k] = cards[k - 1];
     }
-    game.Pot = 35;
+    game.Pot = 45;
     return game;
 }

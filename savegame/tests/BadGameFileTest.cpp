@@ -29,6 +29,14 @@ TChange Replace(const char* from, const char* to) {
     };
 }
 
+// The same with a long text made for the case.
+TChange ReplaceBy(const char* from, const QByteArray& to) {
+    return [from, to](QByteArray text) {
+        const qsizetype at = text.indexOf(from);
+        return at < 0 ? QByteArray("(not in the example)") : text.replace(at, qstrlen(from), to);
+    };
+}
+
 // The example without a top-level field (its object starts on line 1 whatever the layout).
 TChange WithoutTop(const char* key) {
     return [key](const QByteArray& text) {
@@ -36,6 +44,11 @@ TChange WithoutTop(const char* key) {
         root.remove(QLatin1String(key));
         return QJsonDocument(root).toJson();
     };
+}
+
+// The example with two changes, `first` made first.
+TChange Both(TChange first, TChange second) {
+    return [first, second](const QByteArray& text) { return second(first(text)); };
 }
 
 // The example with its lines `first` to `last` (from 1) replaced by `by`.
@@ -46,6 +59,10 @@ TChange ReplaceLines(int first, int last, const char* by) {
         lines.insert(first - 1, by);
         return lines.join('\n');
     };
+}
+
+QByteArray WithByteOrderMark(const QByteArray& text) {
+    return "\xEF\xBB\xBF" + text;
 }
 
 // The example with only its first player, who then has the turn.
@@ -105,9 +122,9 @@ const BadText WrongTypes[] = {
      "line 24: \"currentPlayer\" is text, not a whole number"},
     {"PhaseNull", Replace("\"phase\": \"pot pending\"", "\"phase\": null"),
      "line 25: \"phase\" is null, not text"},
-    {"PotBoolean", Replace("\"pot\": 35", "\"pot\": true"),
+    {"PotBoolean", Replace("\"pot\": 45", "\"pot\": true"),
      "line 26: \"pot\" is true or false, not a whole number"},
-    {"PotFraction", Replace("\"pot\": 35", "\"pot\": 35.5"),
+    {"PotFraction", Replace("\"pot\": 45", "\"pot\": 35.5"),
      "line 26: \"pot\" is 35.5, not a whole number"},
     {"PlayersText", ReplaceLines(4, 23, "    \"players\": \"Ann, Bob, Cy\","),
      "line 4: \"players\" is text, not a list"},
@@ -139,7 +156,7 @@ const BadText WrongTypes[] = {
     {"UnknownCardField",
      Replace("{ \"value\": 1, \"held\": 1 }", "{ \"value\": 1, \"held\": 1, \"face\": 1 }"),
      "line 28: card 1 has a field \"face\" that a game file does not have"},
-    {"FieldTwice", Replace("\"pot\": 35,\n", "\"pot\": 35,\n    \"pot\": 40,\n"),
+    {"FieldTwice", Replace("\"pot\": 45,\n", "\"pot\": 45,\n    \"pot\": 40,\n"),
      "line 27: the field \"pot\" is given twice"},
     {"OtherFormat", Replace("\"Jorvalen game\"", "\"Jorvalen settings\""),
      "line 2: this is not a Jorvalen game file: its format is \"Jorvalen settings\", not "
@@ -148,11 +165,19 @@ const BadText WrongTypes[] = {
      "line 3: version 2 of the game file is not known: this program reads version 1"},
     {"TopLevelList", [](const QByteArray&) { return QByteArray("[1, 2]"); },
      "line 1: this is not a Jorvalen game file: it holds no JSON object"},
+    {"FieldTwiceAfterAByteOrderMark",
+     Both(Replace("\"pot\": 45,\n", "\"pot\": 45,\n    \"pot\": 40,\n"), WithByteOrderMark),
+     "line 27: the field \"pot\" is given twice"},
+    {"CardValueNineAfterAByteOrderMark",
+     Both(Replace("{ \"value\": 2,", "{ \"value\": 9,"), WithByteOrderMark),
+     "line 30: card 3 has the value 9, not 1 to 6"},
 };
 
 const BadText NumbersOutOfRange[] = {
     {"CardValueNine", Replace("{ \"value\": 2,", "{ \"value\": 9,"),
      "line 30: card 3 has the value 9, not 1 to 6"},
+    {"CardValueSeven", Replace("{ \"value\": 2,", "{ \"value\": 7,"),
+     "line 30: card 3 has the value 7, not 1 to 6"},
     {"CardValueZero", Replace("{ \"value\": 1,", "{ \"value\": 0,"),
      "line 28: card 1 has the value 0, not 1 to 6"},
     {"HeldTwo",
@@ -162,11 +187,11 @@ const BadText NumbersOutOfRange[] = {
      "line 24: the current player is 4, not 1 to 3"},
     {"ThreeMinuses", Replace("\"minuses\": 1", "\"minuses\": 3"),
      "line 9: player 1 has 3 minuses, not 0 to 2"},
-    {"NegativePot", Replace("\"pot\": 35", "\"pot\": -35"),
+    {"NegativePot", Replace("\"pot\": 45", "\"pot\": -35"),
      "line 26: the pot of -35 is not a multiple of 5 from 0 to 1000000000"},
-    {"PotOverflowing32Bits", Replace("\"pot\": 35", "\"pot\": 2147483650"),
+    {"PotOverflowing32Bits", Replace("\"pot\": 45", "\"pot\": 2147483650"),
      "line 26: \"pot\" is 2147483650, far beyond any number of a game"},
-    {"PotOfTwentyDigits", Replace("\"pot\": 35", "\"pot\": 99999999999999999999"),
+    {"PotOfTwentyDigits", Replace("\"pot\": 45", "\"pot\": 99999999999999999999"),
      "line 26: \"pot\" is 1e+20, far beyond any number of a game"},
     {"TotalOverflowing32Bits", Replace("[60, 110]", "[60, 4294967406]"),
      "line 8: total 2 of player 1 is 4294967406, far beyond any number of a game"},
@@ -177,6 +202,12 @@ const BadText NumbersOutOfRange[] = {
     {"NameWithTab", Replace("\"Bob\"", "\"B\\tob\""),
      "line 12: the name of player 2 holds a control character"},
     {"OnePlayer", OnePlayer, "line 4: the number of players is 1, not 2 to 4"},
+    {"NameOfOneLetterAndManyMarks",
+     ReplaceBy("\"Bob\"", "\"B" + QByteArray("\xCC\x81").repeated(200'000) + "\""),
+     "line 12: the name of player 2 is 400001 bytes long, more than 256"},
+    {"LedgerBeyondWhatAGameHolds",
+     ReplaceBy("[300, 250]", "[" + QByteArray("300, 250, ").repeated(5'000) + "300]"),
+     "line 20: total 9999 of player 3 is one more than the 10000 totals a game holds"},
 };
 
 const BadText InconsistentGames[] = {
@@ -186,6 +217,8 @@ const BadText InconsistentGames[] = {
      "line 20: total 1 of player 3 banks 250 points from 0, which the gates refuse"},
     {"BankWithinTheSecondGate", Replace("[300, 250]", "[300, 250, 280]"),
      "line 20: total 3 of player 3 banks 30 points from 250, which the gates refuse"},
+    {"LossOfAHundred", Replace("[300, 250]", "[300, 200]"),
+     "line 20: total 2 of player 3 goes from 300 to 200, neither a bank nor a loss of 50 points"},
     {"LossOfForty", Replace("[300, 250]", "[300, 260]"),
      "line 20: total 2 of player 3 goes from 300 to 260, neither a bank nor a loss of 50 points"},
     {"TotalThatWon", Replace("[300, 250]", "[300, 1000]"),
@@ -196,9 +229,20 @@ const BadText InconsistentGames[] = {
      "line 15: player 2 has minuses but never had a total of 50 or more"},
     {"TurnBeginsWithHeldCards", Replace("\"pot pending\"", "\"turn begins\""),
      "line 27: a turn that begins has no held card"},
-    {"PendingPotOfZero", Replace("\"pot\": 35", "\"pot\": 0"),
+    {"HeldTwoWithAPotOfFive",
+     Both(Replace("{ \"value\": 1, \"held\": 1 },\n        { \"value\": 5, \"held\": 1 },",
+                  "{ \"value\": 2, \"held\": 1 },\n        { \"value\": 6, \"held\": 0 },"),
+          Both(Replace("{ \"value\": 5, \"held\": 1 }\n", "{ \"value\": 6, \"held\": 0 }\n"),
+               Replace("\"pot\": 45", "\"pot\": 5"))),
+     "line 28: card 1 is held, but a 2 scores only in a set of three or more"},
+    {"ThreeHeldAcesWithAPotOfFive",
+     Both(Replace("{ \"value\": 5, \"held\": 1 },", "{ \"value\": 1, \"held\": 1 },"),
+          Both(Replace("{ \"value\": 5, \"held\": 1 }\n", "{ \"value\": 1, \"held\": 1 }\n"),
+               Replace("\"pot\": 45", "\"pot\": 5"))),
+     "line 26: the pot of 5 is less than the 30 points the held cards score"},
+    {"PendingPotOfZero", Replace("\"pot\": 45", "\"pot\": 0"),
      "line 26: the pot is 0, but a pending pot holds points"},
-    {"PotOfOddPoints", Replace("\"pot\": 35", "\"pot\": 33"),
+    {"PotOfOddPoints", Replace("\"pot\": 45", "\"pot\": 33"),
      "line 26: the pot of 33 is not a multiple of 5 from 0 to 1000000000"},
 };
 
@@ -225,14 +269,14 @@ const BadText BadStatistics[] = {
      "line 35: the \"statistics\" has a field \"odds\" that a game file does not have"},
     {"NoChanges", ReplaceLines(39, 46, "        ]\n    }"),
      "line 34: the \"statistics\" has no \"changes\""},
-    {"CountText", Replace("\"turns\": 3, \"throws\": 7", "\"turns\": \"3\", \"throws\": 7"),
+    {"CountText", Replace("\"turns\": 5, \"throws\": 8", "\"turns\": \"5\", \"throws\": 8"),
      "line 36: \"turns\" of the statistics of player 1 is text, not a whole number"},
     {"CountNegative", Replace("\"bestTurn\": 0 }", "\"bestTurn\": -5 }"),
      "line 37: \"bestTurn\" of the statistics of player 2 is -5, not 0 to 10000000"},
     {"CountMissing", Replace(", \"bestTurn\": 300 }", " }"),
      "line 38: the statistics of player 3 has no \"bestTurn\""},
     {"MoreZeroThrowsThanThrows",
-     Replace("\"throws\": 3, \"zeroThrows\": 2", "\"throws\": 1, \"zeroThrows\": 2"),
+     Replace("\"throws\": 6, \"zeroThrows\": 4", "\"throws\": 1, \"zeroThrows\": 4"),
      "line 37: the statistics of player 2: more zero throws than throws"},
     {"BestTurnAboveAllBanked",
      Replace("\"pointsBanked\": 110, \"bestTurn\": 60", "\"pointsBanked\": 50, \"bestTurn\": 60"),
@@ -241,7 +285,7 @@ const BadText BadStatistics[] = {
      "line 35: the statistics count 2 players, but the game has 3"},
     {"ChangeOfNoPlayer",
      Replace("{ \"player\": 3, \"kind\": \"bank\"", "{ \"player\": 4, \"kind\": \"bank\""),
-     "line 42: \"player\" of change 2 of the statistics is 4, not 1 to 3"},
+     "line 41: \"player\" of change 1 of the statistics is 4, not 1 to 3"},
     {"ChangeKindUnknown", Replace("\"kind\": \"three minuses\"", "\"kind\": \"penalty\""),
      "line 44: \"kind\" of change 4 of the statistics is \"penalty\", not \"bank\", \"three "
      "minuses\", \"overtaken\" or \"loss\""},
@@ -252,6 +296,34 @@ const BadText BadStatistics[] = {
      Replace("\"kind\": \"three minuses\", \"total\": 250", "\"kind\": \"bank\", \"total\": 250"),
      "line 44: change 4 of the statistics is a bank, but the total of player 3 went from 300 to "
      "250"},
+    {"PointsBankedWithoutABank",
+     Replace("\"banks\": 0, \"pointsBanked\": 0, \"bestTurn\": 0",
+             "\"banks\": 0, \"pointsBanked\": 10000000, \"bestTurn\": 10000000"),
+     "line 37: \"pointsBanked\" of the statistics of player 2 is 10000000, but its changes give 0"},
+    {"BestTurnAboveEveryBank", Replace("\"bestTurn\": 60", "\"bestTurn\": 110"),
+     "line 36: \"bestTurn\" of the statistics of player 1 is 110, but its changes give 60"},
+    {"MoreBanksThanTheChanges", Replace("\"banks\": 2", "\"banks\": 3"),
+     "line 36: \"banks\" of the statistics of player 1 is 3, but its changes give 2"},
+    {"ThreeMinusLossNotInTheChanges", Replace("\"threeMinusLosses\": 1", "\"threeMinusLosses\": 0"),
+     "line 38: \"threeMinusLosses\" of the statistics of player 3 is 0, but its changes give 1"},
+    {"NoTurnsForTheBanks", Replace("\"turns\": 4, \"throws\": 9", "\"turns\": 0, \"throws\": 9"),
+     "line 38: \"turns\" of the statistics of player 3 is 0, but its 1 banks and 3 zero throws "
+     "ended 4 turns"},
+    {"ThrowsBelowTurns", Replace("\"turns\": 5, \"throws\": 8", "\"turns\": 5, \"throws\": 4"),
+     "line 36: the statistics of player 1: fewer throws than turns"},
+    {"OvertakeNotPaid",
+     Both(Replace("{ \"player\": 3, \"kind\": \"bank\", \"total\": 300 },\n", ""),
+          Replace("{ \"player\": 1, \"kind\": \"bank\", \"total\": 60 },\n",
+                  "{ \"player\": 1, \"kind\": \"bank\", \"total\": 60 },\n"
+                  "            { \"player\": 3, \"kind\": \"bank\", \"total\": 300 },\n")),
+     "line 42: change 2 of the statistics takes player 3 from 0 to 300, past player 1 at 60, but "
+     "player 1 does not lose 50 points right after it"},
+    {"OvertakenWithoutABank",
+     Both(Replace("\"kind\": \"three minuses\"", "\"kind\": \"overtaken\""),
+          Replace("\"threeMinusLosses\": 1, \"overtakenLosses\": 0",
+                  "\"threeMinusLosses\": 0, \"overtakenLosses\": 1")),
+     "line 44: change 4 of the statistics is a loss for being overtaken, but no bank just before "
+     "it passed player 3"},
     {"ChangeMissing",
      Replace(",\n            { \"player\": 3, \"kind\": \"three minuses\", \"total\": 250 }", ""),
      "line 40: the statistics hold 1 of the 2 totals of player 3"},

@@ -86,6 +86,46 @@ TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
     EXPECT_GT(kept, 60);
 }
 
+// Statistics collected through whole games, with their overtakes, three-minus losses and the
+// counts of every turn, are what the reader takes back at any moment.
+TEST_F(GameFileTest, StatisticsCollectedInPlayAreTakenBackAtAnyMoment) {
+    int overtakes = 0;
+    int kept = 0;
+    for (int players = 2; players <= 4; ++players) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            TTurnFlow flow;
+            TStatsCollector collector;
+            flow.AddObserver(collector);
+            flow.SetDrawSource(SeededDraws(seed));
+            TPlayerNames names;
+            for (int p = 1; p <= players; ++p) {
+                names[p] = std::string(1, static_cast<char>('A' + p));
+            }
+            ASSERT_TRUE(flow.Start(static_cast<std::uint8_t>(players), names));
+            TRandomPlayer player(seed + 7, names);
+            for (int move = 0; move < 900; ++move) {
+                player.Move(flow);
+                const std::optional<TGameSnapshot> game = flow.Snapshot();
+                if (!game || move % 37 != 0) {
+                    continue;
+                }
+                SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed) +
+                             ", move " + std::to_string(move));
+                const TGameRead read = ParseGameText(GameText(*game, &collector.Stats()));
+                ASSERT_EQ(read.Error, "");
+                ASSERT_EQ(read.Stats, collector.Stats());
+                ++kept;
+            }
+            for (int p = 1; p <= players; ++p) {
+                overtakes += collector.Stats().Players[p].OvertakenLosses;
+            }
+            flow.RemoveObserver(collector);
+        }
+    }
+    EXPECT_GT(kept, 500);
+    EXPECT_GT(overtakes, 0) << "the games must hold overtakes for the test to mean anything";
+}
+
 TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
     TGameSnapshot game = SampleGame();
     game.Players[0].Name = "Ame\xCC\x81lieXY"; // 9 code points, 8 letters
@@ -148,10 +188,61 @@ TEST_F(GameFileTest, AGameTooLongForAFileIsRefusedAndTheOldFileKept) {
     TGameSnapshot game = SampleGame();
     game.Players[1].Totals.assign(300'000, 100);
     const QString error = WriteGameFile(name, game);
-    EXPECT_TRUE(error.startsWith("The game is ")) << error.toStdString();
-    EXPECT_TRUE(error.endsWith(" bytes long, but a game file holds at most 1 MiB"))
-        << error.toStdString();
+    EXPECT_EQ(error, "The game cannot be kept in a file: total 9999 of player 2 is one more than "
+                     "the 10000 totals a game holds");
     EXPECT_EQ(Contents(name), "the old game");
+}
+
+// The longest ledgers a game may hold, of three-digit totals, with statistics of the longest
+// kind of change and counts of eight digits, and names of the most bytes, each character
+// escaped: what the reader takes, the writer writes within the file's cap.
+TEST_F(GameFileTest, TheLargestGameTheReaderTakesIsWrittenWithinTheCap) {
+    TGameSnapshot game;
+    TGameStats stats;
+    stats.NumPlayers = MaxPlayers;
+    const std::size_t perPlayer = MaxLedgerEntries / MaxPlayers;
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        std::string name;
+        for (int k = 0; k < NameCapacity; ++k) {
+            name += "\""; // escaped as two bytes, and a mark of two bytes after it, fifteen times
+            for (int m = 0; m < 15; ++m) {
+                name += "\xCC\x81";
+            }
+        }
+        ASSERT_LE(name.size(), static_cast<std::size_t>(NameByteCapacity));
+        // 100, 940, then down to 890 by three minuses and up to 940 again, ending at 940: no
+        // bank passes a player standing still.
+        std::vector<std::int32_t> totals{100, 940};
+        TPlayerStats& counts = stats.Players[p];
+        stats.Changes.push_back({p, TChangeKind::Bank, 100});
+        stats.Changes.push_back({p, TChangeKind::Bank, 940});
+        counts = {name, 0, 0, 0, 0, 0, 0, 2, 940, 840};
+        while (totals.size() < perPlayer) {
+            totals.insert(totals.end(), {890, 940});
+            stats.Changes.push_back({p, TChangeKind::ThreeMinuses, 890});
+            stats.Changes.push_back({p, TChangeKind::Bank, 940});
+            ++counts.ThreeMinusLosses;
+            ++counts.Banks;
+            counts.PointsBanked += 50;
+        }
+        counts.ZeroThrows = 9'000'000;
+        counts.Minuses = 9'000'000;
+        counts.Turns = counts.Banks + counts.ZeroThrows;
+        counts.Throws = 10'000'000;
+        game.Players.push_back({name, TPlayedBy::ComputerExpert, totals, 0});
+    }
+    for (int k = 1; k <= HandSize; ++k) {
+        game.Hand[k] = {6, 0};
+    }
+    const QByteArray text = GameText(game, &stats);
+    EXPECT_LE(static_cast<std::size_t>(text.size()), MaxGameFileSize);
+    const TGameRead read = ParseGameText(text);
+    ASSERT_EQ(read.Error, "");
+    EXPECT_EQ(read.Game, game);
+    EXPECT_EQ(read.Stats, stats);
+    const QString name = File("largest.jorvalen");
+    EXPECT_EQ(WriteGameFile(name, game, &stats), "");
+    EXPECT_EQ(ReadGameFile(name).Stats, stats);
 }
 
 TEST_F(GameFileTest, ASaveIntoAMissingFolderSaysSo) {

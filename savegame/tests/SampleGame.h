@@ -1,4 +1,4 @@
-// The game file of the README's example: three players, Bob (a computer) with a pot of 35
+// The game file of the README's example: three players, Bob (a computer) with a pot of 45
 // pending; and the game it holds. Then the same game with its statistics.
 #pragma once
 
@@ -41,7 +41,7 @@ inline const QByteArray SampleGameText = R"json({
     ],
     "currentPlayer": 2,
     "phase": "pot pending",
-    "pot": 35,
+    "pot": 45,
     "hand": [
         { "value": 1, "held": 1 },
         { "value": 5, "held": 1 },
@@ -58,13 +58,13 @@ inline TGameSnapshot SampleGame() {
 
 inline const QByteArray SampleStatsText = R"json(    "statistics": {
         "players": [
-            { "turns": 3, "throws": 7, "zeroThrows": 1, "minuses": 1, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 2, "pointsBanked": 110, "bestTurn": 60 },
-            { "turns": 2, "throws": 3, "zeroThrows": 2, "minuses": 0, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 0, "pointsBanked": 0, "bestTurn": 0 },
-            { "turns": 3, "throws": 9, "zeroThrows": 3, "minuses": 3, "threeMinusLosses": 1, "overtakenLosses": 0, "banks": 1, "pointsBanked": 300, "bestTurn": 300 }
+            { "turns": 5, "throws": 8, "zeroThrows": 3, "minuses": 2, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 2, "pointsBanked": 110, "bestTurn": 60 },
+            { "turns": 4, "throws": 6, "zeroThrows": 4, "minuses": 0, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 0, "pointsBanked": 0, "bestTurn": 0 },
+            { "turns": 4, "throws": 9, "zeroThrows": 3, "minuses": 3, "threeMinusLosses": 1, "overtakenLosses": 0, "banks": 1, "pointsBanked": 300, "bestTurn": 300 }
         ],
         "changes": [
-            { "player": 1, "kind": "bank", "total": 60 },
             { "player": 3, "kind": "bank", "total": 300 },
+            { "player": 1, "kind": "bank", "total": 60 },
             { "player": 1, "kind": "bank", "total": 110 },
             { "player": 3, "kind": "three minuses", "total": 250 }
         ]
@@ -82,11 +82,11 @@ inline QByteArray SampleGameWithStatsText() {
 inline TGameStats SampleStats() {
     TGameStats stats;
     stats.NumPlayers = 3;
-    stats.Players[1] = {"Ann", 3, 7, 1, 1, 0, 0, 2, 110, 60};
-    stats.Players[2] = {"Bob", 2, 3, 2, 0, 0, 0, 0, 0, 0};
-    stats.Players[3] = {"Cy", 3, 9, 3, 3, 1, 0, 1, 300, 300};
-    stats.Changes = {{1, TChangeKind::Bank, 60},
-                     {3, TChangeKind::Bank, 300},
+    stats.Players[1] = {"Ann", 5, 8, 3, 2, 0, 0, 2, 110, 60};
+    stats.Players[2] = {"Bob", 4, 6, 4, 0, 0, 0, 0, 0, 0};
+    stats.Players[3] = {"Cy", 4, 9, 3, 3, 1, 0, 1, 300, 300};
+    stats.Changes = {{3, TChangeKind::Bank, 300},
+                     {1, TChangeKind::Bank, 60},
                      {1, TChangeKind::Bank, 110},
                      {3, TChangeKind::ThreeMinuses, 250}};
     return stats;

@@ -60,3 +60,45 @@ TEST(RecordsTest, AScriptedWinEntersTheRecords) {
     EXPECT_EQ(records.BestTurn, (TFeat{1200, "Ann"}));
     EXPECT_EQ(records.LongestGame, (TFeat{1, "Ann"}));
 }
+
+// A game taken up without its statistics cannot claim fewer turns than its ledgers tell: Ann has
+// banked five times and Bob has the turn, so Bob has had at least four turns before he wins.
+TEST(RecordsTest, AGameTakenUpWithoutStatisticsCountsTheTurnsItsLedgersTell) {
+    TGameSnapshot game;
+    game.Players = {{"Ann", TPlayedBy::Person, {60, 110, 160, 300, 350}, 0},
+                    {"Bob", TPlayedBy::Person, {}, 0}};
+    game.CurrentPlayer = 2;
+    TTurnFlow taken;
+    TStatsCollector collector;
+    taken.AddObserver(collector);
+    ASSERT_TRUE(taken.Restore(game));
+    TScriptedGame::PlayOn(taken, {FiveAces, FiveAces, FiveAces, FiveAces, Bank});
+    taken.RemoveObserver(collector);
+
+    TRecords records;
+    ASSERT_TRUE(CountGame(records, collector.Stats()));
+    EXPECT_EQ(records.FewestTurnsToWin, (TFeat{5, "Bob"}));
+    EXPECT_EQ(records.LongestGame, (TFeat{10, "Bob"}));
+    EXPECT_EQ(records.BestTurn, (TFeat{1200, "Bob"}));
+}
+
+// Past the most names the records keep, the names that played longest ago give way; the names of
+// the game just won never do, and a name that plays again becomes the latest.
+TEST(RecordsTest, TheOldestNamesGiveWayToANewGame) {
+    TRecords records;
+    for (std::size_t k = 0; k < MaxRecordNames; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        records.Names[name] = {1, 0};
+        records.ByAge.push_back(name);
+    }
+    ASSERT_TRUE(CountGame(records, WonGame({{"New", 3}, {"P0", 4}, {"Other", 4}}, 1)));
+    EXPECT_EQ(records.Names.size(), MaxRecordNames);
+    EXPECT_EQ(records.ByAge.size(), MaxRecordNames);
+    EXPECT_EQ(records.Names.count("P1"), 0u);
+    EXPECT_EQ(records.Names.count("P2"), 0u);
+    EXPECT_EQ(records.Names.count("P3"), 1u);
+    EXPECT_EQ(records.Names.at("P0"), (TNameRecord{2, 0}));
+    EXPECT_EQ(records.Names.at("New"), (TNameRecord{1, 1}));
+    EXPECT_EQ(std::vector<std::string>(records.ByAge.end() - 3, records.ByAge.end()),
+              (std::vector<std::string>{"New", "Other", "P0"}));
+}

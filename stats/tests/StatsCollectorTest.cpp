@@ -173,7 +173,9 @@ TEST(GameStatsTest, RestoredStatisticsGoOnAsTheOriginal) {
 }
 
 // A game taken up without its statistics starts them from its ledgers: the changes so far (a
-// loss of unknown cause where a total fell) and the banks, then goes on counting as usual.
+// loss of unknown cause where a total fell), the banks, and the fewest turns the banks and the
+// turn order tell (Bob has the turn, so Ann has had one more than he), each turn that banked
+// nothing ended by a zero throw; then it goes on counting as usual.
 TEST(GameStatsTest, AGameTakenUpWithoutStatisticsStartsThemFromItsLedgers) {
     TScriptedGame original({"Ann", "Bob"});
     original.Play({FiveAces, Bank, AcesAndFives, Bank, NothingOfFive, NothingOfFive, NothingOfFive,
@@ -189,13 +191,48 @@ TEST(GameStatsTest, AGameTakenUpWithoutStatisticsStartsThemFromItsLedgers) {
     EXPECT_EQ(stats.Changes, (std::vector<TLedgerChange>{{1, TChangeKind::Bank, 300},
                                                          {2, TChangeKind::Bank, 110},
                                                          {1, TChangeKind::Loss, 250}}));
-    EXPECT_EQ(stats.Players[1],
-              (TPlayerStats{.Name = "Ann", .Banks = 1, .PointsBanked = 300, .BestTurn = 300}));
-    EXPECT_EQ(stats.Players[2].Name, "Bob");
+    EXPECT_EQ(stats.Players[1], (TPlayerStats{.Name = "Ann",
+                                              .Turns = 2,
+                                              .Throws = 2,
+                                              .ZeroThrows = 1,
+                                              .Banks = 1,
+                                              .PointsBanked = 300,
+                                              .BestTurn = 300}));
+    EXPECT_EQ(stats.Players[2], (TPlayerStats{.Name = "Bob",
+                                              .Turns = 1,
+                                              .Throws = 1,
+                                              .Banks = 1,
+                                              .PointsBanked = 110,
+                                              .BestTurn = 110}));
 
     TScriptedGame::PlayOn(taken, {AcesAndFives, Bank});
     EXPECT_EQ(stats.Changes.size(), 4u);
-    EXPECT_EQ(stats.Players[2].Turns, 1);
+    EXPECT_EQ(stats.Players[2].Turns, 2);
     EXPECT_EQ(stats.Players[2].PointsBanked, 220);
+    taken.RemoveObserver(collector);
+}
+
+// Ledgers of banks alone are taken up in an order in which no bank passes a player standing at 50
+// or more, as in a game none does without that player's loss: the highest total banks first.
+TEST(GameStatsTest, BanksAloneAreTakenUpWithoutAnOvertake) {
+    TGameSnapshot game;
+    game.Players = {{"Ann", TPlayedBy::Person, {100, 400}, 0},
+                    {"Bob", TPlayedBy::Person, {300}, 0},
+                    {"Cy", TPlayedBy::Person, {60, 500}, 0}};
+    for (int k = 1; k <= HandSize; ++k) {
+        game.Hand[k] = {6, 0};
+    }
+    TTurnFlow taken;
+    TStatsCollector collector;
+    taken.AddObserver(collector);
+    ASSERT_TRUE(taken.Restore(game));
+    EXPECT_EQ(collector.Stats().Changes, (std::vector<TLedgerChange>{{3, TChangeKind::Bank, 60},
+                                                                     {3, TChangeKind::Bank, 500},
+                                                                     {1, TChangeKind::Bank, 100},
+                                                                     {1, TChangeKind::Bank, 400},
+                                                                     {2, TChangeKind::Bank, 300}}));
+    // Seat 1 has the turn: every seat has had two turns, Bob's second a zero throw.
+    EXPECT_EQ(collector.Stats().Players[2].Turns, 2);
+    EXPECT_EQ(collector.Stats().Players[2].ZeroThrows, 1);
     taken.RemoveObserver(collector);
 }

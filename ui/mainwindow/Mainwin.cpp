@@ -22,7 +22,7 @@ TPlayerNames PackNames(const QString& name1, const QString& name2, const QString
     TPlayerNames names;
     const QString given[] = {name1, name2, name3, name4};
     for (int k = 1; k <= MaxPlayers; ++k) {
-        names[k] = CutToChars(given[k - 1], NameCapacity).toStdString();
+        names[k] = CutToName(given[k - 1]).toStdString();
     }
     return names;
 }

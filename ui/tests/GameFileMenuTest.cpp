@@ -280,7 +280,7 @@ TEST_F(GameFileMenuTest, AReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
-    // Bob, played by the computer (Good), has a pot of 35 pending; a game of two.
+    // Bob, played by the computer (Good), has a pot of 45 pending; a game of two.
     TGameSnapshot game = SampleSnapshot();
     game.Players.pop_back();
     ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");

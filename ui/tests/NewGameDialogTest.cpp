@@ -76,6 +76,19 @@ TEST_F(NewGameDialogTest, NameWithAccentsAndEmojiIsCutBetweenCharacters) {
     EXPECT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 1, 0), QString::fromUtf8("😀😀"));
 }
 
+// A letter with a hundred marks on it is one character, but no name to show in every label: a
+// name is kept to 256 bytes as well, cut between characters.
+TEST_F(NewGameDialogTest, NameOfManyMarksIsCutInBytes) {
+    QString marked = QStringLiteral("e");
+    for (int k = 0; k < 100; ++k) {
+        marked += QChar(0x0301); // two bytes each
+    }
+    StartGame({"A" + marked + marked + "Zo", "Bo"});
+    const QString cut = "A" + marked; // 202 bytes; the second marked letter would make 403
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn(cut)});
+    EXPECT_EQ(GameState.PlayerNames[1], cut.toStdString());
+}
+
 struct CutCase {
     const char* given;
     const char* kept;

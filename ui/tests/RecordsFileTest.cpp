@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@ TRecords SomeRecords() {
     records.Names["Ann"] = {12, 5};
     records.Names["Zoë"] = {3, 0};
     records.Names[""] = {1, 1};
+    records.ByAge = {"Zoë", "", "Ann"};
     records.FewestTurnsToWin = {9, "Ann"};
     records.BestTurn = {1200, "Zoë"};
     records.LongestGame = {61, ""};
@@ -98,6 +102,84 @@ TEST(RecordsKeeperTest, WithoutAFolderTheRecordsLiveInMemoryOnly) {
     EXPECT_EQ(keeper.Records().Names.at("Ann"), (TNameRecord{1, 1}));
     EXPECT_FALSE(keeper.NotSavedReason().isEmpty());
     EXPECT_FALSE(asked) << "nothing to report";
+}
+
+TEST(RecordsKeeperTest, AClearThatCannotBeWrittenKeepsTheRecords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    WriteRecordsFile(path, SomeRecords());
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    TRecordsKeeper keeper(path, [](const QString&) { return false; });
+    EXPECT_THROW(keeper.Clear(), EFileError);
+    EXPECT_EQ(keeper.Records(), SomeRecords());
+    EXPECT_EQ(ReadRecordsFile(path).Records, SomeRecords());
+}
+
+// A name the game would never keep is no name of the records: one letter and two hundred marks
+// is one character, but 401 bytes.
+TEST(RecordsFileTest, ANameOfTooManyBytesIsRefused) {
+    QString name = QStringLiteral("A");
+    for (int k = 0; k < 200; ++k) {
+        name += QChar(0x0301);
+    }
+    QJsonObject root{{"format", "Jorvalen records"}, {"version", 1}};
+    root.insert("players", QJsonArray{QJsonObject{{"name", name}, {"played", 1}, {"won", 1}}});
+    QString error;
+    EXPECT_FALSE(DecodeRecords(QJsonDocument(root).toJson(), error));
+    EXPECT_EQ(error, "player 1 of \"players\": \"name\" is not a player's name of at most 8 "
+                     "characters and 256 bytes");
+}
+
+// The most names the records keep, each of the most bytes a name may have and with every
+// character escaped, and counts of ten digits: the file stays below what the program reads back.
+TEST(RecordsFileTest, TheMostNamesOfTheLongestNamesFitTheFile) {
+    TRecords records;
+    QString marks;
+    for (int m = 0; m < 15; ++m) {
+        marks += QChar(0x0301);
+    }
+    for (std::size_t k = 0; k < MaxRecordNames; ++k) {
+        QString name = QString::number(k).rightJustified(4, u'0');
+        name.replace(u'0', u'"');
+        for (const QChar mark : {QChar(u'\\'), QChar(u'"'), QChar(u'\\'), QChar(u'"')}) {
+            name += mark;
+        }
+        QString marked;
+        for (const QChar letter : name) {
+            marked += letter + marks; // 31 bytes a character
+        }
+        ASSERT_LE(marked.toUtf8().size(), NameByteCapacity);
+        records.Names[marked.toStdString()] = {1'000'000'000, 1'000'000'000};
+        records.ByAge.push_back(marked.toStdString());
+    }
+    const QByteArray bytes = EncodeRecords(records);
+    EXPECT_LT(bytes.size(), 1024 * 1024);
+    QString error;
+    EXPECT_EQ(DecodeRecords(bytes, error), records) << error.toStdString();
+}
+
+// Records made past the bound (never by a won game) are refused in the records' own words, and
+// the file is left as it was.
+TEST(RecordsFileTest, RecordsTooLargeForTheFileAreRefusedNamingTheRecords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    WriteRecordsFile(path, SomeRecords());
+    TRecords records;
+    for (int k = 0; k < 5000; ++k) {
+        records.Names[std::to_string(k) + std::string(200, 'x')] = {1, 0};
+    }
+    try {
+        WriteRecordsFile(path, records);
+        ADD_FAILURE() << "written";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot write file \"" + path.toStdString() +
+                      "\". File too large: the records would exceed 1 MiB, the most the program "
+                      "reads back");
+    }
+    EXPECT_EQ(ReadRecordsFile(path).Records, SomeRecords());
 }
 
 TEST_P(BadRecordsTest, IsRefusedSayingWhy) {

@@ -17,7 +17,10 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -229,6 +232,7 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
 TEST_F(StatsWindowTest, ClearRecordsAsksFirst) {
     TRecords records;
     records.Names["Ann"] = {4, 2};
+    records.ByAge = {"Ann"};
     records.BestTurn = {650, "Ann"};
     WriteRecordsFile(RecordsFilePath(), records);
     TStatsFrm* window = OpenStats();
@@ -250,6 +254,69 @@ TEST_F(StatsWindowTest, ClearRecordsAsksFirst) {
     EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: none yet");
     EXPECT_FALSE(Child<QPushButton>(window, "ClearRecordsBtn")->isEnabled());
     EXPECT_EQ(ReadRecordsFile(RecordsFilePath()).Records, TRecords{});
+}
+
+// A clear that cannot write the file says why and keeps the records, on screen and on disk, so
+// the next win adds to them once the file can be written again.
+TEST_F(StatsWindowTest, AFailedClearKeepsTheRecords) {
+    TRecords records;
+    records.Names["Cy"] = {4, 2};
+    records.ByAge = {"Cy"};
+    records.BestTurn = {650, "Cy"};
+    const QString path = RecordsFilePath();
+    WriteRecordsFile(path, records);
+    const QByteArray before = FileBytes(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+
+    driver.OnQuestion(QMessageBox::Yes);
+    QTest::mouseClick(Child<QPushButton>(window, "ClearRecordsBtn"), Qt::LeftButton);
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].Message,
+              QStringLiteral("Cannot create file \"%1\". Permission denied").arg(path));
+    EXPECT_EQ(RecordRows(*window), (std::vector<QStringList>{{"Cy", "4", "2"}}));
+    EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: 650 points (Cy)");
+    EXPECT_EQ(FileBytes(path), before);
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+    AnnWinsAtOnce();
+    const TRecordsRead read = ReadRecordsFile(path);
+    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    EXPECT_EQ(read.Records->Names.at("Cy"), (TNameRecord{4, 2}));
+    EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
+    EXPECT_EQ(read.Records->BestTurn, (TFeat{1200, "Ann"}));
+}
+
+// Records as large as the records file ever grew, 25,000 names, still take every win: the
+// oldest names give way, and the file stays far below what the program reads back.
+TEST_F(StatsWindowTest, AWinIsRecordedHoweverManyNamesTheRecordsHold) {
+    TRecords records;
+    for (int k = 0; k < 25'000; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        records.Names[name] = {1, 0};
+        records.ByAge.push_back(name);
+    }
+    // Written without indentation, as a file of that many names can only be.
+    const QString path = RecordsFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument::fromJson(EncodeRecords(records)).toJson(QJsonDocument::Compact));
+    file.close();
+    ASSERT_GT(FileBytes(path).size(), 900'000);
+
+    AnnWinsAtOnce(); // no box but the winner's
+    const TRecordsRead read = ReadRecordsFile(path);
+    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    EXPECT_EQ(read.Records->Names.size(), MaxRecordNames);
+    EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
+    EXPECT_EQ(read.Records->Names.at("Bob"), (TNameRecord{1, 0}));
+    EXPECT_EQ(read.Records->Names.count("P24001"), 0u) << "the oldest names are forgotten";
+    EXPECT_EQ(read.Records->Names.count("P24002"), 1u) << "the latest are kept";
+    EXPECT_EQ(read.Records->ByAge.back(), "Bob");
 }
 
 TEST_F(StatsWindowTest, ADamagedRecordsFileIsReportedOnceAndLeftAloneWithoutConsent) {

@@ -1,0 +1,332 @@
+#include "ReferenceGame.h"
+
+#include "ReferenceTurn.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A refusal, thrown from wherever it is found.
+struct TRefused {
+    std::string Why;
+};
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw TRefused{why};
+}
+
+void Expect(bool right, const std::string& why) {
+    if (!right) {
+        Refuse(why);
+    }
+}
+
+// The object holds exactly these keys (`optional` may be missing).
+void Keys(const QJsonObject& object, const QStringList& required, const QStringList& optional,
+          const std::string& what) {
+    for (const QString& key : required) {
+        Expect(object.contains(key), what + " lacks " + key.toStdString());
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        Expect(required.contains(it.key()) || optional.contains(it.key()),
+               what + " has the unknown " + it.key().toStdString());
+    }
+}
+
+// A whole number from `low` to `high`.
+std::int64_t Number(const QJsonValue& value, std::int64_t low, std::int64_t high,
+                    const std::string& what) {
+    Expect(value.isDouble(), what + " is no number");
+    const double number = value.toDouble();
+    Expect(std::isfinite(number) && std::trunc(number) == number, what + " is not whole");
+    Expect(number >= static_cast<double>(low) && number <= static_cast<double>(high),
+           what + " is out of range");
+    return static_cast<std::int64_t>(number);
+}
+
+// Keys given twice in one object, found by walking the text: Qt's parser keeps only one.
+void NoKeyTwice(const QByteArray& text) {
+    struct TOpen {
+        bool Object;
+        QSet<QString> Keys;
+        bool KeyNext;
+    };
+    std::vector<TOpen> open;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', {}, c == '{'});
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+        } else if (c == ',' && !open.empty() && open.back().Object) {
+            open.back().KeyNext = true;
+        } else if (c == '"') {
+            qsizetype end = at + 1;
+            while (text[end] != '"') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            if (!open.empty() && open.back().Object && open.back().KeyNext) {
+                const QByteArray token = "[" + text.mid(at, end - at + 1) + "]";
+                const QString key = QJsonDocument::fromJson(token).array().at(0).toString();
+                Expect(!open.back().Keys.contains(key), "a key is given twice");
+                open.back().Keys.insert(key);
+                open.back().KeyNext = false;
+            }
+            at = end;
+        }
+    }
+}
+
+int Characters(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1) {
+        ++count;
+    }
+    return count;
+}
+
+void CheckName(const QJsonValue& value) {
+    Expect(value.isString(), "a name is no text");
+    const QByteArray utf8 = value.toString().toUtf8();
+    Expect(utf8.size() <= 256, "a name is longer than 256 bytes");
+    const QString name = QString::fromUtf8(utf8);
+    for (const char32_t point : name.toUcs4()) {
+        Expect(point >= 0x20 && !(point >= 0x7F && point <= 0x9F), "a name holds a control");
+    }
+    Expect(Characters(name) <= 8, "a name is longer than 8 characters");
+}
+
+bool InGate(std::int64_t total) {
+    return total < 50 || (total >= 200 && total <= 299) || (total >= 600 && total <= 699) ||
+           (total >= 900 && total <= 1000);
+}
+
+// A bank from `from` to `to` as the gates allow it in a game that goes on (`to` below 1000).
+bool GatesAllow(std::int64_t from, std::int64_t to) {
+    if (!InGate(from)) {
+        return true;
+    }
+    if (to >= 941) {
+        return false;
+    }
+    if (from < 50) {
+        return !InGate(to);
+    }
+    return !InGate(to) || to == 940;
+}
+
+struct TSeat {
+    std::vector<std::int64_t> Totals;
+};
+
+std::vector<TSeat> CheckPlayers(const QJsonValue& value) {
+    Expect(value.isArray(), "players is no list");
+    const QJsonArray list = value.toArray();
+    Expect(list.size() >= 2 && list.size() <= 4, "not 2 to 4 players");
+    std::vector<TSeat> seats;
+    std::size_t entries = 0;
+    for (const QJsonValue& item : list) {
+        Expect(item.isObject(), "a player is no object");
+        const QJsonObject player = item.toObject();
+        Keys(player, {"name", "playedBy", "totals", "minuses"}, {}, "a player");
+        CheckName(player["name"]);
+        Expect(QStringList({"person", "computer (easy)", "computer (good)", "computer (expert)"})
+                       .contains(player["playedBy"].toString()) &&
+                   player["playedBy"].isString(),
+               "an unknown player");
+        Expect(player["totals"].isArray(), "totals is no list");
+        TSeat seat;
+        std::int64_t before = 0;
+        bool fifty = false;
+        for (const QJsonValue& entry : player["totals"].toArray()) {
+            Expect(++entries <= 10'000, "more than 10000 totals");
+            const std::int64_t total = Number(entry, 0, 999, "a total");
+            const bool loss = total == before - 50;
+            const bool bank = total > before && total % 5 == 0 && GatesAllow(before, total);
+            Expect(loss || bank, "a total that does not follow");
+            fifty = fifty || total >= 50;
+            seat.Totals.push_back(total);
+            before = total;
+        }
+        const std::int64_t minuses = Number(player["minuses"], 0, 2, "minuses");
+        Expect(minuses == 0 || fifty, "minuses below 50");
+        seats.push_back(seat);
+    }
+    return seats;
+}
+
+void CheckHand(const QJsonObject& root) {
+    const QString phase = root["phase"].toString();
+    Expect(root["phase"].isString() && (phase == "turn begins" || phase == "pot pending"),
+           "an unknown phase");
+    const std::int64_t pot = Number(root["pot"], 0, 1'000'000'000, "pot");
+    Expect(pot % 5 == 0, "a pot that is no multiple of 5");
+    Expect(root["hand"].isArray() && root["hand"].toArray().size() == 5, "no hand of 5");
+    TRefCounts held{};
+    TRefCounts free{};
+    for (const QJsonValue& item : root["hand"].toArray()) {
+        Expect(item.isObject(), "a card is no object");
+        const QJsonObject card = item.toObject();
+        Keys(card, {"value", "held"}, {}, "a card");
+        const auto value = static_cast<std::size_t>(Number(card["value"], 1, 6, "a value"));
+        (Number(card["held"], 0, 1, "a held mark") == 1 ? held : free)[value] += 1;
+    }
+    int heldCards = 0;
+    for (const int n : held) {
+        heldCards += n;
+    }
+    if (phase == "turn begins") {
+        Expect(pot == 0 && heldCards == 0, "a turn that begins with a pot or held cards");
+    } else {
+        Expect(ReferencePendingReachable(held, free, pot), "a pending pot no turn leaves");
+    }
+}
+
+struct TChange {
+    int Player;
+    QString Kind;
+    std::int64_t Total;
+};
+
+void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
+    Expect(value.isObject(), "statistics is no object");
+    const QJsonObject stats = value.toObject();
+    Keys(stats, {"players", "changes"}, {}, "the statistics");
+    const int n = static_cast<int>(seats.size());
+    Expect(stats["changes"].isArray(), "changes is no list");
+    std::vector<TChange> changes;
+    std::vector<std::size_t> next(seats.size(), 0);
+    bool lossOfUnknownCause = false;
+    for (const QJsonValue& item : stats["changes"].toArray()) {
+        Expect(item.isObject(), "a change is no object");
+        const QJsonObject change = item.toObject();
+        Keys(change, {"player", "kind", "total"}, {}, "a change");
+        const int p = static_cast<int>(Number(change["player"], 1, n, "a change's player"));
+        const QString kind = change["kind"].toString();
+        Expect(change["kind"].isString() &&
+                   QStringList({"bank", "three minuses", "overtaken", "loss"}).contains(kind),
+               "an unknown kind of change");
+        const std::int64_t total = Number(change["total"], -2147483648LL, 2147483647LL, "total");
+        const std::vector<std::int64_t>& ledger = seats[static_cast<std::size_t>(p - 1)].Totals;
+        std::size_t& k = next[static_cast<std::size_t>(p - 1)];
+        Expect(k < ledger.size() && ledger[k] == total, "a change off the ledger");
+        const std::int64_t before = k == 0 ? 0 : ledger[k - 1];
+        Expect((kind == "bank") == (total > before), "a bank where the total fell");
+        ++k;
+        lossOfUnknownCause = lossOfUnknownCause || kind == "loss";
+        changes.push_back({p, kind, total});
+    }
+    for (std::size_t s = 0; s < seats.size(); ++s) {
+        Expect(next[s] == seats[s].Totals.size(), "a ledger entry without its change");
+    }
+
+    Expect(stats["players"].isArray() && stats["players"].toArray().size() == n,
+           "counts of another number of players");
+    const QStringList names = {"turns",   "throws",           "zeroThrows",
+                               "minuses", "threeMinusLosses", "overtakenLosses",
+                               "banks",   "pointsBanked",     "bestTurn"};
+    for (int p = 1; p <= n; ++p) {
+        const QJsonValue item = stats["players"].toArray().at(p - 1);
+        Expect(item.isObject(), "counts that are no object");
+        const QJsonObject counts = item.toObject();
+        Keys(counts, names, {}, "the counts");
+        std::int64_t c[9];
+        for (int k = 0; k < 9; ++k) {
+            c[k] = Number(counts[names[k]], 0, 10'000'000, "a count");
+        }
+        const auto [turns, throws, zeroThrows, minuses, threeMinus, overtaken, banks, banked,
+                    best] = std::tuple(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
+        std::int64_t wantBanks = 0, wantBanked = 0, wantBest = 0, wantThree = 0, wantOver = 0;
+        std::int64_t total = 0;
+        for (const TChange& change : changes) {
+            if (change.Player != p) {
+                continue;
+            }
+            if (change.Kind == "bank") {
+                ++wantBanks;
+                wantBanked += change.Total - total;
+                wantBest = std::max(wantBest, change.Total - total);
+            }
+            wantThree += change.Kind == "three minuses" ? 1 : 0;
+            wantOver += change.Kind == "overtaken" ? 1 : 0;
+            total = change.Total;
+        }
+        Expect(banks == wantBanks && banked == wantBanked && best == wantBest &&
+                   threeMinus == wantThree && overtaken == wantOver,
+               "counts that the changes do not give");
+        Expect(zeroThrows <= throws && minuses <= zeroThrows, "counts out of order");
+        Expect(turns == banks + zeroThrows && throws >= turns, "turns that do not add up");
+    }
+
+    if (lossOfUnknownCause) {
+        return; // the order of the game is not known
+    }
+    // A bank from below another player's total to above it costs that player 50 at once, seat
+    // by seat, when both then stand at 50 or more; nothing else is an overtake.
+    std::vector<std::int64_t> standing(seats.size() + 1, 0);
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const TChange& change = changes[k];
+        Expect(change.Kind != "overtaken", "an overtake no bank made");
+        const std::int64_t before = standing[static_cast<std::size_t>(change.Player)];
+        standing[static_cast<std::size_t>(change.Player)] = change.Total;
+        if (change.Kind != "bank") {
+            continue;
+        }
+        for (int other = 1; other <= n; ++other) {
+            const std::int64_t at = standing[static_cast<std::size_t>(other)];
+            if (other == change.Player || !(before < at && at < change.Total) || at < 50 ||
+                change.Total < 50) {
+                continue;
+            }
+            ++k;
+            Expect(k < changes.size() && changes[k].Player == other &&
+                       changes[k].Kind == "overtaken",
+                   "an overtake not paid");
+            standing[static_cast<std::size_t>(other)] = changes[k].Total;
+        }
+    }
+}
+
+void CheckGame(const QByteArray& text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    Expect(error.error == QJsonParseError::NoError, "no JSON");
+    Expect(document.isObject(), "no JSON object");
+    NoKeyTwice(text);
+    const QJsonObject root = document.object();
+    Keys(root, {"format", "version", "players", "currentPlayer", "phase", "pot", "hand"},
+         {"statistics"}, "the game");
+    Expect(root["format"].isString() && root["format"].toString() == "Jorvalen game",
+           "another format");
+    Number(root["version"], 1, 1, "version");
+    const std::vector<TSeat> seats = CheckPlayers(root["players"]);
+    Number(root["currentPlayer"], 1, static_cast<std::int64_t>(seats.size()), "currentPlayer");
+    CheckHand(root);
+    if (root.contains("statistics")) {
+        CheckStatistics(root["statistics"], seats);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReferenceGameFault(const QByteArray& file) {
+    if (file.size() > 1024 * 1024) {
+        return "larger than 1 MiB";
+    }
+    const QByteArray text = file.startsWith("\xEF\xBB\xBF") ? file.mid(3) : file;
+    try {
+        CheckGame(text);
+        return std::nullopt;
+    } catch (const TRefused& refused) {
+        return refused.Why;
+    }
+}

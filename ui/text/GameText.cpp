@@ -3,6 +3,7 @@
 #include "engine/RuleNumbers.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <array>
 
@@ -20,15 +21,28 @@ constexpr std::array<const char*, GateBands.size()> GateNames = {
     QT_TRANSLATE_NOOP("GameText", "Final gate"),
 };
 
+// The strengths of the computer, in the order of TPlayedBy after Person.
+constexpr std::array<const char*, 3> StrengthNames = {
+    QT_TRANSLATE_NOOP("GameText", "Easy"),
+    QT_TRANSLATE_NOOP("GameText", "Good"),
+    QT_TRANSLATE_NOOP("GameText", "Expert"),
+};
+
 QString InfoText(const TGameMessage& message) {
     const QString name = QString::fromStdString(message.Name);
+    // The designed texts speak to the person at the screen; a computer seat's move is told by
+    // its name.
+    const bool computer = message.PlayedBy != TPlayedBy::Person;
     switch (message.Info) {
     case TMessage::TurnBegins:
         return Tr("It's %1's turn").arg(name);
     case TMessage::ZeroThrow:
-        return Tr("You scored zero. You got a minus");
+        return computer ? Tr("%1 scored zero and got a minus").arg(name)
+                        : Tr("You scored zero. You got a minus");
     case TMessage::ThreeMinuses:
-        return Tr("You scored three minuses. You lose %1 points").arg(PenaltyPoints);
+        return computer ? Tr("%1 scored three minuses and loses %2 points")
+                              .arg(name, QString::number(PenaltyPoints))
+                        : Tr("You scored three minuses. You lose %1 points").arg(PenaltyPoints);
     case TMessage::Overtaken:
         return Tr("Player %1 is outscored and loses %2 points")
             .arg(name, QString::number(PenaltyPoints));
@@ -48,6 +62,10 @@ TBoxText VerdictText(const TGameMessage& message) {
         return {Tr("ERROR"),
                 Tr("You may not have more than %1 points in the final gate").arg(FinalGateCap)};
     default:
+        if (message.PlayedBy != TPlayedBy::Person) {
+            return {Tr("CONGRATS !"), Tr("%1 has passed the final gate and wins.")
+                                          .arg(PlayerTitle(message.Name, message.PlayedBy))};
+        }
         return {Tr("CONGRATS !"), Tr("You have passed the final gate. You win!")};
     }
 }
@@ -76,6 +94,32 @@ QString StatusText(std::int32_t total) {
                ? Tr("Free Scoring (%1)").arg(total)
                : QCoreApplication::translate("GameText", "%1 (%2)", "a gate and the total")
                      .arg(gate, QString::number(total));
+}
+
+QString PlayerTitle(const std::string& name, TPlayedBy playedBy) {
+    const QString shown = QString::fromStdString(name);
+    const auto strength = static_cast<std::size_t>(playedBy);
+    if (playedBy == TPlayedBy::Person || strength > StrengthNames.size()) {
+        return shown;
+    }
+    return Tr("%1 (Computer, %2)").arg(shown, Tr(StrengthNames[strength - 1]));
+}
+
+QString GameOverText(const TGameOver& over) {
+    QStringList totals;
+    for (int p = 1; p <= over.NumPlayers && p <= MaxPlayers; ++p) {
+        totals << QCoreApplication::translate("GameText", "%1: %2", "a player and the final total")
+                      .arg(PlayerTitle(over.Names[p], over.Seats[p]),
+                           QString::number(over.Totals[p]));
+    }
+    const QString winner = IsPlayerNumber(over.Winner)
+                               ? PlayerTitle(over.Names[over.Winner], over.Seats[over.Winner])
+                               : QString();
+    return Tr("%1 wins the game.\n\nFinal totals:\n%2").arg(winner, totals.join(u'\n'));
+}
+
+QString PlayAgainText() {
+    return Tr("&Play Again");
 }
 
 QString NoticeText(const TNotice& notice) {

@@ -29,8 +29,8 @@ struct PlaceCase {
     QRect Expected;
 };
 
-// A game window of 866 x 493 and cards 521 x 177 near its top left, as the program has them.
-constexpr QSize GameSize(866, 493);
+// The cards of a game window (866 x 493 with its frame) near its top left, as the program has
+// them.
 QRect CardsOf(const QRect& game) {
     return {game.topLeft() + QPoint(26, 64), QSize(521, 177)};
 }

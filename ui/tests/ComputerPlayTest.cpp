@@ -213,7 +213,8 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
 }
 
 TEST_F(ComputerPlayTest, AGameOfComputerSeatsPlaysOnWithoutAnyoneAnswering) {
-    MainFrm->ComputerTurns().SetPace({1, 5});
+    // Each move waits long enough for the test to stop the game before a third one deals.
+    MainFrm->ComputerTurns().SetPace({200, 5});
     driver.OnNewGameDialog([](QWidget& dialog) {
         ClickNumOfPlayers(dialog, 0);
         Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Hal"));

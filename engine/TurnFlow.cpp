@@ -320,6 +320,11 @@ bool TTurnFlow::BeforeFirstThrow() const {
 }
 
 int TTurnFlow::FreeCards() const {
+    // A turn begins with five free cards. While a bank passes the turn, the hand still holds the
+    // banked throw's marks (they stay on screen), but the new player's throw deals all five.
+    if (phase_ == TPhase::TurnBegins) {
+        return HandSize;
+    }
     int held = 0;
     for (int k = 1; k <= HandSize; ++k) {
         held += hand_[k].Held != 0 ? 1 : 0;

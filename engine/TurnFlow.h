@@ -57,7 +57,8 @@ public:
     TSubmitResult BankVerdictNow() const;
     /// The fewest further points that would let the pot be banked now.
     std::int32_t PointsShortNow() const;
-    /// The number of free cards the next throw deals.
+    /// The number of free cards the next throw deals: five whenever a turn begins, also while
+    /// the observers of a bank hear the turn pass.
     int FreeCards() const;
 
     /// True before the game's first throw: nothing has been thrown yet, so the cards lie face

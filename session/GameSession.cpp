@@ -3,6 +3,7 @@
 #include "strategy/Hint.h"
 
 #include <exception>
+#include <utility>
 
 TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObject* parent)
     : QObject(parent), view_(view), flow_(GameState),
@@ -15,7 +16,9 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
           [this](const QString& fault) { return view_.Ask(TQuestion::ReplaceRecords, fault); }),
       story_(records_, [this](const QString& error) { view_.ShowError(error); }) {
     computer_.SetChooser([this](const TTurnFlow& flow) { return players_.WantsBank(flow); });
-    // The view hears each step before the statistics count it, as a player sees it first.
+    // The log has a move before the view shows its box; the view hears each step before the
+    // statistics count it, as a player sees it first.
+    flow_.AddObserver(moves_);
     flow_.AddObserver(*this);
     flow_.AddObserver(story_);
 }
@@ -24,6 +27,7 @@ TGameSession::~TGameSession() {
     computer_.Stop();
     flow_.RemoveObserver(story_);
     flow_.RemoveObserver(*this);
+    flow_.RemoveObserver(moves_);
 }
 
 // --- Commands ------------------------------------------------------------------------------------
@@ -41,7 +45,18 @@ void TGameSession::ThrowCards() {
 
 void TGameSession::AddPoints() {
     flow_.Bank();
+    OfferNextGame();
     computer_.Continue();
+}
+
+void TGameSession::OfferNextGame() {
+    if (!ended_) {
+        return;
+    }
+    const TGameOver over = *std::exchange(ended_, std::nullopt);
+    if (view_.ShowGameOver(over)) {
+        NewGame(over.NumPlayers, over.Names, over.Seats);
+    }
 }
 
 void TGameSession::ShowHint() {
@@ -69,6 +84,7 @@ void TGameSession::SetComputerPace(TComputerPace pace) {
 void TGameSession::RunMove(bool (TTurnFlow::*command)()) {
     try {
         (flow_.*command)();
+        OfferNextGame();
     } catch (const std::exception& error) {
         view_.ShowError(QString::fromUtf8(error.what()));
     }
@@ -79,6 +95,32 @@ void TGameSession::ShowComputerNotice(const std::string& notice) {
         view_.ShowNotice(
             {TNotice::TKind::ComputerPlayers, QString(), QString::fromStdString(notice)});
     }
+}
+
+TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const {
+    TGameMessage message;
+    if (event.Kind == TFlowEventKind::ScoreMessage) {
+        message.Kind = TGameMessage::TKind::Verdict;
+        message.Code = event.Code;
+        message.Number = event.Number;
+    } else {
+        message.Info = event.Message;
+    }
+    if (IsPlayerNumber(event.Player)) {
+        message.Name = flow.Game().PlayerNames[event.Player];
+        message.PlayedBy = flow.PlayedBy(event.Player);
+    }
+    // The boxes of the computer's own moves close by themselves (OK closes them sooner), and so
+    // does the box that hands the turn to a computer seat: nobody at the screen need answer it.
+    // The box that hands the turn to a person waits for that person, and the winner's box waits.
+    const bool turnBegins =
+        message.Kind == TGameMessage::TKind::Info && message.Info == TMessage::TurnBegins;
+    const bool closes = turnBegins ? message.PlayedBy != TPlayedBy::Person
+                                   : computer_.Moving() && message.Code != SubmitWin;
+    if (closes) {
+        message.CloseAfterMs = computer_.Pace().BoxMs;
+    }
+    return message;
 }
 
 // --- What the view reads -------------------------------------------------------------------------
@@ -127,10 +169,12 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     case TFlowEventKind::GameStarted:
         // The cards lie face down until the game's first throw.
         cardsDealt_ = false;
+        ended_.reset();
         break;
     case TFlowEventKind::GameRestored:
         // A game kept before its first throw shows its cards face down, as it did then.
         cardsDealt_ = !flow.BeforeFirstThrow();
+        ended_.reset();
         break;
     case TFlowEventKind::ClearScoreField:
         view_.ClearScores();
@@ -151,25 +195,18 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     case TFlowEventKind::ShowDeal:
         view_.ShowDeal(event.Hand);
         break;
-    case TFlowEventKind::Message: {
-        TGameMessage message;
-        message.Info = event.Message;
-        if (IsPlayerNumber(event.Player)) {
-            message.Name = flow.Game().PlayerNames[event.Player];
+    case TFlowEventKind::Message:
+    case TFlowEventKind::ScoreMessage:
+        if (event.Kind == TFlowEventKind::ScoreMessage && event.Code == SubmitWin) {
+            // The last bank is in the ledger until the flow clears the won game.
+            ended_ = TGameOver{
+                flow.Game().NumPlayers, flow.Game().PlayerNames, flow.Seats(), {}, event.Player};
+            for (int p = 1; p <= ended_->NumPlayers; ++p) {
+                ended_->Totals[p] = CurrentTotal(flow.Game(), p);
+            }
         }
-        // The boxes of the computer's own moves close by themselves; OK closes them sooner.
-        message.CloseAfterMs = computer_.Moving() ? computer_.Pace().BoxMs : 0;
-        view_.ShowMessage(message);
+        view_.ShowMessage(MessageOf(event, flow));
         break;
-    }
-    case TFlowEventKind::ScoreMessage: {
-        TGameMessage message;
-        message.Kind = TGameMessage::TKind::Verdict;
-        message.Code = event.Code;
-        message.Number = event.Number;
-        view_.ShowMessage(message);
-        break;
-    }
     case TFlowEventKind::PhaseChanged: {
         // A computer seat plays through the same commands, never through the buttons.
         const bool person = flow.PlayedBy(flow.CurrentPlayer()) == TPlayedBy::Person;

@@ -11,6 +11,7 @@
 #include "session/ComputerPlayers.h"
 #include "session/ComputerTurns.h"
 #include "session/GameStory.h"
+#include "session/MoveLog.h"
 
 #include <QObject>
 
@@ -83,6 +84,8 @@ public:
     const TTurnFlow& Flow() const { return flow_; }
     TComputerTurns& Computer() { return computer_; }
     TGameStory& Story() { return story_; }
+    /// The moves of the game, to be read back.
+    const TMoveLog& Moves() const { return moves_; }
     /// Keeps no game on closing: the games played are not the player's (a tool's, say).
     void KeepNoGame();
 
@@ -91,6 +94,11 @@ private:
     /// Runs a move of the computer; an error it raises goes to the view, never up the event loop.
     void RunMove(bool (TTurnFlow::*command)());
     void ShowComputerNotice(const std::string& notice);
+    /// The box of a game's message, closing by itself where a person need not answer it.
+    TGameMessage MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const;
+    /// After a command that won the game: the final totals, and a new game of the same players
+    /// when the player asks for it.
+    void OfferNextGame();
     /// Puts a checked game in place of the one in play, its statistics going on from `stats`.
     void TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure);
     /// The statistics to keep with the game, or none when they do not follow it.
@@ -103,5 +111,8 @@ private:
     TKeptGame kept_;
     TRecordsKeeper records_;
     TGameStory story_;
+    TMoveLog moves_;
+    /// The end of the game just won, until the player has seen it.
+    std::optional<TGameOver> ended_;
     bool cardsDealt_ = false;
 };

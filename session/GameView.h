@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct THint;
 
@@ -30,14 +31,26 @@ struct TGameMessage {
     };
     TKind Kind = TKind::Info;
     TMessage Info = TMessage::TurnBegins;
-    /// The player the message names (turn begins, overtaken).
+    /// The player the message is about (whose turn begins, who threw, banked or was overtaken).
     std::string Name;
+    /// Who plays that player's seat: a computer seat's boxes name it where a person's say "You".
+    TPlayedBy PlayedBy = TPlayedBy::Person;
     std::int32_t Code = 0;
     std::int32_t Number = 0;
-    /// The box closes by itself after this many milliseconds (a computer's own move); 0 waits
-    /// for OK.
-    int CloseAfterMs = 0;
+    /// The box closes by itself after this many milliseconds (a computer's own move; 0 at once,
+    /// as at Instant speed); none waits for OK.
+    std::optional<int> CloseAfterMs;
     bool operator==(const TGameMessage&) const = default;
+};
+
+/// The end of a game, as the last bank left it: every player's final total and the winner.
+struct TGameOver {
+    std::uint8_t NumPlayers = 0;
+    TPlayerNames Names;
+    TSeats Seats{};
+    OneBased<std::int32_t, MaxPlayers> Totals{};
+    std::int32_t Winner = 0;
+    bool operator==(const TGameOver&) const = default;
 };
 
 /// A notice of the session: what went wrong with a command, or a word on the computer players.
@@ -81,6 +94,9 @@ public:
     virtual void ShowCommands(bool canThrow, bool canBank) = 0;
     /// A box of the game; returns once it is closed.
     virtual void ShowMessage(const TGameMessage& message) = 0;
+    /// The end of a game, after the winner's box: true when the player asks to play again with
+    /// the same players in the same seats.
+    virtual bool ShowGameOver(const TGameOver& over) = 0;
     virtual void PlaySound(TSound sound) = 0;
     /// Whether Resume Last Game has a game to take.
     virtual void ShowResumable(bool kept) = 0;

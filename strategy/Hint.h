@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class TTurnFlow;
 
@@ -26,6 +27,18 @@ struct TThrowChances {
 /// The odds of a throw of `free` cards (1 to 5).
 TThrowChances ThrowChances(int free);
 
+/// A run of pots the gates accept, in steps of PointStep from First to Last, both included. The
+/// last run of a list is open: every pot from First on is accepted (they win the game).
+struct TPotRun {
+    std::int32_t First = 0;
+    std::int32_t Last = 0;
+    bool operator==(const TPotRun&) const = default;
+};
+
+/// The pots larger than `pot` that a player at `total` may bank, as runs in increasing order
+/// (the last one open). Outside the gates that is one open run of every larger pot.
+std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot);
+
 struct THint {
     TThrowChances Next;
     std::int32_t Total = 0;
@@ -34,6 +47,8 @@ struct THint {
     std::optional<TSubmitResult> Verdict;
     /// The fewest further points the turn needs before a bank is accepted (0 when it would be).
     std::int32_t PointsShort = 0;
+    /// The larger pots the gates would accept: what the turn may still bank.
+    std::vector<TPotRun> Accepted;
     /// The two choices; none at a position no measure knows (totals off the steps).
     std::optional<TChoiceWorth> Worth;
     bool operator==(const THint&) const = default;

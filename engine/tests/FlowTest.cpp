@@ -132,6 +132,29 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     EXPECT_EQ(deal.Remaining(), 0u);
 }
 
+// What the odds of the next throw are read from: once a turn begins, the next throw deals five
+// cards, also while the banked throw's marks still lie on the table.
+TEST_F(FlowTest, ObserversOfATurnPassingSeeFiveCardsForTheNextThrow) {
+    class FreeCardsAt : public IFlowObserver {
+    public:
+        void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override {
+            heard.push_back(Describe(event) + " " + std::to_string(flow.FreeCards()));
+        }
+        Story heard;
+    } listener;
+    flow.Start(2, Names({"Ann", "Bob"}));
+    deal.Add({1, 1, 1, 2, 3}); // three Aces held, two cards free
+    flow.Throw();
+    ASSERT_EQ(flow.FreeCards(), 2);
+    flow.AddObserver(listener);
+    flow.Bank();
+    flow.RemoveObserver(listener);
+    EXPECT_EQ(listener.heard,
+              (Story{"Sound Bank 2", "Phase TurnBegins 5", "TurnPassed 2 5",
+                     "Information: It's Bob's turn 5", "UpdateStatus 5", "ShowScoreField 5"}));
+    EXPECT_EQ(flow.Hand()[1], (TCardSlot{1, 0}));
+}
+
 TEST_F(FlowTest, ZeroThrowLosesThePotAndTheThirdMinusCostsFifty) {
     flow.Start(2, Names({"Ann", "Bob"}));
     GiveTotal(1, 120);

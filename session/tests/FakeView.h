@@ -28,6 +28,10 @@ public:
         PersonCouldMove = PersonCouldMove || canThrow;
     }
     void ShowMessage(const TGameMessage& message) override { Messages.push_back(message); }
+    bool ShowGameOver(const TGameOver& over) override {
+        GameOvers.push_back(over);
+        return PlayAgain;
+    }
     void PlaySound(TSound sound) override { Sounds.push_back(sound); }
     void ShowResumable(bool kept) override { Resumable = kept; }
     void ShowHint(const THint& hint, const std::string& name, bool twoPlayers) override {
@@ -75,6 +79,7 @@ public:
     /// True once a person was let throw: a game of computer seats never lets anyone.
     bool PersonCouldMove = false;
     std::vector<TGameMessage> Messages;
+    std::vector<TGameOver> GameOvers;
     std::vector<TSound> Sounds;
     std::optional<bool> Resumable;
     std::vector<ShownHint> Hints;
@@ -86,4 +91,6 @@ public:
     QString SaveName;
     QString OpenName;
     bool Answer = false;
+    /// The answer at the end of a game: play again with the same players.
+    bool PlayAgain = false;
 };

@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,18 @@ protected:
         }
     }
 
+    /// Lets the computer seats play until a person is to move.
+    static void PlayUntilAPersonMoves(TGameSession& session) {
+        QDeadlineTimer deadline(60'000);
+        while ((session.Computer().ComputerToMove() || session.Computer().Planned()) &&
+               !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
+    /// The messages shown since the last call.
+    std::vector<TGameMessage> TakeMessages() { return std::exchange(view.Messages, {}); }
+
     QTemporaryDir folder;
     FakeView view;
 };
@@ -62,7 +76,7 @@ TEST_F(GameSessionTest, APersonsTurnIsShownStepByStep) {
     ASSERT_EQ(view.Messages.size(), 1U);
     EXPECT_EQ(view.Messages[0].Info, TMessage::TurnBegins);
     EXPECT_EQ(view.Messages[0].Name, "Ann");
-    EXPECT_EQ(view.Messages[0].CloseAfterMs, 0) << "a person's box waits for OK";
+    EXPECT_EQ(view.Messages[0].CloseAfterMs, std::nullopt) << "a person's box waits for OK";
 
     ScriptedDeal deal{1, 1, 1, 5, 2};
     session.ThrowCards();
@@ -107,18 +121,42 @@ TEST_F(GameSessionTest, AGameOfComputerSeatsPlaysToTheEndAndIsRecorded) {
     const std::vector<TGameMessage> verdicts = view.MessagesOf(TGameMessage::TKind::Verdict);
     ASSERT_EQ(verdicts.size(), 1U) << "the computer banks only what the gates accept";
     EXPECT_EQ(verdicts[0].Code, SubmitWin);
-    EXPECT_EQ(verdicts[0].CloseAfterMs, 0) << "the winner's box waits for OK";
-    // Every box of a move after the first turn's closes by itself.
-    for (std::size_t k = 1; k < view.Messages.size(); ++k) {
+    EXPECT_EQ(verdicts[0].CloseAfterMs, std::nullopt) << "the winner's box waits for OK";
+    // Every box but the winner's closes by itself, the first turn's too: nobody need answer.
+    for (std::size_t k = 0; k < view.Messages.size(); ++k) {
         if (view.Messages[k].Kind == TGameMessage::TKind::Info) {
             EXPECT_EQ(view.Messages[k].CloseAfterMs, 7) << "message " << k;
         }
     }
+    EXPECT_NE(verdicts[0].PlayedBy, TPlayedBy::Person) << "the win box names a computer seat";
+    ASSERT_EQ(view.GameOvers.size(), 1U) << "the end of the game is shown once";
+    const TGameOver& over = view.GameOvers[0];
+    EXPECT_EQ(over.Names[over.Winner], verdicts[0].Name);
+    EXPECT_GE(over.Totals[over.Winner], WinningTotal) << "the winning bank is in the totals";
+    EXPECT_LT(over.Totals[3 - over.Winner], WinningTotal);
+    EXPECT_EQ(over.Seats[1], TPlayedBy::ComputerGood);
+    EXPECT_EQ(over.Seats[2], TPlayedBy::ComputerEasy);
     const TRecords& records = session.Story().Records().Records();
+    EXPECT_EQ(records.Names.at(verdicts[0].Name).Won, 1);
     EXPECT_EQ(records.Names.at("Hal").Played, 1);
     EXPECT_EQ(records.Names.at("Eve").Played, 1);
     EXPECT_EQ(records.Names.at("Hal").Won + records.Names.at("Eve").Won, 1);
     EXPECT_TRUE(view.Errors.empty());
+}
+
+TEST_F(GameSessionTest, AtInstantSpeedTheComputersBoxesCloseAtOnce) {
+    TGameSession session(view, Places());
+    // Instant has no pause at all: its boxes close at once rather than wait for OK.
+    session.SetComputerPace(PaceOf(TComputerSpeed::Instant));
+    session.NewGame(2, Names({"Hal", "Eve"}),
+                    Seats({TPlayedBy::ComputerGood, TPlayedBy::ComputerGood}));
+    PlayOut(session);
+    ASSERT_EQ(session.Flow().Phase(), TPhase::GameWon);
+    for (std::size_t k = 0; k < view.Messages.size(); ++k) {
+        if (view.Messages[k].Kind == TGameMessage::TKind::Info) {
+            EXPECT_EQ(view.Messages[k].CloseAfterMs, 0) << "message " << k;
+        }
+    }
 }
 
 TEST_F(GameSessionTest, ANewGameStopsTheComputerOfTheGameBefore) {
@@ -179,6 +217,124 @@ TEST_F(GameSessionTest, AnUnreadableRecordsFileIsReplacedOnlyWhenThePlayerSaysYe
     EXPECT_FALSE(view.Questions[0].Detail.isEmpty());
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), "not json") << "No leaves the file as it is";
+}
+
+TEST_F(GameSessionTest, ABoxHandingTheTurnToAComputerSeatClosesByItselfAndNamesItsMoves) {
+    TGameSession session(view, Places());
+    session.SetComputerPace({0, 7});
+    ScriptedDeal deal{2, 3, 4, 6, 2};
+    // Bob, the computer, begins: nobody need answer his first box.
+    session.NewGame(2, Names({"Bob", "Ann"}), Seats({TPlayedBy::ComputerGood, TPlayedBy::Person}));
+    PlayUntilAPersonMoves(session);
+    std::vector<TGameMessage> shown = TakeMessages();
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].Info, TMessage::TurnBegins);
+    EXPECT_EQ(shown[0].Name, "Bob");
+    EXPECT_EQ(shown[0].PlayedBy, TPlayedBy::ComputerGood);
+    EXPECT_EQ(shown[0].CloseAfterMs, 7) << "a computer seat's turn: the box closes by itself";
+    EXPECT_EQ(shown[1].Info, TMessage::ZeroThrow);
+    EXPECT_EQ(shown[1].Name, "Bob") << "the zero throw is Bob's, and his box names him";
+    EXPECT_EQ(shown[1].PlayedBy, TPlayedBy::ComputerGood);
+    EXPECT_EQ(shown[1].CloseAfterMs, 7);
+    EXPECT_EQ(shown[2].Info, TMessage::TurnBegins);
+    EXPECT_EQ(shown[2].Name, "Ann");
+    EXPECT_EQ(shown[2].PlayedBy, TPlayedBy::Person);
+    EXPECT_EQ(shown[2].CloseAfterMs, std::nullopt) << "a person's turn waits for that person";
+
+    // Ann banks: the box that hands the turn to Bob closes by itself; her own boxes wait.
+    deal.Add({1, 5, 5, 5, 2}); // 60, clear of the Starting gate
+    session.ThrowCards();
+    session.AddPoints();
+    session.PauseComputer();
+    shown = TakeMessages();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].Name, "Bob");
+    EXPECT_EQ(shown[0].CloseAfterMs, 7);
+    EXPECT_TRUE(view.Errors.empty());
+}
+
+TEST_F(GameSessionTest, AWinShowsTheFinalTotalsAndPlayAgainStartsTheSamePlayers) {
+    TGameSession session(view, Places());
+    const TSeats seats = Seats({TPlayedBy::Person, TPlayedBy::ComputerExpert});
+    session.NewGame(2, Names({"Ann", "Bob"}), seats);
+    AddScore(GameState, 1, 900);
+    AddScore(GameState, 2, 450);
+    view.PlayAgain = true;
+    ScriptedDeal deal{1, 1, 1, 2, 3};
+    session.ThrowCards();
+    session.AddPoints();
+    ASSERT_EQ(view.GameOvers.size(), 1U);
+    TGameOver expected{2, Names({"Ann", "Bob"}), seats, {}, 1};
+    expected.Totals[1] = 1000;
+    expected.Totals[2] = 450;
+    EXPECT_EQ(view.GameOvers[0], expected);
+    EXPECT_EQ(view.MessagesOf(TGameMessage::TKind::Verdict).back().PlayedBy, TPlayedBy::Person);
+
+    // Play Again: a new game of the same players in the same seats, the records counted once.
+    EXPECT_EQ(session.Flow().Phase(), TPhase::TurnBegins);
+    EXPECT_TRUE(session.Flow().BeforeFirstThrow());
+    EXPECT_EQ(session.Flow().Game().NumPlayers, 2);
+    EXPECT_EQ(session.Flow().Game().PlayerNames, Names({"Ann", "Bob"}));
+    EXPECT_EQ(session.Flow().Seats(), seats);
+    EXPECT_EQ(view.Messages.back().Name, "Ann") << "the new game's first box";
+    EXPECT_EQ(session.Story().Records().Records().Names.at("Ann").Played, 1);
+    EXPECT_EQ(session.Story().Stats().Winner, 0) << "the statistics follow the new game";
+}
+
+TEST_F(GameSessionTest, TheMoveLogTellsEveryMoveWithWhatItScoredAndCost) {
+    TGameSession session(view, Places());
+    session.NewGame(2, Names({"Ann", "Bob"}), {});
+    ScriptedDeal deal{1, 1, 5, 3, 2}; // Ann: 25
+    session.ThrowCards();
+    deal.Add({3, 4}); // nothing: the 25 are lost
+    session.ThrowCards();
+    deal.Add({5, 5, 5, 2, 3}); // Bob: 50, banked
+    session.ThrowCards();
+    session.AddPoints();
+    deal.Add({5, 2, 3, 4, 6}); // Ann: 5, refused by the Starting gate
+    session.ThrowCards();
+    session.AddPoints();
+    using K = TMove::TKind;
+    const std::vector<TMove> expected = {
+        {K::Throw, 1, "Ann", {1, 1, 5, 3, 2}, 25, 25},
+        {K::ZeroThrow, 1, "Ann", {3, 4}, 25},
+        {K::Throw, 2, "Bob", {5, 5, 5, 2, 3}, 50, 50},
+        {K::Bank, 2, "Bob", {}, 50, 0, 50},
+        {K::Throw, 1, "Ann", {5, 2, 3, 4, 6}, 5, 5},
+        {K::Refused, 1, "Ann", {}, 5, 0, 0, 0, SubmitStartingGate},
+    };
+    EXPECT_EQ(session.Moves().Moves(), expected);
+    EXPECT_FALSE(session.Moves().ComputerPlays());
+}
+
+TEST_F(GameSessionTest, TheMoveLogTellsMinusesAndThePenaltyOfTheThird) {
+    TGameSession session(view, Places());
+    session.NewGame(2, Names({"Ann", "Bob"}), Seats({TPlayedBy::Person, TPlayedBy::ComputerEasy}));
+    session.PauseComputer();
+    EXPECT_TRUE(session.Moves().ComputerPlays());
+    AddScore(GameState, 1, 400);
+    AddScore(GameState, 2, 420);
+    GameState.Minuses[1] = 1;
+    ScriptedDeal deal{2, 3, 4, 6, 2}; // Ann: nothing, a second minus
+    session.ThrowCards();
+    session.PauseComputer();
+    deal.Add({2, 3, 4, 6, 2}); // Bob: nothing, his first minus
+    session.Computer().Continue();
+    PlayUntilAPersonMoves(session);
+    GameState.Minuses[1] = 2;
+    deal.Add({2, 3, 4, 6, 2}); // Ann: the third minus costs 50
+    session.ThrowCards();
+    session.PauseComputer();
+    using K = TMove::TKind;
+    std::vector<K> kinds;
+    for (const TMove& move : session.Moves().Moves()) {
+        kinds.push_back(move.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<K>{K::ZeroThrow, K::Minus, K::ZeroThrow, K::Minus, K::ZeroThrow,
+                                     K::ThreeMinuses}));
+    EXPECT_EQ(session.Moves().Moves()[1].Minuses, 2);
+    EXPECT_EQ(session.Moves().Moves()[3].Name, "Bob");
+    EXPECT_EQ(session.Moves().Moves()[5].Total, 350);
 }
 
 } // namespace

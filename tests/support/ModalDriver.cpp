@@ -119,6 +119,12 @@ void ModalDriver::ReadGameBox(QWidget& box) {
 
 void ModalDriver::AnswerStandardBox(QMessageBox& box) {
     boxes_.push_back({box.windowTitle(), box.text()});
+    if (!standardActions_.empty()) {
+        auto action = std::move(standardActions_.front());
+        standardActions_.pop_front();
+        action(box);
+        return;
+    }
     QAbstractButton* button = box.button(QMessageBox::Ok);
     if (button == nullptr) {
         if (answers_.empty()) {

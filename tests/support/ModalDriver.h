@@ -55,6 +55,11 @@ public:
     void OnOtherDialog(std::function<void(QWidget&)> action);
     /// The answer to the next question box (one without OK), which is read like any box.
     void OnQuestion(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
+    /// What to do in the next standard box in place of its OK or an answer (to press a button of
+    /// its own); the box is read like any box first, and the action must close it.
+    void OnStandardBox(std::function<void(QMessageBox&)> action) {
+        standardActions_.push_back(std::move(action));
+    }
     /// Runs at every message box, before it is closed (to look at the main window then).
     void OnEveryBox(std::function<void(const ShownBox&)> look) { look_ = std::move(look); }
     /// While on, message boxes are read but left open, to see them close by themselves.
@@ -78,6 +83,7 @@ private:
     std::deque<std::function<void(QWidget&)>> dialogActions_;
     std::deque<std::function<void(QWidget&)>> otherActions_;
     std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<std::function<void(QMessageBox&)>> standardActions_;
     std::function<void(const ShownBox&)> look_;
     bool leaveOpen_ = false;
     bool paused_ = false;

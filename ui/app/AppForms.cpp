@@ -98,6 +98,7 @@ void StartApplication() {
         MainFrm->ApplySettings();
         MainFrm->ReadComputerSpeedOption();
         MainFrm->ReadOddsLineOption();
+        MainFrm->ReadNewGameOption();
     });
     MainFrm->show();
 }

@@ -74,5 +74,35 @@ void TStartGameFrm::Button2Click() {
 
 void TStartGameFrm::reject() {
     Cancelled = true;
+    ShowChoices(opened_);
     QDialog::reject();
+}
+
+void TStartGameFrm::showEvent(QShowEvent* event) {
+    opened_ = Choices();
+    QDialog::showEvent(event);
+}
+
+TNewGameChoices TStartGameFrm::Choices() const {
+    TNewGameChoices choices;
+    choices.Players = NumOfPlayersIndex() + MinPlayers;
+    const QStringList names = Names();
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        choices.Names[p] = names[p - 1].toStdString();
+    }
+    choices.Seats = Seats();
+    return choices;
+}
+
+void TStartGameFrm::ShowChoices(const TNewGameChoices& choices) {
+    QRadioButton* const counts[] = {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers};
+    counts[std::clamp(choices.Players, MinPlayers, MaxPlayers) - MinPlayers]->setChecked(true);
+    QLineEdit* const names[] = {ui->Name1, ui->Name2, ui->Name3, ui->Name4};
+    QComboBox* const seats[] = {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4};
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        names[p - 1]->setText(QString::fromStdString(choices.Names[p]));
+        // The items are in the order of TPlayedBy.
+        seats[p - 1]->setCurrentIndex(static_cast<int>(choices.Seats[p]));
+    }
+    NumOfPlayersClick();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FlowEvents.h"
+#include "NewGameChoices.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -28,6 +29,11 @@ public:
     /// The texts of the four name fields, seat 1 first, as typed.
     QStringList Names() const;
 
+    /// Everything the dialog holds: the number of players, the names as typed, the seats.
+    TNewGameChoices Choices() const;
+    /// Shows `choices` in place of what the dialog holds.
+    void ShowChoices(const TNewGameChoices& choices);
+
     /// True when the dialog was last left with Cancel.
     bool Cancelled = false;
 
@@ -36,11 +42,16 @@ public slots:
     void Button1Click();
     void Button2Click();
 
-    /// Escape leaves the dialog as Cancel does.
+    /// Escape leaves the dialog as Cancel does: what was edited since it opened is dropped.
     void reject() override;
+
+protected:
+    /// Notes what the dialog holds as it opens, for Cancel to go back to.
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TStartGameFrm> ui;
+    TNewGameChoices opened_;
 };
 
 extern TStartGameFrm* StartGameFrm;

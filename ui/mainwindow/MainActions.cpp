@@ -8,6 +8,8 @@
 #include "AppErrorBox.h"
 #include "ComputerSpeed.h"
 #include "GameSession.h"
+#include "MoveLogWin.h"
+#include "NewGameChoices.h"
 #include "OddsLine.h"
 #include "OptionsWin.h"
 #include "QemSettings.h"
@@ -59,6 +61,8 @@ void TMainFrm::ConnectActions() {
     connect(ui->Rules1, &QAction::triggered, this, command(&TMainFrm::ShowRules));
     connect(ui->Hint1, &QAction::triggered, this, command(&TMainFrm::ShowHintBox));
     connect(ui->Statistics1, &QAction::triggered, this, command(&TMainFrm::ShowStatistics));
+    connect(ui->MoveLog1, &QAction::triggered, this, command(&TMainFrm::ShowMoveLog));
+    connect(&session_->Moves(), &TMoveLog::Cleared, this, &TMainFrm::ShowMoveLogItem);
     connect(ui->AboutJorvalen1, &QAction::triggered, this, command(&TMainFrm::ShowAboutJorvalen));
     connect(ui->AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::ShowAboutMostrel));
     connect(ui->ThrowCardsBtn, &QPushButton::clicked, this, command(&TMainFrm::ThrowCardsBtnClick));
@@ -83,6 +87,13 @@ void TMainFrm::New1Click() {
     const QStringList typed = startGame_->Names();
     session_->NewGame(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2),
                       PackNames(typed[0], typed[1], typed[2], typed[3]), startGame_->Seats());
+    // Kept for the next start of the program once the game is under way; a settings file that
+    // cannot be written is reported after the game has begun.
+    const TNewGameChoices choices = startGame_->Choices();
+    if (choices != parts_->NewGameChoices) {
+        parts_->NewGameChoices = choices;
+        WriteNewGameChoices(choices);
+    }
 }
 
 void TMainFrm::ThrowCardsBtnClick() {
@@ -147,6 +158,15 @@ void TMainFrm::ReadOddsLineOption() {
     ShowOddsLine(ReadOddsLine());
 }
 
+void TMainFrm::ReadNewGameOption() {
+    if (const std::optional<TNewGameChoices> choices = ReadNewGameChoices()) {
+        parts_->NewGameChoices = *choices;
+        if (startGame_ != nullptr) {
+            startGame_->ShowChoices(*choices);
+        }
+    }
+}
+
 void TMainFrm::ShowOddsLine(bool on) {
     ui->OddsLine1->setChecked(on);
     ui->OddsLbl->setVisible(on);
@@ -168,14 +188,27 @@ void TMainFrm::ShowHintBox() {
 void TMainFrm::ShowStatistics() {
     if (statsWin_ == nullptr) {
         // Made on first use and kept, so it opens where it was left.
-        statsWin_ = new TStatsFrm(
+        statsWin_ = std::make_unique<TStatsFrm>(
             session_->Story(), [this](std::int32_t player) { return session_->WinChance(player); },
-            parts_->Charts, this);
+            parts_->Charts);
     }
     statsWin_->Refresh();
-    statsWin_->show();
-    statsWin_->raise();
-    statsWin_->activateWindow();
+    ShowBeside(*statsWin_);
+}
+
+void TMainFrm::ShowMoveLog() {
+    if (moveLogWin_ == nullptr) {
+        moveLogWin_ = std::make_unique<TMoveLogFrm>(session_->Moves());
+    }
+    ShowBeside(*moveLogWin_);
+}
+
+void TMainFrm::ShowMoveLogItem() {
+    const bool offered = session_->Moves().ComputerPlays();
+    ui->MoveLog1->setVisible(offered);
+    if (!offered && moveLogWin_ != nullptr) {
+        moveLogWin_->close();
+    }
 }
 
 void TMainFrm::ShowAboutJorvalen() {

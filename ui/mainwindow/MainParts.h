@@ -8,6 +8,7 @@
 #include "CardAnimation.h"
 #include "ChartMaker.h"
 #include "GameFileChooser.h"
+#include "NewGameChoices.h"
 #include "PictureCache.h"
 #include "PictureFile.h"
 #include "QemSettings.h"
@@ -29,4 +30,10 @@ struct TMainFrm::TParts {
     TPictureCache BackgroundPictures{LoadBackgroundPicture};
     /// Turns the dealt cards over while "Card Animations" is on.
     TCardAnimation CardAnimation;
+    /// The players of the new-game dialog as the settings file keeps them.
+    TNewGameChoices NewGameChoices;
+    /// The keys of the game's commands, for the windows beside it (made on first use).
+    QList<QAction*> GameKeys;
+    /// The windows placed beside the game once already; later they open where they were left.
+    QList<const QWidget*> Placed;
 };

@@ -13,8 +13,12 @@
 #include "Mostrels.h"
 #include "MsgForm.h"
 #include "ScoreGrid.h"
+#include "WindowPlacement.h"
 
+#include <QAction>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,10 +122,22 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
         box.SetCaption(text.Caption);
     }
     box.SetMessage(text.Text);
-    if (message.CloseAfterMs > 0) {
-        QTimer::singleShot(message.CloseAfterMs, &box, &QDialog::accept);
+    if (message.CloseAfterMs) {
+        QTimer::singleShot(*message.CloseAfterMs, &box, &QDialog::accept);
     }
     box.exec();
+}
+
+bool TMainFrm::ShowGameOver(const TGameOver& over) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    GameOverText(over), QMessageBox::Ok, this);
+    QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
+    again->setObjectName(QStringLiteral("PlayAgainBtn"));
+    // Enter and Escape only close the box: a new game is asked for with its own button.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == again;
 }
 
 void TMainFrm::PlaySound(TSound sound) {
@@ -165,6 +181,52 @@ void TMainFrm::ShowPlainBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, this);
     box.exec();
+}
+
+void TMainFrm::ShowBeside(QWidget& window) {
+    if (!parts_->Placed.contains(&window)) {
+        parts_->Placed << &window;
+        // Its own window, so the window manager never keeps it above the game; it goes with the
+        // game's window, which alone ends the program.
+        window.setAttribute(Qt::WA_QuitOnClose, false);
+        window.addActions(GameKeys());
+        // Placed as a frame, taking the window manager's frame from the main window's.
+        const QRect frame = frameGeometry();
+        const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                               frame.right() - geometry().right(),
+                               frame.bottom() - geometry().bottom());
+        const QScreen* screen = this->screen();
+        const QRect cards(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size());
+        const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const QRect placed =
+            PlaceBeside(screen->availableGeometry(), frame, cards, window.size() + extra,
+                        window.minimumSizeHint().expandedTo(window.minimumSize()) + extra);
+        window.resize(placed.size() - extra);
+        window.move(placed.topLeft());
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+QList<QAction*> TMainFrm::GameKeys() {
+    if (parts_->GameKeys.isEmpty()) {
+        // The window's own actions: the dialogs it owns keep theirs to themselves.
+        for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!action->shortcut().isEmpty()) {
+                parts_->GameKeys << action;
+            }
+        }
+        // The two buttons' keys, as actions that press them (a button's own key works in its
+        // window only); a button that is off ignores them.
+        for (QPushButton* button : {ui->ThrowCardsBtn, ui->AddScoreBtn}) {
+            auto* press = new QAction(this);
+            press->setShortcut(button->shortcut());
+            connect(press, &QAction::triggered, button, &QPushButton::click);
+            parts_->GameKeys << press;
+        }
+    }
+    return parts_->GameKeys;
 }
 
 void TMainFrm::ShowOdds() {

@@ -9,8 +9,10 @@
 #include "KeptGame.h"
 #include "LibLoader.h"
 #include "Mostrels.h"
+#include "MoveLogWin.h"
 #include "RecordsFile.h"
 #include "ScoreGrid.h"
+#include "StatsWin.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -43,7 +45,10 @@ TMainFrm::TMainFrm(QWidget* parent)
 }
 
 TMainFrm::~TMainFrm() {
-    // The session may still report while it stops; it goes before the window's parts.
+    // The windows beside the game show the session's story, so they go first; the session may
+    // still report while it stops, so it goes before the window's parts.
+    moveLogWin_.reset();
+    statsWin_.reset();
     session_.reset();
 }
 
@@ -98,6 +103,13 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
     session_->Close();
+    // The windows beside the game have no owner window, so they are closed with the game's.
+    for (QWidget* beside :
+         {static_cast<QWidget*>(statsWin_.get()), static_cast<QWidget*>(moveLogWin_.get())}) {
+        if (beside != nullptr) {
+            beside->close();
+        }
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -22,6 +22,7 @@ class ISoundPlayer;
 class TCardAnimation;
 class TComputerTurns;
 class TGameSession;
+class TMoveLogFrm;
 class TOptionsFrm;
 class TStartGameFrm;
 class TStatsFrm;
@@ -71,6 +72,9 @@ public:
     void ReadComputerSpeedOption();
     /// Reads whether the line of odds shows from the settings file; throws EFileError.
     void ReadOddsLineOption();
+    /// Reads the players of the last new game from the settings file into the new-game dialog;
+    /// throws EFileError.
+    void ReadNewGameOption();
 
     /// Reads the settings file and shows every setting at once; throws EFileError.
     void ApplySettings();
@@ -95,6 +99,7 @@ public slots:
     void ShowHintBox();
     void SetOddsLine(bool on);
     void ShowStatistics();
+    void ShowMoveLog();
     void SetComputerSpeed(TComputerSpeed speed);
 
 protected:
@@ -121,6 +126,13 @@ private:
     void ShowOdds();
     /// A plain box in the platform's standard look, titled with the application's title.
     void ShowPlainBox(const QString& text);
+    /// Shows a window that is read beside the game (its own window, never kept above the game),
+    /// placed beside the main window the first time; the game's keys work in it.
+    void ShowBeside(QWidget& window);
+    /// Offers the move log while the game has a computer seat.
+    void ShowMoveLogItem();
+    /// The actions of the game's keys, menus and buttons alike, for the windows beside it.
+    QList<QAction*> GameKeys();
 
     // What the session asks to be shown (MainView.cpp).
     void ShowHand(const TCardHand& hand, bool faceDown) override;
@@ -131,6 +143,7 @@ private:
     void ShowStatus(const TStatusView& status) override;
     void ShowCommands(bool canThrow, bool canBank) override;
     void ShowMessage(const TGameMessage& message) override;
+    bool ShowGameOver(const TGameOver& over) override;
     void PlaySound(TSound sound) override;
     void ShowResumable(bool kept) override;
     void ShowHint(const THint& hint, const std::string& name, bool twoPlayers) override;
@@ -148,7 +161,9 @@ private:
     bool cardsFaceUp_ = false;
     TStartGameFrm* startGame_ = nullptr;
     TOptionsFrm* options_ = nullptr;
-    TStatsFrm* statsWin_ = nullptr;
+    // Windows of their own beside the game, made on first use; they go with the main window.
+    std::unique_ptr<TStatsFrm> statsWin_;
+    std::unique_ptr<TMoveLogFrm> moveLogWin_;
 };
 
 extern TMainFrm* MainFrm;

@@ -5,15 +5,19 @@
 #include "AppForms.h"
 #include "ComputerPlayers.h"
 #include "ComputerTurns.h"
+#include "GameSession.h"
 #include "Mainwin.h"
 #include "MsgForm.h"
 #include "StartWin.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +66,37 @@ protected:
                    !MainFrm->ComputerTurns().Moving();
         });
     }
+
+    static ShownBox ComputerWin(const QString& message) {
+        return {QStringLiteral("CONGRATS !"), message};
+    }
+
+    // From now on each game box is read as it opens and left to itself for a while (far longer
+    // than the computer's box pause): whether it closed by itself is noted, and one still open
+    // is closed through its own OK, as the player would.
+    void WatchBoxes() {
+        driver.LeaveBoxesOpen(true);
+        driver.OnEveryBox([this](const ShownBox& box) {
+            QPointer<QWidget> open = ModalDriver::OpenBox();
+            watched_.push_back({box, true});
+            const std::size_t index = watched_.size() - 1;
+            QTimer::singleShot(150, [this, open, index] {
+                if (open != nullptr && open->isVisible()) {
+                    watched_[index].second = false;
+                    Click(open, "Button1");
+                }
+            });
+        });
+    }
+
+    // The boxes watched so far, each with whether it closed by itself, once every look is done.
+    std::vector<std::pair<ShownBox, bool>> Watched() {
+        QTest::qWait(200);
+        return std::exchange(watched_, {});
+    }
+
+private:
+    std::vector<std::pair<ShownBox, bool>> watched_;
 };
 
 TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
@@ -76,13 +111,14 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
         ClickNumOfPlayers(dialog, 2);
         EXPECT_TRUE(Choice(dialog, 3)->isEnabled());
         EXPECT_TRUE(Choice(dialog, 4)->isEnabled());
-        Choice(dialog, 3)->setCurrentIndex(3);
+        Choice(dialog, 3)->setCurrentIndex(1);
         ClickNumOfPlayers(dialog, 0);
         EXPECT_FALSE(Choice(dialog, 3)->isEnabled()) << "a seat's choice follows its name field";
-        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
     });
     Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(first, std::vector<QString>(4, QStringLiteral("Person")));
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Player 1")});
 
     QString kept;
     driver.OnNewGameDialog([&kept](QWidget& dialog) {
@@ -91,7 +127,7 @@ TEST_F(ComputerPlayTest, SeatChoicesFollowTheNameFieldsAndAreKept) {
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     Child<QAction>(MainFrm, "New1")->trigger();
-    EXPECT_EQ(kept, QStringLiteral("Computer (Expert)"));
+    EXPECT_EQ(kept, QStringLiteral("Computer (Easy)"));
     EXPECT_FALSE(MainFrm->ComputerTurns().Planned());
 }
 
@@ -152,16 +188,21 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
     driver.TakeBoxes();
     MainFrm->ComputerTurns().SetPace({1, 5});
     GiveTotal(2, 900);
-    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing; her own boxes wait for her (the driver's OK)
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing; her own box waits for her
     deal.Add({2, 3, 4, 6, 2}); // Bob: nothing
+    WatchBoxes();
     ClickThrow();
-    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob")}));
-    driver.LeaveBoxesOpen(true);
     ASSERT_TRUE(WaitForTurnOf(1));
-    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Ann")}))
-        << "read while open, closed by themselves";
+    const Boxes bobsZero{Info("Bob scored zero and got a minus")};
+    EXPECT_EQ(
+        Watched(),
+        (std::vector<std::pair<ShownBox, bool>>{
+            {ZeroThrow, false}, {Turn("Bob"), true}, {bobsZero[0], true}, {Turn("Ann"), false}}))
+        << "a box of the computer's, or handing it the turn, closes by itself; Ann's wait for her";
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), bobsZero[0], Turn("Ann")}));
     EXPECT_EQ(ModalDriver::OpenBox(), nullptr);
 
+    driver.OnEveryBox({});
     driver.LeaveBoxesOpen(false);
     deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
     deal.Add({1, 1, 1, 1, 1}); // Bob: 300 and the win
@@ -173,7 +214,7 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
     bool looked = false;
     bool openAfterPause = false;
     driver.OnEveryBox([&](const ShownBox& box) {
-        if (box == Win && !looked) {
+        if (box.Caption == QStringLiteral("CONGRATS !") && !looked) {
             looked = true;
             QTimer::singleShot(50, [&] {
                 openAfterPause = ModalDriver::OpenBox() != nullptr;
@@ -182,13 +223,84 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
         }
     });
     ASSERT_TRUE(QTest::qWaitFor([] {
-        return MainFrm->TurnFlow().Phase() == TPhase::GameWon && ModalDriver::OpenBox() == nullptr;
+        return MainFrm->TurnFlow().Phase() == TPhase::GameWon &&
+               QApplication::activeModalWidget() == nullptr;
     }));
     EXPECT_TRUE(openAfterPause) << "the winner's box waits for OK";
-    driver.TakeBoxes();
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_GE(boxes.size(), 2U);
+    EXPECT_EQ(boxes.front(),
+              ComputerWin("Bob (Computer, Good) has passed the final gate and wins."))
+        << "the computer's win names it, never \"You\"";
+    EXPECT_EQ(boxes.back(),
+              GameOver("Bob (Computer, Good)", {"Ann: 0", "Bob (Computer, Good): 1200"}))
+        << "the final totals, the winning bank included";
     EXPECT_EQ(MainFrm->TurnFlow().Phase(), TPhase::GameWon);
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
     EXPECT_EQ(deal.Remaining(), 0u);
+}
+
+TEST_F(ComputerPlayTest, AGameOfComputerSeatsPlaysOnWithoutAnyoneAnswering) {
+    // Each move waits long enough for the test to stop the game before a third one deals.
+    MainFrm->ComputerTurns().SetPace({200, 5});
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 0);
+        Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Hal"));
+        Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Eve"));
+        Choice(dialog, 1)->setCurrentIndex(2);
+        Choice(dialog, 2)->setCurrentIndex(1);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
+    });
+    deal.Add({2, 3, 4, 6, 2, 2, 3, 4, 6, 2}); // both: nothing
+    WatchBoxes();
+    Child<QAction>(MainFrm, "New1")->trigger();
+    // Hal's next turn is planned once both have thrown; it is stopped before it deals.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return deal.Remaining() == 0 && GetCurPlayer() == 1 && MainFrm->ComputerTurns().Planned();
+    }));
+    MainFrm->Session().PauseComputer();
+    EXPECT_EQ(Watched(), (std::vector<std::pair<ShownBox, bool>>{
+                             {Turn("Hal"), true},
+                             {Info("Hal scored zero and got a minus"), true},
+                             {Turn("Eve"), true},
+                             {Info("Eve scored zero and got a minus"), true},
+                             {Turn("Hal"), true}}))
+        << "no box of a game of computer seats waits, its first one included";
+    driver.TakeBoxes();
+}
+
+TEST_F(ComputerPlayTest, PlayAgainAfterAWinStartsTheSamePlayersInTheSameSeats) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    GiveTotal(1, 900);
+    deal.Add({1, 1, 1, 2, 3}); // Ann: 100 and the win
+    ClickThrow();
+    driver.OnStandardBox([](QMessageBox& box) { Click(&box, "PlayAgainBtn"); });
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{Win, GameOver("Ann", {"Ann: 1000", "Bob (Computer, Good): 0"}), Turn("Ann")}));
+    const std::vector<QString> captions = driver.TakeCaptionColours();
+    EXPECT_EQ(MainFrm->TurnFlow().Phase(), TPhase::TurnBegins);
+    EXPECT_TRUE(MainFrm->TurnFlow().BeforeFirstThrow()) << "a new game, in one step";
+    EXPECT_EQ(GameState.PlayerNames[1], "Ann");
+    EXPECT_EQ(GameState.PlayerNames[2], "Bob");
+    EXPECT_EQ(MainFrm->TurnFlow().PlayedBy(1), TPlayedBy::Person);
+    EXPECT_EQ(MainFrm->TurnFlow().PlayedBy(2), TPlayedBy::ComputerGood);
+
+    // The computer's win: its own words in the win box's caption and colours.
+    GiveTotal(2, 900);
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 2, 3}); // Bob: 100 and the win
+    ClickThrow();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return MainFrm->TurnFlow().Phase() == TPhase::GameWon &&
+               QApplication::activeModalWidget() == nullptr;
+    }));
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 4U);
+    EXPECT_EQ(boxes[2], ComputerWin("Bob (Computer, Good) has passed the final gate and wins."));
+    EXPECT_EQ(boxes[3], GameOver("Bob (Computer, Good)", {"Ann: 0", "Bob (Computer, Good): 1000"}));
+    EXPECT_EQ(driver.TakeCaptionColours()[2], captions[0]) << "the colours of a person's win";
 }
 
 TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {

@@ -4,17 +4,26 @@
 #include "MainWindowFixture.h"
 
 #include "AppForms.h"
+#include "ComputerTurns.h"
+#include "GameFile.h"
+#include "GameSession.h"
 #include "Hint.h"
+#include "HintText.h"
 #include "Mainwin.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -61,7 +70,8 @@ TEST_F(HintMenuTest, CtrlHExplainsTheNextThrowTheGatesAndTheAdvice) {
     EXPECT_EQ(lines[2], "Next throw, with 4 cards:");
     EXPECT_EQ(lines[3], "  - chance that it scores nothing and you lose your 5 points: 15.74 %");
     EXPECT_EQ(lines[4], "  - points it scores on average: " + MeanPointsOf(4));
-    EXPECT_EQ(lines[6], "Add Points now: refused by the Starting gate; you need 45 more points.");
+    EXPECT_EQ(lines[6], "Add Points now: refused by the Starting gate; it lets you add a pot of "
+                        "50 to 195, 300 to 595, 700 to 895, or 1000 and more to win.");
     EXPECT_EQ(lines[8], "Advice: Throw Cards");
     EXPECT_EQ(lines[9], "  - Add Points: not possible now");
     EXPECT_TRUE(lines[10].startsWith("  - Throw Cards: ")) << lines[10].toStdString();
@@ -77,8 +87,8 @@ TEST_F(HintMenuTest, AtTheStartOfATurnTheHintSaysWhatTheGateAsks) {
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], "Ann: your total is 0 and you have 0 points to add.");
     EXPECT_EQ(lines[3], "  - chance that it scores nothing: 7.72 %");
-    EXPECT_EQ(lines[6], "Add Points: nothing thrown yet; you need at least 50 points this turn "
-                        "to pass the Starting gate.");
+    EXPECT_EQ(lines[6], "Add Points: nothing thrown yet; the Starting gate lets you add a pot of "
+                        "50 to 195, 300 to 595, 700 to 895, or 1000 and more to win.");
     EXPECT_EQ(lines.last(), "(With more than two players the advice weighs the points you can "
                             "expect to add in this turn.)");
 }
@@ -96,8 +106,9 @@ TEST_F(HintMenuTest, OnlyAPersonsTurnHasAHint) {
         ClickThrow();
     }
     ClickAdd(); // 1200: Ann wins
-    EXPECT_EQ(driver.TakeBoxes(),
-              (Boxes{Turn("Ann"), {"CONGRATS !", "You have passed the final gate. You win!"}}));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"),
+                                         {"CONGRATS !", "You have passed the final gate. You win!"},
+                                         GameOver("Ann", {"Ann: 1200", "Bob: 0"})}));
     EXPECT_FALSE(Child<QAction>(MainFrm, "Hint1")->isEnabled()) << "the game is over";
     Press("Ctrl+H");
     EXPECT_TRUE(driver.TakeBoxes().empty());
@@ -147,14 +158,14 @@ TEST_F(OddsLineTest, TheLineFollowsTheGame) {
     deal.Add({5, 2, 3, 4, 6});
     ClickThrow();
     EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
-              "Zero throw with 4 cards: 15.74 %   |   Add Points "
-              "refused (Starting gate), 45 more needed");
+              "Zero throw with 4 cards: 15.74 %   |   refused (Starting gate): pot 50-195, "
+              "300-595, 700-895 or 1000+");
 
     deal.Add({1, 1, 6, 6});
     ClickThrow(); // two Aces: 25 in the pot, two cards left
     EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
-              "Zero throw with 2 cards: 44.44 %   |   Add Points "
-              "refused (Starting gate), 25 more needed");
+              "Zero throw with 2 cards: 44.44 %   |   refused (Starting gate): pot 50-195, "
+              "300-595, 700-895 or 1000+");
 
     deal.Add({1, 5});
     ClickThrow(); // 40 in the pot, all five scored
@@ -168,4 +179,167 @@ TEST_F(OddsLineTest, TheLineFollowsTheGame) {
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("You scored zero. You got a minus"), Turn("Bob")}));
     EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
               "Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
+}
+
+TEST_F(HintMenuTest, FromTheFinalGateTheHintAndTheLineNameExactlyThePotsThatPass) {
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    GiveTotal(1, 900);
+    QStringList lines = BoxLinesAfter("Ctrl+H");
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[6], "Add Points: nothing thrown yet; the Final gate lets you add a pot of "
+                        "exactly 40, or 100 and more to win.");
+
+    deal.Add({1, 1, 5, 2, 3}); // 25
+    ClickThrow();
+    deal.Add({1, 1}); // two more Aces: 45, which would end on 945
+    ClickThrow();
+    lines = BoxLinesAfter("Ctrl+H");
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[6], "Add Points now: refused: from the Final gate you may not end between 941 "
+                        "and 999; the gate lets you add a pot of 100 and more to win.");
+    EXPECT_EQ(Child<QLabel>(MainFrm, "OddsLbl")->text(),
+              "Zero throw with 5 cards: 7.72 %   |   refused (Final gate): pot 100+");
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{{"ERROR", "You may not have more than 940 points in the final gate"}}))
+        << "what the hint says, the gates do";
+}
+
+TEST_F(OddsLineTest, TheLongestLinesFitTheirLabel) {
+    QLabel& label = *Child<QLabel>(MainFrm, "OddsLbl");
+    label.ensurePolished();
+    const QFontMetrics metrics(label.font());
+    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
+        for (std::int32_t pot = 0; pot < WinningTotal; pot += 5) {
+            THint hint;
+            hint.Next = ThrowChances(4);
+            hint.Total = total;
+            hint.Pot = pot;
+            if (pot > 0) {
+                hint.Verdict = BankVerdict(total, pot);
+            }
+            hint.Accepted = AcceptedPots(total, pot);
+            const QString text = OddsLineText(hint);
+            ASSERT_LE(metrics.horizontalAdvance(text), label.width()) << text.toStdString();
+        }
+    }
+}
+
+// The line at every change of turn: it shows the new player's next throw (five cards) from the
+// moment the turn passes, whatever the turn before left on the table.
+class OddsTurnTest : public HintTestBase {
+protected:
+    void SetUp() override {
+        // A game kept at closing goes to the data folder, here one of the test's own.
+        ASSERT_TRUE(data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        HintTestBase::SetUp();
+        Child<QAction>(MainFrm, "OddsLine1")->trigger();
+        driver.OnEveryBox([this](const ShownBox& box) {
+            if (box.Message.startsWith(QStringLiteral("It's "))) {
+                atTurnBoxes << Odds();
+            }
+        });
+    }
+    void TearDown() override {
+        HintTestBase::TearDown();
+        qputenv("XDG_DATA_HOME", savedDataHome);
+    }
+
+    static QString Odds() { return Child<QLabel>(MainFrm, "OddsLbl")->text(); }
+
+    // The line while the new turn's box was shown, and after it.
+    QStringList TakeLines() {
+        QStringList lines = std::exchange(atTurnBoxes, {});
+        lines << Odds();
+        return lines;
+    }
+
+    static inline const QString NewTurn =
+        QStringLiteral("Zero throw with 5 cards: 7.72 %   |   nothing to add yet");
+    QStringList atTurnBoxes;
+    QTemporaryDir data;
+    QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+};
+
+TEST_F(OddsTurnTest, TheLineFollowsEveryChangeOfTurn) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn}));
+
+    deal.Add({1, 1, 1, 2, 3}); // 100 with three cards held
+    ClickThrow();
+    ClickAdd();
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn})) << "after a bank";
+
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn})) << "after a zero throw";
+
+    GameState.Minuses[1] = 2;
+    deal.Add({1, 2, 3, 4, 6, 2, 3, 4, 6}); // 10, then nothing: the third minus
+    ClickThrow();
+    ClickThrow();
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn})) << "after three minuses";
+
+    GiveTotal(1, 300);
+    GiveTotal(2, 100);
+    GiveTotal(2, 250);
+    deal.Add({1, 1, 1, 2, 3}); // Bob: 100 more, 350 overtakes Ann
+    ClickThrow();
+    ClickAdd();
+    ASSERT_EQ(GetScore(1), 250) << "Ann was overtaken";
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn})) << "after an overtaking bank";
+    driver.TakeBoxes();
+
+    // A game taken up from a file or kept at closing shows its own player's next throw.
+    deal.Add({5, 2, 3, 4, 6}); // Ann: 5, four cards left
+    ClickThrow();
+    QTemporaryDir files;
+    const QString file = files.filePath(QStringLiteral("game.jorvalen"));
+    TGameSnapshot bobToMove = *MainFrm->TurnFlow().Snapshot();
+    bobToMove.CurrentPlayer = 2;
+    bobToMove.Phase = TPhase::TurnBegins;
+    bobToMove.Pot = 0;
+    for (int k = 1; k <= HandSize; ++k) {
+        bobToMove.Hand[k].Held = 0;
+    }
+    ASSERT_EQ(WriteGameFile(file, bobToMove), QString());
+    EXPECT_NE(Odds(), NewTurn);
+    MainFrm->Session().LoadGameFile(file);
+    EXPECT_EQ(Odds(), NewTurn) << "after a load";
+
+    deal.Add({5, 2, 3, 4, 6}); // Bob: 5, four cards left
+    ClickThrow();
+    const QString bobsPot = Odds();
+    EXPECT_TRUE(bobsPot.startsWith(QStringLiteral("Zero throw with 4 cards")))
+        << bobsPot.toStdString();
+    MainFrm->close();
+    DestroyForms();
+    StartApplication();
+    Child<QAction>(MainFrm, "ResumeLastGame1")->trigger();
+    EXPECT_EQ(Odds(), bobsPot) << "after a resume";
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+}
+
+TEST_F(OddsTurnTest, AfterTheComputersBankTheLineIsThePersonsAtOnce) {
+    MainFrm->ComputerTurns().SetChooser([](const TTurnFlow&) { return true; });
+    MainFrm->ComputerTurns().SetPace({1, 60000});
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
+        Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
+        Child<QComboBox>(&dialog, "PlayedBy2")->setCurrentIndex(2);
+        Click(&dialog, "Button1");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    TakeLines();
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 2, 3}); // Bob: 100 with three cards held, banked at once
+    ClickThrow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return GetCurPlayer() == 1 && GetScore(2) == 100; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainFrm->ComputerTurns().Moving(); }));
+    EXPECT_EQ(TakeLines(), (QStringList{NewTurn, NewTurn, NewTurn}))
+        << "Bob's turn, then Ann's after his bank";
+    driver.TakeBoxes();
 }

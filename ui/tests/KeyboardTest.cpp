@@ -9,31 +9,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
+// The options dialog reads the settings file of the current folder, the test's own.
 class KeyboardTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        // The options dialog reads the settings file of the current folder.
-        ASSERT_TRUE(workDir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-    }
-    void TearDown() override {
-        QDir::setCurrent(startDir);
-        MainWindowTest::TearDown();
-    }
-
     // Shortcuts reach only the active window. On the offscreen platform a dialog that is hidden
     // rather than destroyed stays active, where a desktop would hand activation back.
     static void Press(const char* key) {
@@ -52,9 +40,6 @@ protected:
         Press(key);
         return opened;
     }
-
-    QString startDir = QDir::currentPath();
-    QTemporaryDir workDir;
 };
 
 } // namespace

@@ -29,6 +29,8 @@ QStringList VisibleWindows() {
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(VisibleWindows().isEmpty());
+    ASSERT_TRUE(workDir.isValid());
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     StartApplication();
     MainFrm->UseSoundPlayer(std::make_unique<RecordingSoundPlayer>(sounds));
     // The tests do not run beside the program, so they name the chart module's file.
@@ -39,20 +41,10 @@ void MainWindowTest::TearDown() {
     DestroyForms();
     EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(u',').toStdString();
     EXPECT_TRUE(driver.TakeBoxes().empty()) << "a box was shown that the test did not check";
-}
-
-void MainWindowInFolderTest::SetUp() {
-    ASSERT_TRUE(workDir.isValid());
-    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-    MainWindowTest::SetUp();
-}
-
-void MainWindowInFolderTest::TearDown() {
-    MainWindowTest::TearDown();
     QDir::setCurrent(startDir);
 }
 
-QString MainWindowInFolderTest::SettingsText() const {
+QString MainWindowTest::SettingsText() const {
     QFile file(QDir(workDir.path()).filePath(QStringLiteral("QEM.INI")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -99,8 +91,23 @@ ShownBox MainWindowTest::Turn(const QString& name) {
     return Info(QStringLiteral("It's %1's turn").arg(name));
 }
 
+ShownBox MainWindowTest::GameOver(const QString& winner, const QStringList& totals) {
+    return {
+        QString::fromLatin1(AppTitle),
+        QStringLiteral("%1 wins the game.\n\nFinal totals:\n%2").arg(winner, totals.join(u'\n'))};
+}
+
 ShownBox MainWindowTest::Info(const QString& message) {
     return {QStringLiteral("Information"), message};
+}
+
+QWidget* MainWindowTest::TopLevelWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 void MainWindowTest::GiveTotal(int player, int total) {

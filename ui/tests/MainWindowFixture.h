@@ -1,4 +1,5 @@
-// Fixture of the GUI suites: the program started as main starts it, a driver that answers its
+// Fixture of the GUI suites: the program started as main starts it, in a fresh current folder of
+// its own (a new game writes its players into the settings file there), a driver that answers its
 // modal windows, a scripted deal, and a check that no window is left open afterwards.
 #pragma once
 
@@ -35,6 +36,12 @@ protected:
                                            QStringLiteral("You scored zero. You got a minus")};
     static inline const ShownBox Win{QStringLiteral("CONGRATS !"),
                                      QStringLiteral("You have passed the final gate. You win!")};
+    /// The box after every win: the winner as the game names them, and each "name: total".
+    static ShownBox GameOver(const QString& winner, const QStringList& totals);
+
+    /// A shown window of the program's own that is no child of the main window (Statistics,
+    /// the move log), by its object name; null when none is shown.
+    static QWidget* TopLevelWindow(const char* name);
 
     /// Gives a player a total directly, as a ledger entry, where reaching it by play would
     /// take many throws; the screen is refreshed as after a bank.
@@ -43,21 +50,16 @@ protected:
     /// Takes the sounds asked for since the last call.
     SoundLog TakeSounds() { return std::exchange(*sounds, {}); }
 
+    /// The settings file's text as the program last wrote it, empty when there is none.
+    QString SettingsText() const;
+
     ModalDriver driver;
     ScriptedDeal deal;
     /// Every sound the main window asked for; no test plays a real one.
     std::shared_ptr<SoundLog> sounds = std::make_shared<SoundLog>();
-};
-
-/// The program started in a fresh current folder of its own, where it keeps its settings file.
-class MainWindowInFolderTest : public MainWindowTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    /// The settings file's text as the program last wrote it, empty when there is none.
-    QString SettingsText() const;
-
     QString startDir = QDir::currentPath();
     QTemporaryDir workDir;
 };
+
+/// The suites that look at the settings file the program keeps in its current folder.
+using MainWindowInFolderTest = MainWindowTest;

@@ -1,11 +1,15 @@
 // The new-game dialog: what it keeps between games, and the names it hands to the game.
 #include "MainWindowFixture.h"
 
+#include "AppForms.h"
 #include "Mainwin.h"
 #include "ScoreGrid.h"
 #include "StartWin.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +18,127 @@
 #include <QTest>
 
 using NewGameDialogTest = MainWindowTest;
+
+namespace {
+
+// What the dialog shows: the number of players, then each seat's name, Played by and whether
+// its fields are on.
+QStringList Shown(QWidget& dialog) {
+    QStringList shown;
+    const char* counts[] = {"TwoPlayers", "ThreePlayers", "FourPlayers"};
+    for (const char* count : counts) {
+        if (Child<QRadioButton>(&dialog, count)->isChecked()) {
+            shown << QString::fromLatin1(count);
+        }
+    }
+    const char* names[] = {"Name1", "Name2", "Name3", "Name4"};
+    const char* seats[] = {"PlayedBy1", "PlayedBy2", "PlayedBy3", "PlayedBy4"};
+    for (int k = 0; k < 4; ++k) {
+        QLineEdit* name = Child<QLineEdit>(&dialog, names[k]);
+        shown << name->text() + " | " + Child<QComboBox>(&dialog, seats[k])->currentText() +
+                     (name->isEnabled() ? "" : " | off");
+    }
+    return shown;
+}
+
+const QStringList Designed{"TwoPlayers", "Player 1 | Person", "Player 2 | Person",
+                           "Player 3 | Person | off", "Player 4 | Person | off"};
+
+// The dialog as the next New Game shows it, left with Cancel.
+QStringList ShownNext(ModalDriver& driver) {
+    QStringList shown;
+    driver.OnNewGameDialog([&shown](QWidget& dialog) {
+        shown = Shown(dialog);
+        Click(&dialog, "Button2");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    return shown;
+}
+
+} // namespace
+
+using NewGameChoicesTest = MainWindowInFolderTest;
+
+TEST_F(NewGameChoicesTest, TheLastPlayersAreOfferedAgainAfterARestart) {
+    EXPECT_EQ(ShownNext(driver), Designed) << "a first start shows the dialog as designed";
+    driver.OnNewGameDialog([](QWidget& dialog) { Click(&dialog, "Button1"); });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Player 1")});
+    EXPECT_FALSE(SettingsText().contains("[NewGame]"))
+        << "the designed names and seats: nothing to keep";
+
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 1);
+        Child<QLineEdit>(&dialog, "Name1")->setText(" Ann ");
+        Child<QLineEdit>(&dialog, "Name2")->setText("Bob=\"B\"");
+        Child<QLineEdit>(&dialog, "Name3")->setText("Zoë");
+        Child<QComboBox>(&dialog, "PlayedBy2")->setCurrentIndex(2);
+        Click(&dialog, "Button1");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn(" Ann ")});
+    EXPECT_TRUE(SettingsText().contains("[NewGame]\r\nPlayers=3\r\nName1=\" Ann \"\r\n"))
+        << SettingsText().toStdString();
+
+    DestroyForms();
+    StartApplication();
+    const QStringList kept{"ThreePlayers", " Ann  | Person", "Bob=\"B\" | Computer (Good)",
+                           "Zoë | Person", "Player 4 | Person | off"};
+    EXPECT_EQ(ShownNext(driver), kept) << "kept across the restart, blanks and quotes too";
+}
+
+TEST_F(NewGameChoicesTest, AFileWithoutTheSectionOrWithNonsenseInItShowsTheDesign) {
+    {
+        QFile file(QStringLiteral("QEM.INI"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[NewGame]\r\nPlayers=9\r\nPlayedBy1=Wizard\r\nName2=\"Bo\r\n");
+    }
+    DestroyForms();
+    StartApplication();
+    QStringList expected = Designed;
+    expected[2] = "\"Bo | Person";
+    EXPECT_EQ(ShownNext(driver), expected) << "what cannot be read keeps its designed value";
+}
+
+TEST_F(NewGameDialogTest, CancelDropsWhatWasEditedSinceTheDialogOpened) {
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 2);
+        Child<QLineEdit>(&dialog, "Name1")->setText("Ann");
+        Child<QLineEdit>(&dialog, "Name4")->setText("Dee");
+        Child<QComboBox>(&dialog, "PlayedBy2")->setCurrentIndex(1);
+        Click(&dialog, "Button2");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_TRUE(StartGameFrm->Cancelled);
+    EXPECT_EQ(ShownNext(driver), Designed);
+
+    StartGame({"Ann", "Bob", "Cy"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        Child<QLineEdit>(&dialog, "Name2")->setText("Rob");
+        QTest::keyClick(Child<QLineEdit>(&dialog, "Name2"), Qt::Key_Escape);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(ShownNext(driver), (QStringList{"ThreePlayers", "Ann | Person", "Bob | Person",
+                                              "Cy | Person", "Player 4 | Person | off"}))
+        << "Escape drops the edits as Cancel does; OK kept the game's players";
+}
+
+TEST_F(NewGameDialogTest, TabGoesThroughEachSeatsNameThenItsPlayedBy) {
+    QStringList order;
+    driver.OnNewGameDialog([&order](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 2);
+        Child<QLineEdit>(&dialog, "Name1")->setFocus();
+        for (int k = 0; k < 9 && dialog.focusWidget() != nullptr; ++k) {
+            order << dialog.focusWidget()->objectName();
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        Click(&dialog, "Button2");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(order, (QStringList{"Name1", "PlayedBy1", "Name2", "PlayedBy2", "Name3", "PlayedBy3",
+                                  "Name4", "PlayedBy4", "Button1"}));
+}
 
 TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
     StartGame({"Ann", "Bob", "Cy"});

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, TheStatisticsWindowOpensWithoutTheChartModule) {
     QApplication::setActiveWindow(MainFrm);
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
     QTest::keySequence(MainFrm, QKeySequence(Qt::Key_F9));
-    auto* window = Child<TStatsFrm>(MainFrm, "StatsFrm");
+    QWidget* window = TopLevelWindow("StatsFrm");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "No game yet.");

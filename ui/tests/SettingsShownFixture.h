@@ -34,6 +34,4 @@ protected:
     static QImage Library(int number);
 
     bool started = false;
-    QString startDir = QDir::currentPath();
-    QTemporaryDir workDir;
 };

@@ -53,10 +53,13 @@ protected:
         QApplication::setActiveWindow(MainFrm);
         EXPECT_TRUE(QTest::qWaitForWindowActive(MainFrm));
         QTest::keySequence(MainFrm, QKeySequence(Qt::Key_F9));
-        auto* window = MainFrm->findChild<TStatsFrm*>(QStringLiteral("StatsFrm"));
+        TStatsFrm* window = StatsWindow();
         EXPECT_TRUE(window != nullptr && window->isVisible());
         return window;
     }
+
+    // The Statistics window, a window of its own.
+    static TStatsFrm* StatsWindow() { return qobject_cast<TStatsFrm*>(TopLevelWindow("StatsFrm")); }
 
     // The chart as the chart module made it.
     static QChart& ChartOf(TStatsFrm& window) {
@@ -112,7 +115,8 @@ protected:
             ClickThrow();
         }
         ClickAdd();
-        EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Congrats}));
+        EXPECT_EQ(driver.TakeBoxes(),
+                  (Boxes{Turn("Ann"), Congrats, GameOver("Ann", {"Ann: 1200", "Bob: 0"})}));
     }
 
     static QByteArray FileBytes(const QString& path) {
@@ -353,10 +357,11 @@ TEST_F(StatsWindowTest, ADamagedRecordsFileIsReplacedWhenThePlayerAgrees) {
     }
     ClickAdd();
     const Boxes boxes = driver.TakeBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[1], Congrats);
     EXPECT_TRUE(boxes[2].Message.contains("not a records file of Jorvalen"))
         << boxes[2].Message.toStdString();
+    EXPECT_EQ(boxes[3], GameOver("Ann", {"Ann: 1200", "Bob: 0"}));
     const TRecordsRead read = ReadRecordsFile(path);
     ASSERT_TRUE(read.Records) << read.Error.toStdString();
     EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));

@@ -82,7 +82,7 @@ TEST_F(TurnFlowTest, TwoPlayersPlayAWholeGameToAWinAndStartAgain) {
     ClickThrow();
     EXPECT_EQ(Child<QLabel>(MainFrm, "ScoreToAdd")->text(), "600");
     ClickAdd();
-    EXPECT_EQ(driver.TakeBoxes(), Boxes{Win});
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Win, GameOver("Ann", {"Ann: 1200", "Bob: 0"})}));
     EXPECT_EQ(driver.TakeCaptionColours().back(), Blue);
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());

@@ -82,9 +82,11 @@ TEST_F(WindowsTest, MessageBoxesBearTheirCaptionAndOpenCentred) {
     ClickThrow();
     ClickAdd();
     const Boxes shown = driver.TakeBoxes();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.back(), GameOver("Ann", {"Ann: 1105", "Bob: 0"}))
+        << "the end of the game, in the platform's standard box";
     ASSERT_EQ(titles.size(), 3u);
-    for (std::size_t k = 0; k < shown.size(); ++k) {
+    for (std::size_t k = 0; k < titles.size(); ++k) {
         EXPECT_EQ(titles[k], shown[k].Caption);
         EXPECT_LE(offsets[k].manhattanLength(), 1)
             << shown[k].Caption.toStdString() << " at " << offsets[k].x() << "," << offsets[k].y();

@@ -24,6 +24,15 @@ QString StatusText(std::int32_t total);
 /// The name of the gate a total lies in ("Second gate"), or empty outside the gates.
 QString GateName(std::int32_t total);
 
+/// A player as the game's boxes name them: a person by name, a computer seat with its strength,
+/// e.g. "Bob (Computer, Expert)".
+QString PlayerTitle(const std::string& name, TPlayedBy playedBy);
+
+/// The box at the end of a game: who won and every player's final total.
+QString GameOverText(const TGameOver& over);
+/// Its button that starts a new game of the same players.
+QString PlayAgainText();
+
 /// A notice of the session, whole.
 QString NoticeText(const TNotice& notice);
 

@@ -7,42 +7,43 @@
 
 namespace {
 
-QString Tr(const char* text) {
+// Named for its file: the text layer's files are compiled as one in the unity build.
+QString StatsTr(const char* text) {
     return QCoreApplication::translate("StatsText", text);
 }
 
 QString Turns(std::int32_t count) {
-    return (count == 1 ? Tr("%1 turn") : Tr("%1 turns")).arg(count);
+    return (count == 1 ? StatsTr("%1 turn") : StatsTr("%1 turns")).arg(count);
 }
 
 QString Points(std::int32_t count) {
-    return (count == 1 ? Tr("%1 point") : Tr("%1 points")).arg(count);
+    return (count == 1 ? StatsTr("%1 point") : StatsTr("%1 points")).arg(count);
 }
 
 } // namespace
 
 QStringList StatsRowLabels() {
-    return {Tr("Turns"),
-            Tr("Throws"),
-            Tr("Zero throws"),
-            Tr("Minuses"),
-            Tr("Losses by three minuses"),
-            Tr("Losses by being overtaken"),
-            Tr("Best turn"),
-            Tr("Mean points banked per turn"),
-            Tr("Chance to win now")};
+    return {StatsTr("Turns"),
+            StatsTr("Throws"),
+            StatsTr("Zero throws"),
+            StatsTr("Minuses"),
+            StatsTr("Losses by three minuses"),
+            StatsTr("Losses by being overtaken"),
+            StatsTr("Best turn"),
+            StatsTr("Mean points banked per turn"),
+            StatsTr("Chance to win now")};
 }
 
 QString GameSummaryText(const TGameStats& stats) {
     if (stats.NumPlayers == 0) {
-        return Tr("No game yet.");
+        return StatsTr("No game yet.");
     }
     if (IsPlayerNumber(stats.Winner)) {
-        return Tr("Game won by %1 in %2.")
+        return StatsTr("Game won by %1 in %2.")
             .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
                  Turns(stats.Players[stats.Winner].Turns));
     }
-    return Tr("Game in progress: %1 played.").arg(Turns(TotalTurns(stats)));
+    return StatsTr("Game in progress: %1 played.").arg(Turns(TotalTurns(stats)));
 }
 
 QString MeanBankedText(double mean) {
@@ -54,23 +55,23 @@ QString ChanceText(double chance) {
 }
 
 QString FewestTurnsText(const TFeat& feat) {
-    return feat.Value == 0 ? Tr("Fewest turns to win: none yet")
-                           : Tr("Fewest turns to win: %1 (%2)")
+    return feat.Value == 0 ? StatsTr("Fewest turns to win: none yet")
+                           : StatsTr("Fewest turns to win: %1 (%2)")
                                  .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString BestTurnText(const TFeat& feat) {
-    return feat.Value == 0 ? Tr("Best turn: none yet")
-                           : Tr("Best turn: %1 (%2)")
+    return feat.Value == 0 ? StatsTr("Best turn: none yet")
+                           : StatsTr("Best turn: %1 (%2)")
                                  .arg(Points(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString LongestGameText(const TFeat& feat) {
-    return feat.Value == 0 ? Tr("Longest game: none yet")
-                           : Tr("Longest game: %1 (won by %2)")
+    return feat.Value == 0 ? StatsTr("Longest game: none yet")
+                           : StatsTr("Longest game: %1 (won by %2)")
                                  .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString ClearRecordsQuestion() {
-    return Tr("Clear all records? This cannot be undone.");
+    return StatsTr("Clear all records? This cannot be undone.");
 }

@@ -1,0 +1,108 @@
+#include "NewGameChoices.h"
+
+#include "MemIniFile.h"
+#include "QemSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr const char* NewGameSection = "NewGame";
+constexpr const char* PlayersKey = "Players";
+constexpr std::array<const char*, MaxPlayers> NameKeys = {"Name1", "Name2", "Name3", "Name4"};
+constexpr std::array<const char*, MaxPlayers> SeatKeys = {"PlayedBy1", "PlayedBy2", "PlayedBy3",
+                                                          "PlayedBy4"};
+// Stored as words, in the order of TPlayedBy, so the file reads plainly.
+constexpr std::array<const char*, 4> SeatWords = {"Person", "Easy", "Good", "Expert"};
+// A name field may hold any text; only the first characters are ever played, so the file keeps
+// at most this many bytes of it.
+constexpr std::size_t NameBytes = 64;
+
+bool HasSection(const TMemIniFile& ini) {
+    const auto& sections = ini.Document().Sections();
+    return std::any_of(sections.begin(), sections.end(), [](const TIniSection& section) {
+        return std::equal(section.Name.begin(), section.Name.end(),
+                          std::string_view(NewGameSection).begin(),
+                          std::string_view(NewGameSection).end(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
+    });
+}
+
+// Quoted, so that blanks at either end survive the file's trimming of its lines; a control
+// character would break the line and is kept as a blank.
+std::string QuotedName(const std::string& name) {
+    std::string kept = name.substr(0, NameBytes);
+    if (kept.size() < name.size()) {
+        // Cut between characters, never inside one.
+        while (!kept.empty() && (static_cast<unsigned char>(name[kept.size()]) & 0xC0) == 0x80) {
+            kept.pop_back();
+        }
+    }
+    for (char& c : kept) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
+    }
+    return '"' + kept + '"';
+}
+
+std::string UnquotedName(const std::string& value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+} // namespace
+
+TPlayerNames TNewGameChoices::DesignedNames() {
+    TPlayerNames names;
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        names[k] = "Player " + std::to_string(k);
+    }
+    return names;
+}
+
+std::optional<TNewGameChoices> ReadNewGameChoices() {
+    const TMemIniFile ini(SettingsFileName);
+    if (!HasSection(ini)) {
+        return std::nullopt;
+    }
+    TNewGameChoices choices;
+    const std::int32_t players = ini.ReadInteger(NewGameSection, PlayersKey, choices.Players);
+    if (players >= MinPlayers && players <= MaxPlayers) {
+        choices.Players = players;
+    }
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const auto key = static_cast<std::size_t>(k - 1);
+        const std::string missing = "\n"; // no value read from a file holds a line break
+        const std::string name = ini.ReadString(NewGameSection, NameKeys[key], missing);
+        if (name != missing) {
+            choices.Names[k] = UnquotedName(name);
+        }
+        const std::string word = ini.ReadString(NewGameSection, SeatKeys[key], "");
+        for (std::size_t w = 0; w < SeatWords.size(); ++w) {
+            if (word == SeatWords[w]) {
+                choices.Seats[k] = static_cast<TPlayedBy>(w);
+            }
+        }
+    }
+    return choices;
+}
+
+void WriteNewGameChoices(const TNewGameChoices& choices) {
+    TMemIniFile ini(SettingsFileName);
+    ini.WriteInteger(NewGameSection, PlayersKey, choices.Players);
+    for (int k = 1; k <= MaxPlayers; ++k) {
+        const auto key = static_cast<std::size_t>(k - 1);
+        ini.WriteString(NewGameSection, NameKeys[key], QuotedName(choices.Names[k]));
+        ini.WriteString(NewGameSection, SeatKeys[key],
+                        SeatWords.at(static_cast<std::size_t>(choices.Seats[k])));
+    }
+    ini.UpdateFile();
+}

@@ -1,0 +1,60 @@
+#include "ui/text/MoveText.h"
+
+#include "ui/text/GameText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// Named for its file: the text layer's files are compiled as one in the unity build.
+QString MoveTr(const char* text) {
+    return QCoreApplication::translate("MoveText", text);
+}
+
+QString CardsText(const std::vector<int>& cards) {
+    QStringList values;
+    for (const int value : cards) {
+        values << QString::number(value);
+    }
+    return values.join(u' ');
+}
+
+} // namespace
+
+QString MoveText(const TMove& move) {
+    const QString name = QString::fromStdString(move.Name);
+    switch (move.Kind) {
+    case TMove::TKind::Throw:
+        return MoveTr("%1 throws %2: %3, pot %4")
+            .arg(name, CardsText(move.Cards), QString::number(move.Points),
+                 QString::number(move.Pot));
+    case TMove::TKind::ZeroThrow:
+        return move.Points > 0 ? MoveTr("%1 throws %2: nothing, the pot of %3 is lost")
+                                     .arg(name, CardsText(move.Cards), QString::number(move.Points))
+                               : MoveTr("%1 throws %2: nothing").arg(name, CardsText(move.Cards));
+    case TMove::TKind::Minus:
+        return MoveTr("%1 gets a minus (%2 of %3)")
+            .arg(name, QString::number(move.Minuses), QString::number(MinusLimit));
+    case TMove::TKind::ThreeMinuses:
+        return MoveTr("%1 loses %2 points for three minuses: %3")
+            .arg(name, QString::number(move.Points), QString::number(move.Total));
+    case TMove::TKind::Bank:
+        return MoveTr("%1 banks %2: %3")
+            .arg(name, QString::number(move.Points), QString::number(move.Total));
+    case TMove::TKind::Refused:
+        return MoveTr("%1 offers %2: refused by the %3")
+            .arg(name, QString::number(move.Points), GateName(move.Total));
+    case TMove::TKind::Overtaken:
+        return MoveTr("%1 is overtaken and loses %2 points: %3")
+            .arg(name, QString::number(move.Points), QString::number(move.Total));
+    case TMove::TKind::Win:
+        return MoveTr("%1 banks %2 and wins: %3")
+            .arg(name, QString::number(move.Points), QString::number(move.Total));
+    }
+    return {};
+}
+
+QString MoveLogTitle() {
+    return MoveTr("Move Log");
+}

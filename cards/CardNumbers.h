@@ -2,7 +2,7 @@
 // names a card or a back by number.
 #pragma once
 
-#include "MostrelInterface.h"
+#include "cards/mostrel/MostrelInterface.h"
 
 /// The 52 cards, suit by suit (Clubs, Diamonds, Hearts, Spades), Ace to King within a suit;
 /// the game's card values 1 to 6 are the Ace to Six of Clubs.

@@ -1,10 +1,10 @@
-#include "Mostrels.h"
-#include "MostrelInterface.h"
+#include "cards/Mostrels.h"
+#include "cards/mostrel/MostrelInterface.h"
 
-#include "LibLoader.h"
-#include "LogCategories.h"
-#include "SysError.h"
-#include "SysMessageBox.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/LibLoader.h"
+#include "platform/SysError.h"
+#include "platform/SysMessageBox.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>

@@ -1,4 +1,4 @@
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
 
 // Enabled for no message type, so the program stays silent until a rule switches one on; a
 // failure is shown to the player in a box in any case.

@@ -1,7 +1,7 @@
-#include "SettingsLog.h"
+#include "diagnostics/SettingsLog.h"
 
-#include "IniFileNotes.h"
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/ini/IniFileNotes.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // command in the order they happen, for the window, the sounds and anyone else who listens.
 #pragma once
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <cstdint>
 #include <string>

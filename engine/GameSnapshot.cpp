@@ -1,7 +1,7 @@
-#include "GameSnapshot.h"
+#include "engine/GameSnapshot.h"
 
-#include "PendingHand.h"
-#include "Strengths.h"
+#include "engine/PendingHand.h"
+#include "engine/Strengths.h"
 
 #include <optional>
 

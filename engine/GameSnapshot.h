@@ -3,8 +3,8 @@
 // A record read from outside is checked here against the rules before any flow takes it.
 #pragma once
 
-#include "FlowEvents.h"
-#include "GameSyst.h"
+#include "engine/FlowEvents.h"
+#include "engine/GameSyst.h"
 
 #include <cstddef>
 #include <cstdint>

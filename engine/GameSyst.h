@@ -7,7 +7,7 @@
 // Arguments out of range are refused without changing anything.
 #pragma once
 
-#include "RuleNumbers.h"
+#include "engine/RuleNumbers.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "PendingHand.h"
+#include "engine/PendingHand.h"
 
 #include <algorithm>
 #include <array>

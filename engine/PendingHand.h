@@ -3,7 +3,7 @@
 // unscored, and the pot what the held cards scored plus any earlier rounds of five held cards.
 #pragma once
 
-#include "GameSnapshot.h"
+#include "engine/GameSnapshot.h"
 
 #include <optional>
 

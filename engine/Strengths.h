@@ -3,7 +3,7 @@
 // dialog lists the rows in this order; a new strength is one new row (and its strategy).
 #pragma once
 
-#include "FlowEvents.h"
+#include "engine/FlowEvents.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // as an event. The main window, the sounds, the strategies and the tools all play through it.
 #pragma once
 
-#include "FlowEvents.h"
-#include "GameSnapshot.h"
-#include "GameSyst.h"
+#include "engine/FlowEvents.h"
+#include "engine/GameSnapshot.h"
+#include "engine/GameSyst.h"
 
 #include <memory>
 #include <optional>

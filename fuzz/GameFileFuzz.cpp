@@ -5,11 +5,11 @@
 // statistics when the file has them. A file it refuses must be answered by a message. The line
 // finder of the messages must also stand any text, valid JSON or not.
 
-#include "GameFile.h"
-#include "JsonLines.h"
-#include "ReferenceGame.h"
-#include "ScratchFolder.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "fuzz/ReferenceGame.h"
+#include "fuzz/ScratchFolder.h"
+#include "savegame/GameFile.h"
+#include "savegame/JsonLines.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,12 +4,12 @@
 // number of its own, the file is saved, and each must read back as that number, both through
 // the program's reader and the reference one. Writing what was read stays stable as well.
 
-#include "EFileError.h"
-#include "FileBytes.h"
-#include "IniDocument.h"
-#include "MemIniFile.h"
-#include "ReferenceIni.h"
-#include "ScratchFolder.h"
+#include "fuzz/ReferenceIni.h"
+#include "fuzz/ScratchFolder.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileBytes.h"
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/MemIniFile.h"
 
 #include <cstddef>
 #include <cstdint>

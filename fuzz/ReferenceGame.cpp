@@ -1,6 +1,6 @@
-#include "ReferenceGame.h"
+#include "fuzz/ReferenceGame.h"
 
-#include "ReferenceTurn.h"
+#include "fuzz/ReferenceTurn.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

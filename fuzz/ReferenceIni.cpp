@@ -1,4 +1,4 @@
-#include "ReferenceIni.h"
+#include "fuzz/ReferenceIni.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "ReferenceTurn.h"
+#include "fuzz/ReferenceTurn.h"
 
 #include <set>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "AppErrorBox.h"
+#include "platform/AppErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

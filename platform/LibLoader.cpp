@@ -1,6 +1,6 @@
-#include "LibLoader.h"
-#include "LogCategories.h"
-#include "SysError.h"
+#include "platform/LibLoader.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/SysError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "OwnModule.h"
+#include "platform/OwnModule.h"
 
-#include "LibLoader.h"
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/LibLoader.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "SysMessageBox.h"
+#include "platform/SysMessageBox.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "GameFile.h"
+#include "savegame/GameFile.h"
 
-#include "EFileError.h"
-#include "FileBytes.h"
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>

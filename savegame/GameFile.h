@@ -3,7 +3,7 @@
 // never leaves a cut game file and a failed save leaves the old file as it was.
 #pragma once
 
-#include "GameFileFormat.h"
+#include "savegame/GameFileFormat.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // message that names the line of the value at fault.
 #pragma once
 
-#include "GameFileNames.h"
-#include "JsonLines.h"
+#include "savegame/GameFileNames.h"
+#include "savegame/JsonLines.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

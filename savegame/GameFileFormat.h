@@ -3,8 +3,8 @@
 // one message that names the line, e.g. "line 12: card 3 has the value 9, not 1 to 6".
 #pragma once
 
-#include "GameSnapshot.h"
-#include "GameStats.h"
+#include "engine/GameSnapshot.h"
+#include "stats/GameStats.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // The names a game file gives the phases and the players of a seat, for its reader and writer.
 #pragma once
 
-#include "FlowEvents.h"
-#include "Strengths.h"
+#include "engine/FlowEvents.h"
+#include "engine/Strengths.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "GameFileFormat.h"
+#include "savegame/GameFileFormat.h"
 
-#include "GameFileFields.h"
-#include "GameStatsFields.h"
+#include "savegame/GameFileFields.h"
+#include "savegame/GameStatsFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "GameFileFormat.h"
+#include "savegame/GameFileFormat.h"
 
-#include "GameFileNames.h"
-#include "GameStatsFields.h"
+#include "savegame/GameFileNames.h"
+#include "savegame/GameStatsFields.h"
 
 #include <QByteArrayList>
 #include <QJsonArray>

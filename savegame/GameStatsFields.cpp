@@ -1,4 +1,4 @@
-#include "GameStatsFields.h"
+#include "savegame/GameStatsFields.h"
 
 #include <QByteArrayList>
 

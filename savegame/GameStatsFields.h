@@ -2,9 +2,9 @@
 // total so far, so the Statistics window goes on with a loaded game as it was.
 #pragma once
 
-#include "GameFileFields.h"
-#include "GameSnapshot.h"
-#include "GameStats.h"
+#include "engine/GameSnapshot.h"
+#include "savegame/GameFileFields.h"
+#include "stats/GameStats.h"
 
 #include <QByteArray>
 #include <QJsonValue>

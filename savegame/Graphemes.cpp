@@ -1,6 +1,6 @@
-#include "Graphemes.h"
+#include "savegame/Graphemes.h"
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <QTextBoundaryFinder>
 

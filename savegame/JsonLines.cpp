@@ -1,4 +1,4 @@
-#include "JsonLines.h"
+#include "savegame/JsonLines.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

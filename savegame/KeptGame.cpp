@@ -1,4 +1,4 @@
-#include "KeptGame.h"
+#include "savegame/KeptGame.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // once, and a file that cannot be read is set aside so that it is reported once only.
 #pragma once
 
-#include "GameFile.h"
+#include "savegame/GameFile.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "RecordsFile.h"
+#include "savegame/RecordsFile.h"
 
-#include "EFileError.h"
-#include "FileBytes.h"
-#include "Graphemes.h"
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileBytes.h"
+#include "savegame/Graphemes.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // data folder, checked whole on reading and replaced whole on writing.
 #pragma once
 
-#include "Records.h"
+#include "stats/Records.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "RecordsKeeper.h"
+#include "savegame/RecordsKeeper.h"
 
-#include "RecordsFile.h"
+#include "savegame/RecordsFile.h"
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 const TRecords& TRecordsKeeper::Records() {
     Load();

@@ -4,7 +4,7 @@
 // are kept in memory and the file is left alone.
 #pragma once
 
-#include "Records.h"
+#include "stats/Records.h"
 
 #include <QString>
 

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-includes.sh
 echo "=== ci build"
 cmake --preset ci >/dev/null
 cmake --build --preset ci

@@ -1,6 +1,6 @@
-#include "ComputerPlayers.h"
+#include "session/ComputerPlayers.h"
 
-#include "LogCategories.h"
+#include "diagnostics/LogCategories.h"
 
 #include <filesystem>
 

@@ -2,8 +2,8 @@
 // each game, and the Expert's table, loaded the first time an Expert seat plays.
 #pragma once
 
-#include "Strategy.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "strategy/Strategy.h"
 
 #include <memory>
 #include <random>

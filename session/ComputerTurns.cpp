@@ -1,4 +1,4 @@
-#include "ComputerTurns.h"
+#include "session/ComputerTurns.h"
 
 TComputerPace PaceOf(TComputerSpeed speed) {
     switch (speed) {

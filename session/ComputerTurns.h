@@ -2,8 +2,8 @@
 // seat, the next throw or bank follows after a pause, through the same commands a person uses.
 #pragma once
 
-#include "ComputerSpeed.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "settings/ComputerSpeed.h"
 
 #include <QObject>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // carries out the player's commands and tells a view what to show; it never opens a window.
 #pragma once
 
-#include "GameView.h"
+#include "session/GameView.h"
 
 #include "engine/TurnFlow.h"
 #include "savegame/KeptGame.h"

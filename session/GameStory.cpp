@@ -1,6 +1,6 @@
 #include "session/GameStory.h"
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 void TGameStory::Restore(const TGameStats& stats) {
     collector_.Restore(stats);

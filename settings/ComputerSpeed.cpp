@@ -1,7 +1,7 @@
-#include "ComputerSpeed.h"
+#include "settings/ComputerSpeed.h"
 
-#include "MemIniFile.h"
-#include "QemSettings.h"
+#include "platform/ini/MemIniFile.h"
+#include "settings/QemSettings.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // A file without that section reads as Normal.
 #pragma once
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 /// How fast the computer plays its seats.
 enum class TComputerSpeed { Slow, Normal, Fast, Instant };

@@ -1,7 +1,7 @@
-#include "NewGameChoices.h"
+#include "settings/NewGameChoices.h"
 
-#include "MemIniFile.h"
-#include "QemSettings.h"
+#include "platform/ini/MemIniFile.h"
+#include "settings/QemSettings.h"
 
 #include <algorithm>
 #include <array>

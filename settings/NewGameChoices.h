@@ -3,8 +3,8 @@
 // again after a restart. A file without that section leaves the dialog as designed.
 #pragma once
 
-#include "EFileError.h"
-#include "FlowEvents.h"
+#include "engine/FlowEvents.h"
+#include "platform/ini/EFileError.h"
 
 #include <optional>
 

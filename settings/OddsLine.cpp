@@ -1,7 +1,7 @@
-#include "OddsLine.h"
+#include "settings/OddsLine.h"
 
-#include "MemIniFile.h"
-#include "QemSettings.h"
+#include "platform/ini/MemIniFile.h"
+#include "settings/QemSettings.h"
 
 namespace {
 

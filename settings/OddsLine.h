@@ -2,7 +2,7 @@
 // file, "Hint". A file without that section reads as off, so the window keeps its designed look.
 #pragma once
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 /// Reads Hint/OddsLine from "QEM.INI" (off when missing or not a number); throws EFileError.
 bool ReadOddsLine();

@@ -1,7 +1,7 @@
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
-#include "MemIniFile.h"
-#include "SettingsKeys.h"
+#include "platform/ini/MemIniFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <variant>
 

@@ -3,9 +3,9 @@
 // current at the moment of each access.
 #pragma once
 
-#include "CardNumbers.h"
-#include "EFileError.h"
-#include "FileSystem.h"
+#include "cards/CardNumbers.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileSystem.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "GameStats.h"
+#include "stats/GameStats.h"
 
 double MeanBankedPerTurn(const TPlayerStats& player) {
     return player.Turns == 0 ? 0.0 : static_cast<double>(player.PointsBanked) / player.Turns;

@@ -2,7 +2,7 @@
 // each player's counts. Comparable and copyable, so a saved game can carry it.
 #pragma once
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <cstdint>
 #include <string>

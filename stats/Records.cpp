@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "stats/Records.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 // Records across games: games played and won by each name, and the best feats of any game won.
 #pragma once
 
-#include "GameStats.h"
+#include "stats/GameStats.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "StatsCollector.h"
+#include "stats/StatsCollector.h"
 
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Collects the statistics of the game a flow plays, from the flow's events as they happen.
 #pragma once
 
-#include "FlowEvents.h"
-#include "GameStats.h"
+#include "engine/FlowEvents.h"
+#include "stats/GameStats.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "ChoiceWorth.h"
+#include "strategy/ChoiceWorth.h"
 
-#include "ExpertModel.h"
-#include "GoodPlan.h"
-#include "ThrowOdds.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "strategy/ExpertModel.h"
+#include "strategy/GoodPlan.h"
+#include "strategy/ThrowOdds.h"
 
 #include <algorithm>
 

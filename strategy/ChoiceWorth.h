@@ -4,8 +4,8 @@
 // them as the points expected to be banked in this turn.
 #pragma once
 
-#include "ExpertTable.h"
-#include "TurnSolver.h"
+#include "strategy/ExpertTable.h"
+#include "strategy/TurnSolver.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ExpertModel.h"
+#include "strategy/ExpertModel.h"
 
 int OtherAfterBank(int own, int other, int pot) {
     const std::int32_t before = own * PointStep;

@@ -5,8 +5,8 @@
 // minus); a bank hands it over after the overtaking penalty; a winning bank is worth 1.
 #pragma once
 
-#include "GameSyst.h"
-#include "TurnSolver.h"
+#include "engine/GameSyst.h"
+#include "strategy/TurnSolver.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ExpertSolver.h"
+#include "strategy/ExpertSolver.h"
 
 #include <algorithm>
 #include <atomic>

@@ -5,7 +5,7 @@
 // which makes the result the same for any number of threads.
 #pragma once
 
-#include "ExpertModel.h"
+#include "strategy/ExpertModel.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ExpertTable.h"
+#include "strategy/ExpertTable.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,7 +9,7 @@
 //   last 8       FNV-1a 64 of every byte before it
 #pragma once
 
-#include "ExpertModel.h"
+#include "strategy/ExpertModel.h"
 
 #include <cstdint>
 #include <memory>

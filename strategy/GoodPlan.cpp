@@ -1,7 +1,7 @@
-#include "GoodPlan.h"
+#include "strategy/GoodPlan.h"
 
-#include "GameSyst.h"
-#include "TurnSolver.h"
+#include "engine/GameSyst.h"
+#include "strategy/TurnSolver.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "Hint.h"
+#include "strategy/Hint.h"
 
-#include "ThrowOdds.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "strategy/ThrowOdds.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // banked in this turn.
 #pragma once
 
-#include "ChoiceWorth.h"
-#include "ExpertTable.h"
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
+#include "strategy/ChoiceWorth.h"
+#include "strategy/ExpertTable.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "SelfPlay.h"
+#include "strategy/SelfPlay.h"
 
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
 namespace {
 

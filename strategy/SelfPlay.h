@@ -2,7 +2,7 @@
 // the cards dealt from a seeded generator of the game's own.
 #pragma once
 
-#include "Strategy.h"
+#include "strategy/Strategy.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "Strategy.h"
+#include "strategy/Strategy.h"
 
-#include "GoodPlan.h"
-#include "Strengths.h"
-#include "TurnFlow.h"
-#include "TurnSolver.h"
+#include "engine/Strengths.h"
+#include "engine/TurnFlow.h"
+#include "strategy/GoodPlan.h"
+#include "strategy/TurnSolver.h"
 
 #include <random>
 #include <vector>

@@ -7,9 +7,9 @@
 //           Without a table it plays as Good.
 #pragma once
 
-#include "ChoiceWorth.h"
-#include "ExpertTable.h"
-#include "FlowEvents.h"
+#include "engine/FlowEvents.h"
+#include "strategy/ChoiceWorth.h"
+#include "strategy/ExpertTable.h"
 
 #include <cstdint>
 #include <memory>

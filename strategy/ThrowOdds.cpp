@@ -1,6 +1,6 @@
-#include "ThrowOdds.h"
+#include "strategy/ThrowOdds.h"
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <algorithm>
 #include <map>

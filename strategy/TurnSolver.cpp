@@ -1,4 +1,4 @@
-#include "TurnSolver.h"
+#include "strategy/TurnSolver.h"
 
 #include <algorithm>
 

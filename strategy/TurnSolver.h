@@ -4,7 +4,7 @@
 // worth and what any pot at or beyond the win is worth.
 #pragma once
 
-#include "ThrowOdds.h"
+#include "strategy/ThrowOdds.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Cost of scoring a throw, and of whole games played through the turn flow by two simple
 // policies, measured against the bare deal-and-score loop for the same number of throws.
-#include "GameSyst.h"
-#include "TurnFlow.h"
+#include "engine/GameSyst.h"
+#include "engine/TurnFlow.h"
 
 #include <benchmark/benchmark.h>
 

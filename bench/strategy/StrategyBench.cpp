@@ -1,8 +1,8 @@
 // The cost of an Expert decision (over positions met in real games, and the most expensive one),
 // of loading the Expert table, and of self-play between Good players through the turn flow.
-#include "SelfPlay.h"
-#include "Strategy.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "strategy/SelfPlay.h"
+#include "strategy/Strategy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Start-up with a large photo (7000 x 7000 pixels) as the picture of all three background
 // layers, and applying the settings again as every close of the options dialog does. The
 // counters give the process's peak resident memory while the measured code ran.
-#include "AppForms.h"
-#include "Mainwin.h"
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QApplication>
 #include <QDir>

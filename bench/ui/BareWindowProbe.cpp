@@ -1,6 +1,6 @@
 // The yardstick of the start-up probe: a bare Qt main window of the game's size with one label,
 // reporting its first paint the same way.
-#include "FirstPaintProbe.h"
+#include "bench/ui/FirstPaintProbe.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 // Start-up probe: performs the program's own start-up, then reports when the main window was
 // first painted and how much memory the process holds at that moment, and exits.
-#include "AppForms.h"
-#include "FirstPaintProbe.h"
-#include "Mainwin.h"
+#include "bench/ui/FirstPaintProbe.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
 
 int main(int argc, char** argv) {
     const auto mainStart = std::chrono::steady_clock::now();

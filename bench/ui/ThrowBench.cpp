@@ -1,10 +1,10 @@
 // The cost of one "Throw Cards": the deal, the scoring and the redraw of the main window.
-#include "AppErrorBox.h"
-#include "AppForms.h"
-#include "GameSyst.h"
-#include "Mainwin.h"
-#include "Mostrels.h"
-#include "SoundEffects.h"
+#include "cards/Mostrels.h"
+#include "engine/GameSyst.h"
+#include "platform/AppErrorBox.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/modules/SoundEffects.h"
 
 #include <QApplication>
 #include <QPushButton>

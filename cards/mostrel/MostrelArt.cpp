@@ -1,4 +1,4 @@
-#include "MostrelArt.h"
+#include "cards/mostrel/MostrelArt.h"
 
 const MostrelArtEntry* FindMostrelArt(int number, int scale) {
     for (int i = 0; i < mostrelArtCount; ++i) {

@@ -1,6 +1,6 @@
 // The exported functions of "Mostrel.dll": plain C, no Qt at run time.
-#include "MostrelArt.h"
-#include "MostrelInterface.h"
+#include "cards/mostrel/MostrelArt.h"
+#include "cards/mostrel/MostrelInterface.h"
 
 #define MOSTREL_EXPORT __attribute__((visibility("default")))
 

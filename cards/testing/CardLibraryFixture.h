@@ -2,8 +2,8 @@
 // left open from one test to the next; for the card windows, the built library opened.
 #pragma once
 
-#include "Mostrels.h"
-#include "SysMessageBox.h"
+#include "cards/Mostrels.h"
+#include "platform/SysMessageBox.h"
 
 #include <gtest/gtest.h>
 

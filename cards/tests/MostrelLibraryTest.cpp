@@ -1,6 +1,6 @@
 // The library file itself: its C interface and the pictures it carries.
-#include "LibLoader.h"
-#include "MostrelInterface.h"
+#include "cards/mostrel/MostrelInterface.h"
+#include "platform/LibLoader.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 // The access unit: numbering, opening (and refusing) libraries, fetching pictures and the
 // error box for a missing picture.
-#include "CardLibraryFixture.h"
+#include "cards/testing/CardLibraryFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The real error box for a missing picture: shown without an owner, the number on its own line,
 // closed through its own OK button.
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "CardBack.h"
+#include "cards/windows/CardBack.h"
 #include "ui_CardBack.h"
 
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // on a frame or its picture chooses that back and closes the chooser.
 #pragma once
 
-#include "CardNumbers.h"
+#include "cards/CardNumbers.h"
 
 #include <QDialog>
 

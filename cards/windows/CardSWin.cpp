@@ -1,8 +1,8 @@
-#include "CardSWin.h"
-#include "CardSelect.h"
+#include "cards/windows/CardSWin.h"
+#include "cards/windows/CardSelect.h"
 #include "ui_CardSWin.h"
 
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 TCardSelectFrm* CardSelectFrm = nullptr;
 

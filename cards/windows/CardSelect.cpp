@@ -1,7 +1,7 @@
-#include "CardSelect.h"
+#include "cards/windows/CardSelect.h"
 #include "ui_CardSelect.h"
 
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QComboBox>
 

@@ -1,16 +1,16 @@
 // The logging categories: switched on, each tells which file or library it used and why one
 // could not be used, naming the file (the settings file with its folder, as it lies in whatever
 // folder is current); left at their defaults, they tell nothing at all.
-#include "LogCategories.h"
-#include "SettingsLog.h"
+#include "diagnostics/LogCategories.h"
+#include "diagnostics/SettingsLog.h"
 
-#include "ComputerPlayers.h"
-#include "GameFile.h"
-#include "IniFileNotes.h"
-#include "LibLoader.h"
-#include "QemSettings.h"
-#include "RecordsFile.h"
-#include "SampleSnapshot.h"
+#include "engine/testing/SampleSnapshot.h"
+#include "platform/LibLoader.h"
+#include "platform/ini/IniFileNotes.h"
+#include "savegame/GameFile.h"
+#include "savegame/RecordsFile.h"
+#include "session/ComputerPlayers.h"
+#include "settings/QemSettings.h"
 
 #include <QDir>
 #include <QFile>

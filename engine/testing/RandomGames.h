@@ -2,8 +2,8 @@
 // at any moment of play, for the tests that keep a game and take it up again.
 #pragma once
 
-#include "Strengths.h"
-#include "TurnFlow.h"
+#include "engine/Strengths.h"
+#include "engine/TurnFlow.h"
 
 #include <cstdint>
 #include <memory>

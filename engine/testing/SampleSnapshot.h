@@ -3,7 +3,7 @@
 // this round of throws, 25 from a round before in which all five cards scored).
 #pragma once
 
-#include "GameSnapshot.h"
+#include "engine/GameSnapshot.h"
 
 inline TGameSnapshot SampleSnapshot() {
     TGameSnapshot game;

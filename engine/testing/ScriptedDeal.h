@@ -2,7 +2,7 @@
 // order), then gives the deal back to the real generator.
 #pragma once
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <deque>
 #include <initializer_list>

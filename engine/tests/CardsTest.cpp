@@ -1,5 +1,5 @@
-#include "GameSyst.h"
-#include "ScriptedDeal.h"
+#include "engine/GameSyst.h"
+#include "engine/testing/ScriptedDeal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The engine's promises at its edges: arguments out of range change nothing, no sum overflows,
 // a failing draw leaves the hand alone, and a penalty lands on the repaired total.
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Whole turns played through the turn flow, without a window: every event of each command in
 // its order, the state it leaves, and the commands a phase refuses.
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
-#include "OvertakeCases.h"
-#include "ScriptedDeal.h"
+#include "engine/testing/OvertakeCases.h"
+#include "engine/testing/ScriptedDeal.h"
 
 #include <gtest/gtest.h>
 

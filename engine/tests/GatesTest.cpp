@@ -1,4 +1,4 @@
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The pure queries of what a zero throw and a bank do to the totals must agree with the turn
 // flow that actually plays them, over totals around every threshold.
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
-#include "ScriptedDeal.h"
+#include "engine/testing/ScriptedDeal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The hands and pots a turn can leave pending: every deal of every throw from the start of a turn
 // is played through the engine's own scoring, and the check of a kept game must take exactly the
 // hands and pots found that way, no more and no fewer.
-#include "GameSnapshot.h"
+#include "engine/GameSnapshot.h"
 
-#include "SampleSnapshot.h"
+#include "engine/testing/SampleSnapshot.h"
 
 #include <gtest/gtest.h>
 

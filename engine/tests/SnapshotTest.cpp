@@ -1,11 +1,11 @@
 // Keeping a game and taking it up again through the turn flow: games stopped at random moments
 // come back identical and go on with the same events; snapshots that break a rule are refused
 // with their fault, and the flow that refuses one stays as it was.
-#include "GameSnapshot.h"
-#include "TurnFlow.h"
+#include "engine/GameSnapshot.h"
+#include "engine/TurnFlow.h"
 
-#include "RandomGames.h"
-#include "SampleSnapshot.h"
+#include "engine/testing/RandomGames.h"
+#include "engine/testing/SampleSnapshot.h"
 
 #include <gtest/gtest.h>
 

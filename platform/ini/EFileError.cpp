@@ -1,4 +1,4 @@
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
-#include "FileBytes.h"
+#include "platform/ini/FileBytes.h"
 
-#include "EFileError.h"
-#include "FileSystem.h"
-#include "InPlaceWrite.h"
-#include "TempFiles.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileSystem.h"
+#include "platform/ini/InPlaceWrite.h"
+#include "platform/ini/TempFiles.h"
 
 #include <cerrno>
 #include <filesystem>

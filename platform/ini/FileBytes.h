@@ -2,7 +2,7 @@
 // device or huge file from hanging or swamping the program.
 #pragma once
 
-#include "FileSystem.h"
+#include "platform/ini/FileSystem.h"
 
 #include <cstddef>
 #include <optional>

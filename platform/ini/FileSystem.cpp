@@ -1,4 +1,4 @@
-#include "FileSystem.h"
+#include "platform/ini/FileSystem.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
-#include "InPlaceWrite.h"
+#include "platform/ini/InPlaceWrite.h"
 
-#include "FileBytes.h"
+#include "platform/ini/FileBytes.h"
 
 #include <cerrno>
 

@@ -2,7 +2,7 @@
 // beside it (a folder that takes no new file) or a rename would lose what the entry carries.
 #pragma once
 
-#include "FileSystem.h"
+#include "platform/ini/FileSystem.h"
 
 #include <string>
 

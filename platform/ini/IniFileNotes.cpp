@@ -1,4 +1,4 @@
-#include "IniFileNotes.h"
+#include "platform/ini/IniFileNotes.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "MemIniFile.h"
+#include "platform/ini/MemIniFile.h"
 
-#include "FileBytes.h"
-#include "IniFileNotes.h"
-#include "IniInteger.h"
+#include "platform/ini/FileBytes.h"
+#include "platform/ini/IniFileNotes.h"
+#include "platform/ini/IniInteger.h"
 
 #include <optional>
 #include <utility>

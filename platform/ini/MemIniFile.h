@@ -2,9 +2,9 @@
 // changed there, and written back whole by UpdateFile.
 #pragma once
 
-#include "EFileError.h"
-#include "FileSystem.h"
-#include "IniDocument.h"
+#include "platform/ini/EFileError.h"
+#include "platform/ini/FileSystem.h"
+#include "platform/ini/IniDocument.h"
 
 #include <cstdint>
 #include <string>

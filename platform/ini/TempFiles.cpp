@@ -1,4 +1,4 @@
-#include "TempFiles.h"
+#include "platform/ini/TempFiles.h"
 
 #include <cerrno>
 #include <cstdio>

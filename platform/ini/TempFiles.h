@@ -3,7 +3,7 @@
 // file of a save still under way in another process.
 #pragma once
 
-#include "FileSystem.h"
+#include "platform/ini/FileSystem.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // the documented example with one thing changed (a field removed, a wrong type, a number out of
 // range or overflowing, a ledger that breaks the rules), cut files, garbage, a huge file and a
 // folder. A refused file gives no game at all, so nothing on screen can change.
-#include "GameFile.h"
+#include "savegame/GameFile.h"
 
-#include "SampleGame.h"
+#include "savegame/tests/SampleGame.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 // Game files written and read back: the documented example, games stopped anywhere in random
 // play (identical after the round trip, with the same next events), and saves that must fail
 // leaving the old file as it was.
-#include "GameFile.h"
-#include "StatsCollector.h"
-#include "TurnFlow.h"
+#include "savegame/GameFile.h"
+#include "engine/TurnFlow.h"
+#include "stats/StatsCollector.h"
 
-#include "RandomGames.h"
-#include "SampleGame.h"
+#include "engine/testing/RandomGames.h"
+#include "savegame/tests/SampleGame.h"
 
 #include <QDir>
 #include <QFile>

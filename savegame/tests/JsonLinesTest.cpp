@@ -1,7 +1,7 @@
 // The lines of the values of a JSON text, as the messages about game files name them.
-#include "JsonLines.h"
+#include "savegame/JsonLines.h"
 
-#include "SampleGame.h"
+#include "savegame/tests/SampleGame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // pending; and the game it holds. Then the same game with its statistics.
 #pragma once
 
-#include "GameSnapshot.h"
-#include "GameStats.h"
-#include "SampleSnapshot.h"
+#include "engine/GameSnapshot.h"
+#include "engine/testing/SampleSnapshot.h"
+#include "stats/GameStats.h"
 
 #include <QByteArray>
 #include <QString>

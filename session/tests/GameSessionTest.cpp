@@ -1,8 +1,8 @@
 // The game session played through its commands against a fake view: what it asks the view to
 // show, the computer seats, the hint and the records, without any window.
-#include "FakeView.h"
+#include "session/tests/FakeView.h"
 
-#include "ScriptedDeal.h"
+#include "engine/testing/ScriptedDeal.h"
 #include "session/GameSession.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Saving, loading and resuming games through the session, with the file names a fake view gives.
-#include "FakeView.h"
+#include "session/tests/FakeView.h"
 
-#include "ScriptedDeal.h"
+#include "engine/testing/ScriptedDeal.h"
 #include "savegame/GameFile.h"
 #include "session/GameSession.h"
 

@@ -1,6 +1,6 @@
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
-#include "FailingFileSystem.h"
+#include "platform/ini/tests/FailingFileSystem.h"
 
 #include <gtest/gtest.h>
 

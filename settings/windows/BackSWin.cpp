@@ -1,5 +1,5 @@
-#include "BackSWin.h"
-#include "ColorCode.h"
+#include "settings/windows/BackSWin.h"
+#include "settings/windows/ColorCode.h"
 #include "ui_BackSWin.h"
 
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "ColorCode.h"
+#include "settings/windows/ColorCode.h"
 
 std::uint32_t ColorToCode(const QColor& color) {
     const QColor rgb = color.toRgb();

@@ -1,11 +1,11 @@
-#include "OptionsWin.h"
-#include "BackSWin.h"
+#include "settings/windows/OptionsWin.h"
+#include "settings/windows/BackSWin.h"
 #include "ui_OptionsWin.h"
 
-#include "AppErrorBox.h"
-#include "CardBack.h"
-#include "CardSWin.h"
-#include "QemSettings.h"
+#include "cards/windows/CardBack.h"
+#include "cards/windows/CardSWin.h"
+#include "platform/AppErrorBox.h"
+#include "settings/QemSettings.h"
 
 TOptionsFrm* OptionsFrm = nullptr;
 

@@ -3,7 +3,7 @@
 // out. It is created once, hidden, and keeps its whole state between showings.
 #pragma once
 
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
 #include <QDialog>
 #include <QString>

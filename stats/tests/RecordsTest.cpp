@@ -1,6 +1,6 @@
 // Records across games: what a won game adds, and what it does not.
-#include "Records.h"
-#include "ScriptedGames.h"
+#include "stats/Records.h"
+#include "stats/tests/ScriptedGames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // statistics and the records.
 #pragma once
 
-#include "StatsCollector.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "stats/StatsCollector.h"
 
 #include <deque>
 #include <initializer_list>

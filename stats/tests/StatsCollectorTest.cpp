@@ -1,6 +1,6 @@
 // The statistics of scripted games: each player's counts, every ledger entry with its cause, the
 // totals the chart draws, and statistics taken over by a copy of the game.
-#include "ScriptedGames.h"
+#include "stats/tests/ScriptedGames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // penalties, win) is read back from it. Positions are remembered by pot and free cards.
 #pragma once
 
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 // The Expert table file: what the loader accepts and refuses, and the shipped table checked
 // against the rules (Bellman residual on a sample) and against a fresh solve of its end game.
-#include "ExpertTable.h"
-#include "ExpertSolver.h"
-#include "ShippedTable.h"
+#include "strategy/ExpertTable.h"
+#include "strategy/ExpertSolver.h"
+#include "strategy/tests/ShippedTable.h"
 
 #include <gtest/gtest.h>
 

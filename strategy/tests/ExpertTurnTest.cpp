@@ -1,9 +1,9 @@
 // One Expert turn, solved against given values of the start-of-turn states, against an
 // expectimax over the real turn flow that reads each turn's end (minus, three-minus loss,
 // overtaking loss, win) from the flow itself.
-#include "ExpertModel.h"
+#include "strategy/ExpertModel.h"
 
-#include "BruteForce.h"
+#include "strategy/tests/BruteForce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Good's plan against an expectimax over the real turn flow, near the end of a game where the
 // gates matter and the pots are few enough to search.
-#include "GoodPlan.h"
+#include "strategy/GoodPlan.h"
 
-#include "BruteForce.h"
-#include "TurnSolver.h"
+#include "strategy/TurnSolver.h"
+#include "strategy/tests/BruteForce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The hint: the odds of the next throw against every deal thrown through the flow, the bank
 // verdict, and the advice against the Expert's table and Good's plan.
-#include "Hint.h"
-#include "BruteForce.h"
+#include "strategy/Hint.h"
+#include "strategy/tests/BruteForce.h"
 
-#include "GoodPlan.h"
-#include "ShippedTable.h"
-#include "Strategy.h"
-#include "TurnFlow.h"
+#include "engine/TurnFlow.h"
+#include "strategy/GoodPlan.h"
+#include "strategy/Strategy.h"
+#include "strategy/tests/ShippedTable.h"
 
 #include <gtest/gtest.h>
 

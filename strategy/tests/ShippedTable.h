@@ -1,7 +1,7 @@
 // The Expert's table as shipped with the program, read once for the whole test program.
 #pragma once
 
-#include "Strategy.h"
+#include "strategy/Strategy.h"
 
 inline const TExpertTable* ShippedTable() {
     static TExpertTableSource source(JORVALEN_SOURCE_TABLE);

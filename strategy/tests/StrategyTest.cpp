@@ -1,9 +1,9 @@
 // The computer players as the window will use them: legal answers only, Easy's variety, the
 // Expert falling back to Good without a table, and whole games played through the flow.
-#include "Strategy.h"
-#include "SelfPlay.h"
-#include "ShippedTable.h"
-#include "TurnFlow.h"
+#include "strategy/Strategy.h"
+#include "engine/TurnFlow.h"
+#include "strategy/SelfPlay.h"
+#include "strategy/tests/ShippedTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The odds of a throw, as the engine scores every deal.
-#include "ThrowOdds.h"
+#include "strategy/ThrowOdds.h"
 
 #include <gtest/gtest.h>
 

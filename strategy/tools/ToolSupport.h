@@ -1,7 +1,7 @@
 // Small pieces both tools share: strict number parsing and where the Expert table lives.
 #pragma once
 
-#include "ExpertTable.h"
+#include "strategy/ExpertTable.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,15 +1,15 @@
-#include "AppForms.h"
+#include "ui/app/AppForms.h"
 
-#include "AppErrorBox.h"
-#include "BackSWin.h"
-#include "CardBack.h"
-#include "CardSWin.h"
-#include "CardSelect.h"
-#include "Mainwin.h"
-#include "MsgForm.h"
-#include "OptionsWin.h"
-#include "StartWin.h"
-#include "WindowPlacement.h"
+#include "cards/windows/CardBack.h"
+#include "cards/windows/CardSWin.h"
+#include "cards/windows/CardSelect.h"
+#include "platform/AppErrorBox.h"
+#include "settings/windows/BackSWin.h"
+#include "settings/windows/OptionsWin.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
 // Jorvalen: a score-keeping card game for two to four players at one computer.
-#include "AppForms.h"
-#include "CommandLine.h"
-#include "Mainwin.h"
-#include "SettingsLog.h"
+#include "diagnostics/SettingsLog.h"
+#include "ui/app/AppForms.h"
+#include "ui/commandline/CommandLine.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "ui/commandline/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

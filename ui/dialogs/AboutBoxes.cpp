@@ -1,7 +1,7 @@
-#include "AboutBoxes.h"
+#include "ui/dialogs/AboutBoxes.h"
 
-#include "AppText.h"
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
+#include "ui/text/AppText.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "MoveLogWin.h"
+#include "ui/dialogs/MoveLogWin.h"
 
 #include "session/MoveLog.h"
 #include "ui/text/MoveText.h"

@@ -1,7 +1,7 @@
-#include "MsgForm.h"
+#include "ui/dialogs/MsgForm.h"
 #include "ui_MsgForm.h"
 
-#include "WindowPlacement.h"
+#include "ui/app/WindowPlacement.h"
 
 TMessageFrm* MessageFrm = nullptr;
 

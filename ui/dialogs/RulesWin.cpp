@@ -1,7 +1,7 @@
-#include "RulesWin.h"
+#include "ui/dialogs/RulesWin.h"
 #include "ui_RulesWin.h"
 
-#include "RulesText.h"
+#include "ui/text/RulesText.h"
 
 TRulesFrm::TRulesFrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TRulesFrm>()) {
     ui->setupUi(this);

@@ -1,7 +1,7 @@
-#include "StartWin.h"
+#include "ui/dialogs/StartWin.h"
 #include "ui_StartWin.h"
 
-#include "Strengths.h"
+#include "engine/Strengths.h"
 
 #include <cstddef>
 

@@ -2,8 +2,8 @@
 // lives for the whole run and keeps its choices from one game to the next.
 #pragma once
 
-#include "FlowEvents.h"
-#include "NewGameChoices.h"
+#include "engine/FlowEvents.h"
+#include "settings/NewGameChoices.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "StatsWin.h"
+#include "ui/dialogs/StatsWin.h"
 #include "ui_StatsWin.h"
 
-#include "AppErrorBox.h"
-#include "ChartMaker.h"
-#include "GameStory.h"
-#include "StatsChart.h"
-#include "StatsText.h"
+#include "platform/AppErrorBox.h"
+#include "session/GameStory.h"
+#include "ui/modules/ChartMaker.h"
+#include "ui/text/StatsText.h"
+#include "ui/widgets/StatsChart.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

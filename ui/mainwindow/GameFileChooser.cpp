@@ -1,7 +1,7 @@
-#include "GameFileChooser.h"
+#include "ui/mainwindow/GameFileChooser.h"
 
-#include "AppText.h"
-#include "GameFile.h"
+#include "savegame/GameFile.h"
+#include "ui/text/AppText.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,21 +1,21 @@
 // Every command of the main window in one place: each menu item and button wired to its handler,
 // and the handlers, which hand the game's commands to the session and open the windows.
-#include "MainParts.h"
-#include "Mainwin.h"
+#include "ui/mainwindow/MainParts.h"
+#include "ui/mainwindow/Mainwin.h"
 #include "ui_Mainwin.h"
 
-#include "AboutBoxes.h"
-#include "AppErrorBox.h"
-#include "ComputerSpeed.h"
-#include "GameSession.h"
-#include "MoveLogWin.h"
-#include "NewGameChoices.h"
-#include "OddsLine.h"
-#include "OptionsWin.h"
-#include "QemSettings.h"
-#include "RulesWin.h"
-#include "StartWin.h"
-#include "StatsWin.h"
+#include "platform/AppErrorBox.h"
+#include "session/GameSession.h"
+#include "settings/ComputerSpeed.h"
+#include "settings/NewGameChoices.h"
+#include "settings/OddsLine.h"
+#include "settings/QemSettings.h"
+#include "settings/windows/OptionsWin.h"
+#include "ui/dialogs/AboutBoxes.h"
+#include "ui/dialogs/MoveLogWin.h"
+#include "ui/dialogs/RulesWin.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/dialogs/StatsWin.h"
 
 #include <QActionGroup>
 

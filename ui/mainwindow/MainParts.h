@@ -3,16 +3,16 @@
 // of Mainwin.h do not compile them.
 #pragma once
 
-#include "Mainwin.h"
+#include "ui/mainwindow/Mainwin.h"
 
-#include "CardAnimation.h"
-#include "ChartMaker.h"
-#include "GameFileChooser.h"
-#include "NewGameChoices.h"
-#include "PictureCache.h"
-#include "PictureFile.h"
-#include "QemSettings.h"
-#include "SoundEffects.h"
+#include "settings/NewGameChoices.h"
+#include "settings/QemSettings.h"
+#include "ui/mainwindow/GameFileChooser.h"
+#include "ui/modules/ChartMaker.h"
+#include "ui/modules/SoundEffects.h"
+#include "ui/widgets/CardAnimation.h"
+#include "ui/widgets/PictureCache.h"
+#include "ui/widgets/PictureFile.h"
 
 #include <memory>
 

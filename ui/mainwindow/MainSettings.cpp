@@ -1,14 +1,14 @@
 // The settings at work in the main window: backgrounds, score grid colours, card pictures, the
 // card back, the turn of dealt cards and the sounds.
-#include "MainParts.h"
-#include "Mainwin.h"
+#include "ui/mainwindow/MainParts.h"
+#include "ui/mainwindow/Mainwin.h"
 #include "ui_Mainwin.h"
 
-#include "Appearance.h"
-#include "ColorCode.h"
-#include "GameSession.h"
-#include "Mostrels.h"
-#include "OptionsWin.h"
+#include "cards/Mostrels.h"
+#include "session/GameSession.h"
+#include "settings/windows/ColorCode.h"
+#include "settings/windows/OptionsWin.h"
+#include "ui/widgets/Appearance.h"
 
 #include <optional>
 #include <vector>

@@ -1,19 +1,19 @@
 // The main window as the session's view: the cards, the grid, the status, the game's boxes and
 // the questions and notices of the session, each worded by the text layer.
-#include "MainParts.h"
-#include "Mainwin.h"
+#include "ui/mainwindow/MainParts.h"
+#include "ui/mainwindow/Mainwin.h"
 #include "ui_Mainwin.h"
 
-#include "AppErrorBox.h"
-#include "Appearance.h"
-#include "GameSession.h"
-#include "GameText.h"
-#include "Graphemes.h"
-#include "HintText.h"
-#include "Mostrels.h"
-#include "MsgForm.h"
-#include "ScoreGrid.h"
-#include "WindowPlacement.h"
+#include "cards/Mostrels.h"
+#include "platform/AppErrorBox.h"
+#include "savegame/Graphemes.h"
+#include "session/GameSession.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/dialogs/MsgForm.h"
+#include "ui/text/GameText.h"
+#include "ui/text/HintText.h"
+#include "ui/widgets/Appearance.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "ChartMaker.h"
+#include "ui/modules/ChartMaker.h"
 
-#include "AppText.h"
-#include "ChartModuleInterface.h"
+#include "ui/modules/chart/ChartModuleInterface.h"
+#include "ui/text/AppText.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 // is made. Without a usable module the window shows why in the chart's place.
 #pragma once
 
-#include "ChartModuleInterface.h"
-#include "OwnModule.h"
+#include "platform/OwnModule.h"
+#include "ui/modules/chart/ChartModuleInterface.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "SoundEffects.h"
+#include "ui/modules/SoundEffects.h"
 
-#include "AppErrorBox.h"
-#include "AppText.h"
-#include "OwnModule.h"
-#include "SoundModuleInterface.h"
+#include "platform/AppErrorBox.h"
+#include "platform/OwnModule.h"
+#include "ui/modules/sound/SoundModuleInterface.h"
+#include "ui/text/AppText.h"
 
 #include <utility>
 

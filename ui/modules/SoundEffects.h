@@ -2,7 +2,7 @@
 // program's own player on the machine's default audio output (in the sound module).
 #pragma once
 
-#include "FlowEvents.h"
+#include "engine/FlowEvents.h"
 
 #include <QString>
 

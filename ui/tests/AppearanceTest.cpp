@@ -1,10 +1,10 @@
 // The backgrounds, the score grid colours, the custom cards and the card back as the main
 // window shows them, from the settings file at start-up and from the options dialog.
-#include "SettingsShownFixture.h"
+#include "ui/tests/SettingsShownFixture.h"
 
-#include "Appearance.h"
-#include "BackSWin.h"
-#include "Mainwin.h"
+#include "settings/windows/BackSWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/Appearance.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The windows read beside the game, Statistics and the move log: where they open, that they are
 // windows of their own (never kept above the game), that the game's keys work in them, and what
 // the move log tells.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "ComputerTurns.h"
-#include "Mainwin.h"
-#include "StatsWin.h"
-#include "WindowPlacement.h"
+#include "session/ComputerTurns.h"
+#include "ui/app/WindowPlacement.h"
+#include "ui/dialogs/StatsWin.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // Seats played by the computer: choosing them, watching them play through the same commands,
 // their boxes closing by themselves, stopping them, and the speed kept in the settings file.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "ComputerPlayers.h"
-#include "ComputerTurns.h"
-#include "GameSession.h"
-#include "Mainwin.h"
-#include "MsgForm.h"
-#include "StartWin.h"
+#include "session/ComputerPlayers.h"
+#include "session/ComputerTurns.h"
+#include "session/GameSession.h"
+#include "ui/app/AppForms.h"
+#include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,16 +1,16 @@
 // File, Save..., Load... and Resume Last Game through the real menus: a saved game comes back
 // on screen exactly as it was and plays on, computer seats included; a bad file or no game is
 // answered with a box and changes nothing; a game left open at closing is kept and resumed once.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "ComputerTurns.h"
-#include "GameFile.h"
-#include "GameFileChooser.h"
-#include "GameStats.h"
-#include "Mainwin.h"
-#include "SampleSnapshot.h"
-#include "ScoreGrid.h"
+#include "engine/testing/SampleSnapshot.h"
+#include "savegame/GameFile.h"
+#include "session/ComputerTurns.h"
+#include "stats/GameStats.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/GameFileChooser.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>

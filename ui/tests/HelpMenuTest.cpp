@@ -1,11 +1,11 @@
 // The Help menu through the real windows: the rules window and the two about boxes.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "GameSyst.h"
-#include "Mainwin.h"
-#include "Mostrels.h"
-#include "RulesText.h"
-#include "RulesWin.h"
+#include "cards/Mostrels.h"
+#include "engine/GameSyst.h"
+#include "ui/dialogs/RulesWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/text/RulesText.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 // Help, Hint (Ctrl+H) and Options, Odds Line through the real windows: the hint box read and
 // closed through its own OK, the item enabled only on a person's turn, and the line of odds
 // switched on and off, kept in the settings file and following the game.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "ComputerTurns.h"
-#include "GameFile.h"
-#include "GameSession.h"
-#include "Hint.h"
-#include "HintText.h"
-#include "Mainwin.h"
+#include "savegame/GameFile.h"
+#include "session/ComputerTurns.h"
+#include "session/GameSession.h"
+#include "strategy/Hint.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/text/HintText.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // Keyboard use: the shortcuts of the menus and the two game buttons, and Enter and Escape in the
 // game's message boxes and the new-game dialog.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "Mainwin.h"
-#include "MsgForm.h"
-#include "ScoreGrid.h"
-#include "StartWin.h"
+#include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "ChartMaker.h"
-#include "Mainwin.h"
-#include "StartWin.h"
+#include "ui/app/AppForms.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/modules/ChartMaker.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // modal windows, a scripted deal, and a check that no window is left open afterwards.
 #pragma once
 
-#include "ModalDriver.h"
-#include "RecordingSoundPlayer.h"
-#include "ScriptedDeal.h"
+#include "engine/testing/ScriptedDeal.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/tests/RecordingSoundPlayer.h"
 
 #include <QDir>
 #include <QString>

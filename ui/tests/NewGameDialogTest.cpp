@@ -1,10 +1,10 @@
 // The new-game dialog: what it keeps between games, and the names it hands to the game.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "Mainwin.h"
-#include "ScoreGrid.h"
-#include "StartWin.h"
+#include "ui/app/AppForms.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>

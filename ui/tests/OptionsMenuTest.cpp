@@ -1,7 +1,7 @@
 // Options, Environment: the options dialog opens from the menu, and once it has closed the main
 // window knows the sound setting that was saved.
-#include "MainWindowFixture.h"
-#include "Mainwin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/tests/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

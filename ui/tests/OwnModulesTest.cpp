@@ -1,13 +1,13 @@
 // The program's own modules (sound, chart), opened when first needed: a module that is missing
 // or is not the expected one gives a clear message naming its file, never a crash.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "ChartMaker.h"
-#include "Mainwin.h"
-#include "SoundEffects.h"
-#include "StatsChart.h"
-#include "StatsWin.h"
+#include "ui/dialogs/StatsWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/modules/ChartMaker.h"
+#include "ui/modules/SoundEffects.h"
+#include "ui/widgets/StatsChart.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

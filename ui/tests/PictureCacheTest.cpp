@@ -1,6 +1,6 @@
 // The cache of decoded background pictures: what it decodes, what it hands out again and when
 // it decodes afresh.
-#include "PictureCache.h"
+#include "ui/widgets/PictureCache.h"
 
 #include <QDateTime>
 #include <QDir>

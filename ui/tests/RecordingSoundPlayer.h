@@ -2,7 +2,7 @@
 // be driven with sound on and without an audio device.
 #pragma once
 
-#include "SoundEffects.h"
+#include "ui/modules/SoundEffects.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 // The records file: what is written reads back the same, and every kind of damaged or foreign
 // file is refused with a message that says what is wrong and where.
-#include "RecordsFile.h"
-#include "RecordsKeeper.h"
+#include "savegame/RecordsFile.h"
+#include "savegame/RecordsKeeper.h"
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 #include <QDir>
 #include <QFile>

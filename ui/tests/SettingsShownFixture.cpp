@@ -1,8 +1,8 @@
-#include "SettingsShownFixture.h"
+#include "ui/tests/SettingsShownFixture.h"
 
-#include "AppForms.h"
-#include "Mainwin.h"
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QLabel>
 

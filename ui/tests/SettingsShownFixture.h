@@ -2,9 +2,9 @@
 // a fresh current directory and then starts the program, with the built card library open.
 #pragma once
 
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
 #include <QDir>
 #include <QImage>

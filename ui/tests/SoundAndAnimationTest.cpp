@@ -1,10 +1,10 @@
 // The sounds the main window asks for at each event, only while sound is on, and the turn of
 // the dealt cards while "Card Animations" is on.
-#include "SettingsShownFixture.h"
+#include "ui/tests/SettingsShownFixture.h"
 
-#include "CardAnimation.h"
-#include "Mainwin.h"
-#include "SoundSynth.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/modules/sound/SoundSynth.h"
+#include "ui/widgets/CardAnimation.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The program's start-up: the order the windows are made in and the main window's first look.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "Mainwin.h"
-#include "MsgForm.h"
-#include "ScoreGrid.h"
-#include "StartWin.h"
+#include "ui/app/AppForms.h"
+#include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StartWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>

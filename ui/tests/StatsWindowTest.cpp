@@ -2,16 +2,16 @@
 // it, its chart read back from the chart's own series, and the records across games: kept in
 // the user's data folder, cleared only when the player says so, and a damaged file reported
 // once and replaced only with the player's consent.
-#include "MainWindowFixture.h"
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "ChartMaker.h"
-#include "GameStory.h"
-#include "Mainwin.h"
-#include "RecordsFile.h"
-#include "StatsChart.h"
-#include "StatsWin.h"
+#include "savegame/RecordsFile.h"
+#include "session/GameStory.h"
+#include "ui/app/AppForms.h"
+#include "ui/dialogs/StatsWin.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/modules/ChartMaker.h"
+#include "ui/widgets/StatsChart.h"
 
 #include <QApplication>
 #include <QAreaSeries>

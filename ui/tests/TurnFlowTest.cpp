@@ -1,10 +1,10 @@
 // Whole turns played through the real buttons: every message of the turn flow in its order,
 // the buttons, the labels and the score grid after each step.
-#include "MainWindowFixture.h"
-#include "OvertakeCases.h"
+#include "engine/testing/OvertakeCases.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "Mainwin.h"
-#include "ScoreGrid.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QCoreApplication>
 #include <QLabel>

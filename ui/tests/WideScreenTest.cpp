@@ -1,8 +1,8 @@
 // On a screen with room beside the game (a 1920 x 1080 offscreen screen), the windows read
 // beside it open there whole, covering nothing of the game.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "Mainwin.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // The program's windows as the desktop sees them: each one's title, and where the centred ones
 // open.
-#include "MainWindowFixture.h"
+#include "ui/tests/MainWindowFixture.h"
 
-#include "AppForms.h"
-#include "Mainwin.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QAction>
 #include <QApplication>

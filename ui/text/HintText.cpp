@@ -1,6 +1,6 @@
-#include "HintText.h"
+#include "ui/text/HintText.h"
 
-#include "GameText.h"
+#include "ui/text/GameText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

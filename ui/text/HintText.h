@@ -1,7 +1,7 @@
 // The hint in words: the box that Help, Hint shows, and the main window's short line of odds.
 #pragma once
 
-#include "Hint.h"
+#include "strategy/Hint.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "RulesText.h"
+#include "ui/text/RulesText.h"
 
-#include "GameSyst.h"
+#include "engine/GameSyst.h"
 
 #include <QStringList>
 

@@ -5,10 +5,10 @@
 //   ui_screenshot <output.png>
 //   ui_screenshot --screen long-game|new-game|options|backgrounds|card-back|card-picker|hint|
 //                 statistics <output.png>
-#include "AppForms.h"
-#include "GameSyst.h"
-#include "Mainwin.h"
-#include "ModalDriver.h"
+#include "engine/GameSyst.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/app/AppForms.h"
+#include "ui/mainwindow/Mainwin.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "Appearance.h"
+#include "ui/widgets/Appearance.h"
 
-#include "CardBack.h"
-#include "PictureCache.h"
-#include "QemSettings.h"
+#include "cards/windows/CardBack.h"
+#include "settings/QemSettings.h"
+#include "ui/widgets/PictureCache.h"
 
 #include <QEvent>
 #include <QImageReader>

@@ -3,7 +3,7 @@
 // for the card values and the back.
 #pragma once
 
-#include "PictureFile.h"
+#include "ui/widgets/PictureFile.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "BevelPanel.h"
+#include "ui/widgets/BevelPanel.h"
 
 #include <QPainter>
 #include <QPalette>

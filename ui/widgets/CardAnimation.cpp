@@ -1,4 +1,4 @@
-#include "CardAnimation.h"
+#include "ui/widgets/CardAnimation.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "PictureCache.h"
+#include "ui/widgets/PictureCache.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "PictureFile.h"
+#include "ui/widgets/PictureFile.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "ScoreGrid.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QTableWidget>
 

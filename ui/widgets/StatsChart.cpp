@@ -1,8 +1,8 @@
-#include "StatsChart.h"
+#include "ui/widgets/StatsChart.h"
 
-#include "AppText.h"
-#include "GameText.h"
-#include "RuleNumbers.h"
+#include "engine/RuleNumbers.h"
+#include "ui/text/AppText.h"
+#include "ui/text/GameText.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // chart module draws it with Qt Charts.
 #pragma once
 
-#include "GameStats.h"
+#include "stats/GameStats.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,6 +1,6 @@
 // Build-time tool: renders every card picture at scale 1 and 2 and writes them, PNG encoded, as
 // a C++ table for the card picture library. Usage: mostrel_artgen <output.cpp>
-#include "CardArt.h"
+#include "cards/mostrel/art/CardArt.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Backs of the chooser's first row: Mech, Biohazard, Firestorm, Pearl, Iceberg, Inferno.
-#include "BackPatterns.h"
+#include "cards/mostrel/art/BackPatterns.h"
 
 #include <QLinearGradient>
 #include <QPainter>

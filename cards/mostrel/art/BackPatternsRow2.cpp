@@ -1,6 +1,6 @@
 // Backs of the chooser's second row: Digital Bubble, Diablo, Da Vinci, Green Phasis, Internet,
 // Digital Kingdom.
-#include "BackPatterns.h"
+#include "cards/mostrel/art/BackPatterns.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 // Backs of the chooser's third row: Hyperlight, Waterland, The Evil Eye, Bionic Explosion,
 // Tunnel of Death, Black Hole.
-#include "BackPatterns.h"
+#include "cards/mostrel/art/BackPatterns.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

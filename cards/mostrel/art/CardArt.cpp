@@ -1,4 +1,4 @@
-#include "CardArt.h"
+#include "cards/mostrel/art/CardArt.h"
 
 #include <QFont>
 #include <QPainter>

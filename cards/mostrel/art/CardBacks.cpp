@@ -1,6 +1,6 @@
 // A card back: white rim, then one of the eighteen patterns inside a rounded panel.
-#include "BackPatterns.h"
-#include "CardArt.h"
+#include "cards/mostrel/art/BackPatterns.h"
+#include "cards/mostrel/art/CardArt.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Card fronts: corner indices, pip layouts and the aces.
-#include "CardArt.h"
-#include "SuitPips.h"
+#include "cards/mostrel/art/CardArt.h"
+#include "cards/mostrel/art/SuitPips.h"
 
 #include <QPainter>
 

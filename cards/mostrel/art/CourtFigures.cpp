@@ -1,7 +1,7 @@
 // Jack, Queen and King: a framed, stylised half figure mirrored about the card's middle, as on
 // real court cards, in colours that follow the suit.
-#include "CardArt.h"
-#include "SuitPips.h"
+#include "cards/mostrel/art/CardArt.h"
+#include "cards/mostrel/art/SuitPips.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "SuitPips.h"
+#include "cards/mostrel/art/SuitPips.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // Renders all 71 pictures of a built card picture library onto one PNG, through the same access
 // unit the program uses. Usage: mostrel_contact_sheet <library path> <output.png>
 // Run with QT_SCALE_FACTOR=2 to see the double-size pictures.
-#include "CardNumbers.h"
-#include "Mostrels.h"
+#include "cards/CardNumbers.h"
+#include "cards/Mostrels.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The card back chooser: its eighteen frames, the marked current choice and the pick by click.
-#include "CardBack.h"
-#include "CardLibraryFixture.h"
-#include "ModalDriver.h"
+#include "cards/windows/CardBack.h"
+#include "cards/testing/CardLibraryFixture.h"
+#include "tests/support/ModalDriver.h"
 
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The six-slot window and the single card picker, driven through their own lists and buttons.
-#include "CardSelect.h"
-#include "CardLibraryFixture.h"
-#include "CardSWin.h"
-#include "ModalDriver.h"
+#include "cards/windows/CardSelect.h"
+#include "cards/testing/CardLibraryFixture.h"
+#include "cards/windows/CardSWin.h"
+#include "tests/support/ModalDriver.h"
 
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QComboBox>
 #include <QLabel>

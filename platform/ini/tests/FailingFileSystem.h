@@ -3,7 +3,7 @@
 // setting permission bits, and run the same whoever runs them.
 #pragma once
 
-#include "FileSystem.h"
+#include "platform/ini/FileSystem.h"
 
 #include <cerrno>
 #include <string>

@@ -2,11 +2,11 @@
 // a link, owner, mode and hard links survive, a folder that takes no new file still gets its file
 // rewritten, nothing is written that the next read would refuse, and leftovers of killed saves
 // neither pile up nor get in the way.
-#include "MemIniFile.h"
+#include "platform/ini/MemIniFile.h"
 
-#include "FailingFileSystem.h"
-#include "FileBytes.h"
-#include "IniFileFixture.h"
+#include "platform/ini/FileBytes.h"
+#include "platform/ini/tests/FailingFileSystem.h"
+#include "platform/ini/tests/IniFileFixture.h"
 
 #include <gtest/gtest.h>
 

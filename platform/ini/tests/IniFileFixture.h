@@ -2,7 +2,7 @@
 // cut writes short that holds for root as well.
 #pragma once
 
-#include "EFileError.h"
+#include "platform/ini/EFileError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IniInteger.h"
+#include "platform/ini/IniInteger.h"
 
 #include <gtest/gtest.h>
 

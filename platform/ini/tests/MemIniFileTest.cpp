@@ -1,8 +1,8 @@
-#include "MemIniFile.h"
+#include "platform/ini/MemIniFile.h"
 
-#include "FailingFileSystem.h"
-#include "FileBytes.h"
-#include "IniFileFixture.h"
+#include "platform/ini/FileBytes.h"
+#include "platform/ini/tests/FailingFileSystem.h"
+#include "platform/ini/tests/IniFileFixture.h"
 
 #include <gtest/gtest.h>
 

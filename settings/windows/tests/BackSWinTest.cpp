@@ -1,7 +1,7 @@
 // The background chooser driven through its own buttons, shown modally as the options dialog
 // shows it.
-#include "BackSWin.h"
-#include "ModalDriver.h"
+#include "settings/windows/BackSWin.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QRadioButton>
 #include <QTest>

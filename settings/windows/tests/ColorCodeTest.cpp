@@ -1,4 +1,4 @@
-#include "ColorCode.h"
+#include "settings/windows/ColorCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The options dialog driven through its own boxes and buttons, with the choosers it opens, each
 // test in a fresh current directory so that "QEM.INI" starts absent or as the test writes it.
-#include "OptionsWin.h"
-#include "BackSWin.h"
-#include "CardBack.h"
-#include "CardSWin.h"
-#include "CardSelect.h"
-#include "ModalDriver.h"
+#include "settings/windows/OptionsWin.h"
+#include "cards/windows/CardBack.h"
+#include "cards/windows/CardSWin.h"
+#include "cards/windows/CardSelect.h"
+#include "settings/windows/BackSWin.h"
+#include "tests/support/ModalDriver.h"
 
-#include "QemSettings.h"
+#include "settings/QemSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 //   jorvalen-solve --out PATH [--threads T] [--tolerance E]
 //   jorvalen-solve --query A B MA MB [--table PATH]
 #include "../ToolSupport.h"
-#include "ExpertSolver.h"
+#include "strategy/ExpertSolver.h"
 
 #include <unistd.h>
 

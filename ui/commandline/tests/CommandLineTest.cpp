@@ -1,7 +1,7 @@
 // The command line read as the program reads it: a game file (made absolute, also after "--"),
 // Qt's own options let through, --help and --version answered, and every mistake refused with
 // a message that names it.
-#include "CommandLine.h"
+#include "ui/commandline/CommandLine.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // The chart module: the Statistics window's chart view, drawn with Qt Charts.
-#include "ChartModuleInterface.h"
-#include "StatsChart.h"
+#include "ui/modules/chart/ChartModuleInterface.h"
+#include "ui/widgets/StatsChart.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,6 +1,6 @@
 // The sound module: the player on the machine's default audio output.
-#include "SoundModuleInterface.h"
-#include "SoundSynth.h"
+#include "ui/modules/sound/SoundModuleInterface.h"
+#include "ui/modules/sound/SoundSynth.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "SoundSynth.h"
+#include "ui/modules/sound/SoundSynth.h"
 
 #include <QtEndian>
 

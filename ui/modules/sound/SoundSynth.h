@@ -2,7 +2,7 @@
 // program needs no sound files.
 #pragma once
 
-#include "SoundEffects.h"
+#include "ui/modules/SoundEffects.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // Install check: opens the card picture library the way the program does and prints the file it
 // came from. The install test copies this probe beside the installed program and runs it from an
 // unrelated folder.
-#include "Mostrels.h"
+#include "cards/Mostrels.h"
 
 #include <QCoreApplication>
 

@@ -62,6 +62,15 @@ protected:
     /// The messages shown since the last call.
     std::vector<TGameMessage> TakeMessages() { return std::exchange(view.Messages, {}); }
 
+    /// A game of Ann and Bob that Ann wins at once: from 900, three Aces bank the 100 to win.
+    static void AnnWins(TGameSession& session) {
+        session.NewGame(2, Names({"Ann", "Bob"}), {});
+        AddScore(GameState, 1, 900);
+        ScriptedDeal deal{1, 1, 1, 2, 3};
+        session.ThrowCards();
+        session.AddPoints();
+    }
+
     QTemporaryDir folder;
     FakeView view;
 };
@@ -188,11 +197,7 @@ TEST_F(GameSessionTest, TheHintIsForThePersonToMoveOnly) {
 
 TEST_F(GameSessionTest, AWinIsRecordedAndTheChanceToWinIsSettled) {
     TGameSession session(view, Places());
-    session.NewGame(2, Names({"Ann", "Bob"}), {});
-    AddScore(GameState, 1, 900);
-    ScriptedDeal deal{1, 1, 1, 2, 3};
-    session.ThrowCards();
-    session.AddPoints();
+    AnnWins(session);
     ASSERT_EQ(session.Flow().Phase(), TPhase::GameWon);
     EXPECT_EQ(view.MessagesOf(TGameMessage::TKind::Verdict).back().Code, SubmitWin);
     EXPECT_EQ(session.WinChance(1), 1.0);
@@ -207,11 +212,7 @@ TEST_F(GameSessionTest, AnUnreadableRecordsFileIsReplacedOnlyWhenThePlayerSaysYe
     damaged.write("not json");
     damaged.close();
     TGameSession session(view, Places());
-    session.NewGame(2, Names({"Ann", "Bob"}), {});
-    AddScore(GameState, 1, 900);
-    ScriptedDeal deal{1, 1, 1, 2, 3};
-    session.ThrowCards();
-    session.AddPoints();
+    AnnWins(session);
     ASSERT_EQ(view.Questions.size(), 1U);
     EXPECT_EQ(view.Questions[0].Kind, TQuestion::ReplaceRecords);
     EXPECT_FALSE(view.Questions[0].Detail.isEmpty());

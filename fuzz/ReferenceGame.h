@@ -1,6 +1,6 @@
 // A second judge of game files for the fuzzer to compare against: it reads the text with Qt's
-// JSON parser and checks every field and rule as the README and the rules text state them, the
-// plainest way, sharing no code with the program's reader, its checks or its engine.
+// JSON parser and checks every field and rule as docs/game-file.md and the rules text state them,
+// the plainest way, sharing no code with the program's reader, its checks or its engine.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 # The menu entry and the software-centre metadata: appstreamcli validates the metadata (pedantic
-# hints included) with no issue but the one the README explains, and desktop-file-validate the
+# hints included) with no issue but the one docs/installing.md explains, and desktop-file-validate the
 # entry; both carry the program's id, the metadata's newest release is the project's version,
 # and the entry opens the game file type the metadata provides.
 #   cmake -DAPPSTREAMCLI=... -DDESKTOP_FILE_VALIDATE=... -DDESKTOP=<desktop/> -DAPP_ID=...
@@ -23,7 +23,7 @@ string(REGEX MATCHALL "(^|\n)[EWIP]: [^ ]+ [^ \n]+" issues "${report}")
 foreach(issue IN LISTS issues)
     string(REGEX REPLACE ".*[EWIP]: [^ ]+ ([^ \n]+)" "\\1" tag "${issue}")
     if(NOT tag STREQUAL "cid-maybe-not-rdns")
-        message(FATAL_ERROR "appstreamcli: an issue the README does not explain:\n${report}")
+        message(FATAL_ERROR "appstreamcli: an issue docs/installing.md does not explain:\n${report}")
     endif()
 endforeach()
 

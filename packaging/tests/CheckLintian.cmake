@@ -1,5 +1,5 @@
 # lintian on the package the test debian_package built: no error. Its warnings are printed here;
-# those a release package keeps are listed with their reasons in the README.
+# those a release package keeps are listed with their reasons in docs/installing.md.
 #   cmake -DLINTIAN=lintian -DWORK=<debian_package's scratch folder> -P CheckLintian.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB packages "${WORK}/jorvalen_*.deb")

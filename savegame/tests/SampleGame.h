@@ -1,5 +1,5 @@
-// The game file of the README's example: three players, Bob (a computer) with a pot of 45
-// pending; and the game it holds. Then the same game with its statistics.
+// The game file of the example in docs/game-file.md: three players, Bob (a computer) with a pot of
+// 45 pending; and the game it holds. Then the same game with its statistics.
 #pragma once
 
 #include "engine/GameSnapshot.h"

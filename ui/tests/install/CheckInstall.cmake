@@ -62,7 +62,7 @@ if(NOT count EQUAL sizes)
 endif()
 
 # The installed tree as a software centre reads it: the metadata, and the entry it launches. The
-# one note the validator makes is about the id's reserved top-level domain (see the README).
+# one note the validator makes is about the id's reserved top-level domain (see docs/installing.md).
 if(NOT APPSTREAMCLI)
     message(FATAL_ERROR "appstreamcli is missing: run scripts/install-deps.sh")
 endif()

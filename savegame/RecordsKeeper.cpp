@@ -19,7 +19,7 @@ void TRecordsKeeper::CountWonGame(const TGameStats& game) {
 void TRecordsKeeper::Clear() {
     Load();
     // Written first, so a clear that fails leaves the records as they were, here and on disk.
-    if (notSaved_.isEmpty()) {
+    if (notSaved_.Why == TRecordsNotSaved::TWhy::Saved) {
         WriteRecordsFile(path_, TRecords{});
     }
     records_ = TRecords{};
@@ -31,8 +31,7 @@ void TRecordsKeeper::Load() {
     }
     loaded_ = true;
     if (path_.isEmpty()) {
-        notSaved_ = QStringLiteral("The records of this session are not saved: there is no "
-                                   "application data folder to keep them in.");
+        notSaved_.Why = TRecordsNotSaved::TWhy::NoFolder;
         return;
     }
     const TRecordsRead read = ReadRecordsFile(path_);
@@ -43,20 +42,18 @@ void TRecordsKeeper::Load() {
     // The one report of a bad file; the player decides whether new records may replace it.
     const bool replace = ask_ && ask_(read.Error);
     if (!replace) {
-        notSaved_ = QStringLiteral("The records of this session are not saved: the records file "
-                                   "could not be read and was left as it is.");
+        notSaved_.Why = TRecordsNotSaved::TWhy::FileLeftAsItIs;
         return;
     }
     try {
         Save();
     } catch (const EFileError& e) {
-        notSaved_ = QStringLiteral("The records of this session are not saved: %1")
-                        .arg(QString::fromLocal8Bit(e.what()));
+        notSaved_ = {TRecordsNotSaved::TWhy::CannotWrite, QString::fromLocal8Bit(e.what())};
     }
 }
 
 void TRecordsKeeper::Save() {
-    if (notSaved_.isEmpty()) {
+    if (notSaved_.Why == TRecordsNotSaved::TWhy::Saved) {
         WriteRecordsFile(path_, records_);
     }
 }

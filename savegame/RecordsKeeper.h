@@ -8,7 +8,21 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+
+/// Why the records of this run are not saved; the window words it.
+struct TRecordsNotSaved {
+    enum class TWhy : std::uint8_t {
+        Saved,          ///< they are saved
+        NoFolder,       ///< the user has no application data folder to keep them in
+        FileLeftAsItIs, ///< the records file could not be read and was left as it is
+        CannotWrite,    ///< new records could not be written over it: Detail is the file error
+    };
+    TWhy Why = TWhy::Saved;
+    QString Detail;
+    bool operator==(const TRecordsNotSaved&) const = default;
+};
 
 class TRecordsKeeper {
 public:
@@ -26,8 +40,8 @@ public:
     /// Forgets every record and saves; throws EFileError when the file cannot be written, the
     /// records then kept as they were.
     void Clear();
-    /// Why the records are not saved in this run; empty while they are.
-    const QString& NotSavedReason() const { return notSaved_; }
+    /// Why the records are not saved in this run; Saved while they are.
+    const TRecordsNotSaved& NotSaved() const { return notSaved_; }
 
 private:
     void Load();
@@ -37,5 +51,5 @@ private:
     TAsk ask_;
     bool loaded_ = false;
     TRecords records_;
-    QString notSaved_;
+    TRecordsNotSaved notSaved_;
 };

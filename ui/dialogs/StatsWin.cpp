@@ -114,8 +114,9 @@ void TStatsFrm::ShowRecords() {
     ui->FewestTurnsLbl->setText(FewestTurnsText(records.FewestTurnsToWin));
     ui->BestTurnLbl->setText(BestTurnText(records.BestTurn));
     ui->LongestGameLbl->setText(LongestGameText(records.LongestGame));
-    ui->RecordsNoteLbl->setText(keeper.NotSavedReason());
-    ui->RecordsNoteLbl->setVisible(!keeper.NotSavedReason().isEmpty());
+    const QString notSaved = RecordsNotSavedText(keeper.NotSaved());
+    ui->RecordsNoteLbl->setText(notSaved);
+    ui->RecordsNoteLbl->setVisible(!notSaved.isEmpty());
     ui->ClearRecordsBtn->setEnabled(records != TRecords{});
 }
 

@@ -100,7 +100,7 @@ TEST(RecordsKeeperTest, WithoutAFolderTheRecordsLiveInMemoryOnly) {
     game.Winner = 1;
     keeper.CountWonGame(game);
     EXPECT_EQ(keeper.Records().Names.at("Ann"), (TNameRecord{1, 1}));
-    EXPECT_FALSE(keeper.NotSavedReason().isEmpty());
+    EXPECT_EQ(keeper.NotSaved().Why, TRecordsNotSaved::TWhy::NoFolder);
     EXPECT_FALSE(asked) << "nothing to report";
 }
 

@@ -75,3 +75,19 @@ QString LongestGameText(const TFeat& feat) {
 QString ClearRecordsQuestion() {
     return StatsTr("Clear all records? This cannot be undone.");
 }
+
+QString RecordsNotSavedText(const TRecordsNotSaved& notSaved) {
+    switch (notSaved.Why) {
+    case TRecordsNotSaved::TWhy::Saved:
+        break;
+    case TRecordsNotSaved::TWhy::NoFolder:
+        return StatsTr("The records of this session are not saved: there is no application data "
+                       "folder to keep them in.");
+    case TRecordsNotSaved::TWhy::FileLeftAsItIs:
+        return StatsTr("The records of this session are not saved: the records file could not be "
+                       "read and was left as it is.");
+    case TRecordsNotSaved::TWhy::CannotWrite:
+        return StatsTr("The records of this session are not saved: %1").arg(notSaved.Detail);
+    }
+    return {};
+}

@@ -2,6 +2,7 @@
 // game, the records and the question before clearing them.
 #pragma once
 
+#include "savegame/RecordsKeeper.h"
 #include "stats/GameStats.h"
 #include "stats/Records.h"
 
@@ -38,6 +39,9 @@ QString ChanceText(double chance);
 QString FewestTurnsText(const TFeat& feat);
 QString BestTurnText(const TFeat& feat);
 QString LongestGameText(const TFeat& feat);
+
+/// Why the records of this run are not saved; empty while they are.
+QString RecordsNotSavedText(const TRecordsNotSaved& notSaved);
 
 /// The question before the records are cleared.
 QString ClearRecordsQuestion();

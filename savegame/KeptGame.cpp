@@ -17,29 +17,37 @@ bool TKeptGame::Exists() const {
     return !fileName_.isEmpty() && QFileInfo::exists(fileName_);
 }
 
-QString TKeptGame::Keep(const TGameSnapshot& game, const TGameStats* stats) const {
+std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game,
+                                          const TGameStats* stats) const {
     if (fileName_.isEmpty()) {
-        return QString();
+        return std::nullopt;
     }
     const QString folder = QFileInfo(fileName_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return QStringLiteral("The folder \"%1\" cannot be made.").arg(folder);
+        return TKeepFault{folder, QString()};
     }
-    return WriteGameFile(fileName_, game, stats);
+    const QString error = WriteGameFile(fileName_, game, stats);
+    if (!error.isEmpty()) {
+        return TKeepFault{QString(), error};
+    }
+    return std::nullopt;
 }
 
-TGameRead TKeptGame::Take() const {
-    TGameRead read = ReadGameFile(fileName_);
-    if (read.Game) {
+TKeptRead TKeptGame::Take() const {
+    TKeptRead taken{ReadGameFile(fileName_), TKeptRead::TFate::Taken, QString()};
+    if (taken.Read.Game) {
         QFile::remove(fileName_);
-        return read;
+        return taken;
     }
     const QString aside = fileName_ + QStringLiteral(".bad");
     QFile::remove(aside);
     if (QFile::rename(fileName_, aside)) {
-        read.Error += QStringLiteral("\n\nThe file was set aside as \"%1\".").arg(aside);
+        taken.Fate = TKeptRead::TFate::SetAside;
+        taken.Aside = aside;
     } else if (QFile::remove(fileName_)) {
-        read.Error += QStringLiteral("\n\nThe file was removed.");
+        taken.Fate = TKeptRead::TFate::Removed;
+    } else {
+        taken.Fate = TKeptRead::TFate::Left;
     }
-    return read;
+    return taken;
 }

@@ -7,11 +7,32 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 /// Where the program keeps the last game: "last-game.jorvalen" in the application data folder
 /// of the user, or an empty text when the system names none.
 QString KeptGameFileName();
+
+/// Taking the kept game: what was read, and what became of a file that could not be read.
+struct TKeptRead {
+    enum class TFate : std::uint8_t {
+        Taken,    ///< read and removed, or there was none
+        SetAside, ///< renamed to Aside, so it is reported once only
+        Removed,  ///< could not be renamed, and was removed
+        Left,     ///< could be neither renamed nor removed
+    };
+    TGameRead Read;
+    TFate Fate = TFate::Taken;
+    QString Aside;
+};
+
+/// Why a game could not be kept: the folder that cannot be made, or the file's error.
+struct TKeepFault {
+    QString FolderNotMade;
+    QString FileError;
+};
 
 class TKeptGame {
 public:
@@ -21,12 +42,13 @@ public:
     const QString& FileName() const { return fileName_; }
     /// True when a game is kept.
     bool Exists() const;
-    /// Keeps the game in place of any kept before (its folder made when missing); returns an
-    /// empty text or the message why it was not kept.
-    QString Keep(const TGameSnapshot& game, const TGameStats* stats = nullptr) const;
+    /// Keeps the game in place of any kept before (its folder made when missing); none, or why
+    /// it was not kept.
+    std::optional<TKeepFault> Keep(const TGameSnapshot& game,
+                                   const TGameStats* stats = nullptr) const;
     /// Takes the kept game: read, and removed once read. A file that cannot be read is renamed
-    /// with ".bad" added (in place of an older one) and the message says so.
-    TGameRead Take() const;
+    /// with ".bad" added (in place of an older one), or removed when it cannot be.
+    TKeptRead Take() const;
 
 private:
     QString fileName_;

@@ -92,8 +92,8 @@ void TGameSession::RunMove(bool (TTurnFlow::*command)()) {
 
 void TGameSession::ShowComputerNotice(const std::string& notice) {
     if (!notice.empty()) {
-        view_.ShowNotice(
-            {TNotice::TKind::ComputerPlayers, QString(), QString::fromStdString(notice)});
+        view_.ShowNotice(TNotice::Of(TNotice::TKind::ComputerPlayers, QString(),
+                                     QString::fromStdString(notice)));
     }
 }
 

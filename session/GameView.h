@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct THint;
 
@@ -59,14 +60,27 @@ struct TNotice {
         NoGameToSave,    ///< Save without a game in progress
         NotSaved,        ///< Save failed: Detail says why
         CannotLoad,      ///< Load refused File: Detail says why
-        CannotResume,    ///< the kept game could not be taken: Detail says why
-        NotKept,         ///< closing could not keep the game: Detail says why
+        CannotResume,    ///< the kept game could not be taken: Detail says why, Aside where the
+                         ///< file was set aside (or Removed)
+        NotKept,         ///< closing could not keep the game: Detail says why, or Folder could
+                         ///< not be made
         ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
     QString Detail;
+    QString Aside;
+    bool Removed = false;
+    QString Folder;
     bool operator==(const TNotice&) const = default;
+
+    static TNotice Of(TKind kind, QString file = QString(), QString detail = QString()) {
+        TNotice notice;
+        notice.Kind = kind;
+        notice.File = std::move(file);
+        notice.Detail = std::move(detail);
+        return notice;
+    }
 };
 
 /// A question the session asks the player.

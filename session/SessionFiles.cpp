@@ -18,10 +18,10 @@ void TGameSession::SaveGame() {
         const QString error =
             name.isEmpty() ? QString() : WriteGameFile(name, *game, StatsToKeep(*game));
         if (!error.isEmpty()) {
-            view_.ShowNotice({TNotice::TKind::NotSaved, name, error});
+            view_.ShowNotice(TNotice::Of(TNotice::TKind::NotSaved, name, error));
         }
     } else {
-        view_.ShowNotice({TNotice::TKind::NoGameToSave, QString(), QString()});
+        view_.ShowNotice(TNotice::Of(TNotice::TKind::NoGameToSave, QString(), QString()));
     }
     computer_.Continue();
 }
@@ -43,15 +43,23 @@ void TGameSession::LoadGameFile(const QString& path) {
 
 void TGameSession::ResumeLastGame() {
     computer_.Stop();
-    const TGameRead read = kept_.Take();
+    const TKeptRead taken = kept_.Take();
     view_.ShowResumable(kept_.Exists());
-    TakeUpGame(read, kept_.FileName(), TNotice::TKind::CannotResume);
+    if (!taken.Read.Game) {
+        TNotice notice =
+            TNotice::Of(TNotice::TKind::CannotResume, kept_.FileName(), taken.Read.Error);
+        notice.Aside = taken.Aside;
+        notice.Removed = taken.Fate == TKeptRead::TFate::Removed;
+        view_.ShowNotice(notice);
+    } else {
+        TakeUpGame(taken.Read, kept_.FileName(), TNotice::TKind::CannotResume);
+    }
     computer_.Continue();
 }
 
 void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure) {
     if (!read.Game) {
-        view_.ShowNotice({failure, file, read.Error});
+        view_.ShowNotice(TNotice::Of(failure, file, read.Error));
         return;
     }
     // The file was checked whole with the names counted as the window cuts them, so the flow
@@ -68,9 +76,11 @@ void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotic
 void TGameSession::Close() {
     computer_.Stop();
     if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
-        const QString error = kept_.Keep(*game, StatsToKeep(*game));
-        if (!error.isEmpty()) {
-            view_.ShowNotice({TNotice::TKind::NotKept, kept_.FileName(), error});
+        if (const std::optional<TKeepFault> fault = kept_.Keep(*game, StatsToKeep(*game))) {
+            TNotice notice =
+                TNotice::Of(TNotice::TKind::NotKept, kept_.FileName(), fault->FileError);
+            notice.Folder = fault->FolderNotMade;
+            view_.ShowNotice(notice);
         }
         view_.ShowResumable(kept_.Exists());
     }

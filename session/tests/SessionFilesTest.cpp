@@ -133,6 +133,7 @@ TEST_F(SessionFilesTest, AKeptGameThatCannotBeReadIsReportedAndSetAside) {
     session.ResumeLastGame();
     ASSERT_EQ(view.Notices.size(), 1U);
     EXPECT_EQ(view.Notices[0].Kind, TNotice::TKind::CannotResume);
+    EXPECT_EQ(view.Notices[0].Aside, Places().KeptGameFile + QStringLiteral(".bad"));
     EXPECT_FALSE(session.GameKept());
     EXPECT_TRUE(QFile::exists(Places().KeptGameFile + QStringLiteral(".bad")));
     EXPECT_EQ(session.Flow().Phase(), TPhase::NoGame);

@@ -134,10 +134,21 @@ QString NoticeText(const TNotice& notice) {
     case TNotice::TKind::CannotLoad:
         return GameTr("The game in \"%1\" cannot be loaded.\n\n%2").arg(notice.File, notice.Detail);
     case TNotice::TKind::CannotResume:
+        if (!notice.Aside.isEmpty()) {
+            return GameTr("The last game cannot be resumed.\n\n%1\n\nThe file was set aside as "
+                          "\"%2\".")
+                .arg(notice.Detail, notice.Aside);
+        }
+        if (notice.Removed) {
+            return GameTr("The last game cannot be resumed.\n\n%1\n\nThe file was removed.")
+                .arg(notice.Detail);
+        }
         return GameTr("The last game cannot be resumed.\n\n%1").arg(notice.Detail);
     case TNotice::TKind::NotKept:
         return GameTr("The game in progress could not be kept for Resume Last Game.\n\n%1")
-            .arg(notice.Detail);
+            .arg(notice.Folder.isEmpty()
+                     ? notice.Detail
+                     : GameTr("The folder \"%1\" cannot be made.").arg(notice.Folder));
     case TNotice::TKind::ComputerPlayers:
         return notice.Detail;
     }

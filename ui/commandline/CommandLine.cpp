@@ -1,5 +1,7 @@
 #include "ui/commandline/CommandLine.h"
 
+#include "ui/text/CommandLineText.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -26,8 +28,7 @@ constexpr TQtOption QtOptions[] = {
 const char* const ProgramName = "jorvalen";
 
 QString Refusal(const QString& reason) {
-    return QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n")
-        .arg(QLatin1String(ProgramName), reason);
+    return CommandLineRefusal(QLatin1String(ProgramName), reason);
 }
 
 } // namespace
@@ -44,25 +45,20 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform), so single letters are not bundled.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Jorvalen, a score-keeping card game for two to four players at one "
-                       "computer."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows these options and ends."));
+    parser.setApplicationDescription(CommandLineDescription());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, HelpOptionText());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and ends."));
+                                     VersionOptionText());
     parser.addOption(help);
     parser.addOption(version);
     for (const TQtOption& qt : QtOptions) {
         QCommandLineOption option(QLatin1String(qt.Name), QString(),
-                                  qt.TakesValue ? QStringLiteral("value") : QString());
+                                  qt.TakesValue ? OptionValueName() : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A game file (.jorvalen) to open, as File, "
-                                                "Load opens it."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"), GameFileArgumentText(),
+                                 GameFileArgumentSyntax());
 
     TCommandLine line;
     if (!parser.parse(arguments)) {
@@ -86,13 +82,13 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         line.Action = TCommandLine::TAction::Refuse;
-        line.Text = Refusal(QStringLiteral("one game file at a time, not %1").arg(files.size()));
+        line.Text = Refusal(TooManyGameFilesText(static_cast<int>(files.size())));
         return line;
     }
     if (!files.isEmpty()) {
         if (files.front().isEmpty()) {
             line.Action = TCommandLine::TAction::Refuse;
-            line.Text = Refusal(QStringLiteral("the game file's name is empty"));
+            line.Text = Refusal(EmptyGameFileNameText());
             return line;
         }
         // The box about a bad file names it in full, as the file dialog's answer would.

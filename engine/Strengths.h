@@ -16,13 +16,16 @@ struct TStrength {
     /// Its item in the new-game dialog's "Played by" choice, in English: the text a translation
     /// of the dialog starts from.
     const char* Title;
+    /// The strength alone, as a computer seat is named in a box ("Bob (Computer, Expert)");
+    /// null for a person.
+    const char* Level;
 };
 
 inline constexpr std::array<TStrength, 4> Strengths = {{
-    {TPlayedBy::Person, "person", "person", "Person"},
-    {TPlayedBy::ComputerEasy, "computer (easy)", "easy", "Computer (Easy)"},
-    {TPlayedBy::ComputerGood, "computer (good)", "good", "Computer (Good)"},
-    {TPlayedBy::ComputerExpert, "computer (expert)", "expert", "Computer (Expert)"},
+    {TPlayedBy::Person, "person", "person", "Person", nullptr},
+    {TPlayedBy::ComputerEasy, "computer (easy)", "easy", "Computer (Easy)", "Easy"},
+    {TPlayedBy::ComputerGood, "computer (good)", "good", "Computer (Good)", "Good"},
+    {TPlayedBy::ComputerExpert, "computer (expert)", "expert", "Computer (Expert)", "Expert"},
 }};
 
 /// The row of `playedBy`, or null for a value no row has (such as a damaged number).

@@ -1,6 +1,7 @@
 #include "ui/text/GameText.h"
 
 #include "engine/RuleNumbers.h"
+#include "engine/Strengths.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -20,13 +21,6 @@ constexpr std::array<const char*, GateBands.size()> GateNames = {
     QT_TRANSLATE_NOOP("GameText", "Second gate"),
     QT_TRANSLATE_NOOP("GameText", "Mid-way gate"),
     QT_TRANSLATE_NOOP("GameText", "Final gate"),
-};
-
-// The strengths of the computer, in the order of TPlayedBy after Person.
-constexpr std::array<const char*, 3> StrengthNames = {
-    QT_TRANSLATE_NOOP("GameText", "Easy"),
-    QT_TRANSLATE_NOOP("GameText", "Good"),
-    QT_TRANSLATE_NOOP("GameText", "Expert"),
 };
 
 QString InfoText(const TGameMessage& message) {
@@ -101,11 +95,11 @@ QString StatusText(std::int32_t total) {
 
 QString PlayerTitle(const std::string& name, TPlayedBy playedBy) {
     const QString shown = QString::fromStdString(name);
-    const auto strength = static_cast<std::size_t>(playedBy);
-    if (playedBy == TPlayedBy::Person || strength > StrengthNames.size()) {
+    const TStrength* strength = FindStrength(playedBy);
+    if (strength == nullptr || strength->Level == nullptr) {
         return shown;
     }
-    return GameTr("%1 (Computer, %2)").arg(shown, GameTr(StrengthNames[strength - 1]));
+    return GameTr("%1 (Computer, %2)").arg(shown, GameTr(strength->Level));
 }
 
 QString GameOverText(const TGameOver& over) {

@@ -397,6 +397,30 @@ std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(best - next, 0, PointsLimit));
 }
 
+std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot) {
+    std::vector<TPotRun> runs;
+    // Below the win the gates' verdict changes only at their bands' edges, so a walk over the
+    // pots in steps finds every run; from the win on, every pot is accepted.
+    std::int32_t next = (std::max(pot, 0) / PointStep + 1) * PointStep;
+    for (; total + next < WinningTotal; next += PointStep) {
+        if (!BankAccepted(BankVerdict(total, next))) {
+            continue;
+        }
+        if (!runs.empty() && runs.back().Last + PointStep == next) {
+            runs.back().Last = next;
+        } else {
+            runs.push_back({next, next});
+        }
+    }
+    // The open run: it takes in a run that reaches right up to it.
+    if (!runs.empty() && runs.back().Last + PointStep == next) {
+        runs.back().Last = next;
+    } else {
+        runs.push_back({next, next});
+    }
+    return runs;
+}
+
 TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses) {
     return MinusLimitApplied(MinusCounted(total, minuses));
 }

@@ -204,6 +204,16 @@ TAfterZeroThrow MinusLimitApplied(TAfterZeroThrow counted);
 bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other);
 /// A total after a penalty, as the next reading gives it (never below 0).
 std::int32_t TotalAfterPenalty(std::int32_t total);
+/// A run of pots the gates accept, in steps of PointStep from First to Last, both included. The
+/// last run of a list is open: every pot from First on is accepted (they win the game).
+struct TPotRun {
+    std::int32_t First = 0;
+    std::int32_t Last = 0;
+    bool operator==(const TPotRun&) const = default;
+};
+/// The pots larger than `pot` that a player at `total` may bank, as runs in increasing order
+/// (the last one open). Outside the gates that is one open run of every larger pot.
+std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot);
 /// PointsShortOfBank for the player's total.
 std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot);
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot);

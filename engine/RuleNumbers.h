@@ -19,6 +19,8 @@ inline constexpr std::int32_t MinusLimit = 3;
 inline constexpr std::int32_t FinalGateCap = 940;
 /// The total that wins.
 inline constexpr std::int32_t WinningTotal = 1000;
+/// Every total, pot and penalty of the game is a multiple of this many points.
+inline constexpr std::int32_t PointStep = 5;
 
 /// One gate: the totals from Low to High, both included, and the status text of the band.
 struct TGateBand {

@@ -19,30 +19,6 @@ TThrowChances ThrowChances(int free) {
     return chances;
 }
 
-std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot) {
-    std::vector<TPotRun> runs;
-    // Below the win the gates' verdict changes only at their bands' edges, so a walk over the
-    // pots in steps finds every run; from the win on, every pot is accepted.
-    std::int32_t next = (std::max(pot, 0) / PointStep + 1) * PointStep;
-    for (; total + next < WinningTotal; next += PointStep) {
-        if (!BankAccepted(BankVerdict(total, next))) {
-            continue;
-        }
-        if (!runs.empty() && runs.back().Last + PointStep == next) {
-            runs.back().Last = next;
-        } else {
-            runs.push_back({next, next});
-        }
-    }
-    // The open run: it takes in a run that reaches right up to it.
-    if (!runs.empty() && runs.back().Last + PointStep == next) {
-        runs.back().Last = next;
-    } else {
-        runs.push_back({next, next});
-    }
-    return runs;
-}
-
 std::optional<THint> MakeHint(const TTurnFlow& flow, const TExpertTable* table) {
     if (!flow.CanThrow()) {
         return std::nullopt;

@@ -27,18 +27,6 @@ struct TThrowChances {
 /// The odds of a throw of `free` cards (1 to 5).
 TThrowChances ThrowChances(int free);
 
-/// A run of pots the gates accept, in steps of PointStep from First to Last, both included. The
-/// last run of a list is open: every pot from First on is accepted (they win the game).
-struct TPotRun {
-    std::int32_t First = 0;
-    std::int32_t Last = 0;
-    bool operator==(const TPotRun&) const = default;
-};
-
-/// The pots larger than `pot` that a player at `total` may bank, as runs in increasing order
-/// (the last one open). Outside the gates that is one open run of every larger pot.
-std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot);
-
 struct THint {
     TThrowChances Next;
     std::int32_t Total = 0;

@@ -3,12 +3,11 @@
 // they leave free for the next throw.
 #pragma once
 
+#include "engine/RuleNumbers.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-/// Every total, pot and penalty of the game is a multiple of this many points.
-inline constexpr std::int32_t PointStep = 5;
 
 /// A scoring outcome of a throw.
 struct TThrowOutcome {

@@ -5,6 +5,7 @@
 
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
+#include "savegame/GameFileFault.h"
 
 #include <QString>
 
@@ -58,17 +59,18 @@ struct TGameOver {
 struct TNotice {
     enum class TKind : std::uint8_t {
         NoGameToSave,    ///< Save without a game in progress
-        NotSaved,        ///< Save failed: Detail says why
-        CannotLoad,      ///< Load refused File: Detail says why
-        CannotResume,    ///< the kept game could not be taken: Detail says why, Aside where the
+        NotSaved,        ///< Save failed: Fault says why
+        CannotLoad,      ///< Load refused File: Fault says why
+        CannotResume,    ///< the kept game could not be taken: Fault says why, Aside where the
                          ///< file was set aside (or Removed)
-        NotKept,         ///< closing could not keep the game: Detail says why, or Folder could
+        NotKept,         ///< closing could not keep the game: Fault says why, or Folder could
                          ///< not be made
         ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
     QString Detail;
+    std::optional<TGameFileFault> Fault;
     QString Aside;
     bool Removed = false;
     QString Folder;
@@ -79,6 +81,13 @@ struct TNotice {
         notice.Kind = kind;
         notice.File = std::move(file);
         notice.Detail = std::move(detail);
+        return notice;
+    }
+
+    /// The notice of a game file: `fault` says what was wrong with it.
+    static TNotice OfFile(TKind kind, QString file, std::optional<TGameFileFault> fault) {
+        TNotice notice = Of(kind, std::move(file));
+        notice.Fault = std::move(fault);
         return notice;
     }
 };

@@ -135,14 +135,17 @@ TEST_F(DiagnosticsTest, SettingsFileIsNamedWithItsFolder) {
 TEST_F(DiagnosticsTest, GameFilesAreNamedWithWhatWasWrong) {
     SwitchOn();
     const QString good = Path("good.jorvalen");
-    ASSERT_TRUE(WriteGameFile(good, SampleSnapshot()).isEmpty());
+    ASSERT_EQ(WriteGameFile(good, SampleSnapshot()), std::nullopt);
     ASSERT_TRUE(ReadGameFile(good).Game);
     const QString bad = Path("bad.jorvalen");
     WriteFile(bad, "{\n  \"format\": \"Jorvalen game\",\n  \"version\": 2\n}\n");
     const TGameRead read = ReadGameFile(bad);
     ASSERT_FALSE(read.Game);
+    // The log tells the fault as facts: its code, its line and the value's place in the file.
+    const QString fault = QStringLiteral("fault %1 at line 3 (version)")
+                              .arg(static_cast<int>(TGameFileFaultCode::UnknownVersion));
     EXPECT_EQ(Take(), (QStringList{"jorvalen.game: wrote " + good, "jorvalen.game: read " + good,
-                                   "jorvalen.game: " + bad + " cannot be read: " + read.Error}));
+                                   "jorvalen.game: " + bad + " cannot be read: " + fault}));
 }
 
 TEST_F(DiagnosticsTest, LibrariesTellWhereTheyWereLookedForAndWhyOneDidNotLoad) {

@@ -238,9 +238,8 @@ void WriteRecordsFile(const QString& path, const TRecords& records) {
         // The records are kept far below this (MaxRecordNames); told here in the records' own
         // words.
         if (static_cast<std::size_t>(bytes.size()) > MaxIniFileSize) {
-            throw EFileError("Cannot write file", name,
-                             "File too large: the records would exceed 1 MiB, the most the "
-                             "program reads back");
+            throw EFileError(
+                TFileFault{TFileAction::Write, name, TFileReason::RecordsTooLarge, {}});
         }
         ReplaceFileBytes(name, bytes.toStdString());
     } catch (const EFileError& e) {

@@ -48,7 +48,7 @@ void TRecordsKeeper::Load() {
     try {
         Save();
     } catch (const EFileError& e) {
-        notSaved_ = {TRecordsNotSaved::TWhy::CannotWrite, QString::fromLocal8Bit(e.what())};
+        notSaved_ = {TRecordsNotSaved::TWhy::CannotWrite, e.Fault()};
     }
 }
 

@@ -4,6 +4,7 @@
 // are kept in memory and the file is left alone.
 #pragma once
 
+#include "platform/ini/EFileError.h"
 #include "stats/Records.h"
 
 #include <QString>
@@ -17,10 +18,10 @@ struct TRecordsNotSaved {
         Saved,          ///< they are saved
         NoFolder,       ///< the user has no application data folder to keep them in
         FileLeftAsItIs, ///< the records file could not be read and was left as it is
-        CannotWrite,    ///< new records could not be written over it: Detail is the file error
+        CannotWrite,    ///< new records could not be written over it: Fault says why
     };
     TWhy Why = TWhy::Saved;
-    QString Detail;
+    TFileFault Fault;
     bool operator==(const TRecordsNotSaved&) const = default;
 };
 

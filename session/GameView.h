@@ -5,6 +5,8 @@
 
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
+#include "platform/ini/EFileError.h"
+#include "strategy/ExpertTable.h"
 
 #include <QString>
 
@@ -64,7 +66,7 @@ struct TNotice {
                          ///< file was set aside (or Removed)
         NotKept,         ///< closing could not keep the game: Detail says why, or Folder could
                          ///< not be made
-        ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
+        ComputerPlayers, ///< the Expert plays as Good: ExpertTable says why
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
@@ -72,6 +74,7 @@ struct TNotice {
     QString Aside;
     bool Removed = false;
     QString Folder;
+    TExpertTableFault ExpertTable;
     bool operator==(const TNotice&) const = default;
 
     static TNotice Of(TKind kind, QString file = QString(), QString detail = QString()) {
@@ -124,6 +127,8 @@ public:
     /// True for Yes; `detail` is what the question is about.
     virtual bool Ask(TQuestion question, const QString& detail) = 0;
     virtual void ShowNotice(const TNotice& notice) = 0;
-    /// An error no command handles (a records file that cannot be written, say).
+    /// A file no command handles (a records file that cannot be written, say).
+    virtual void ShowFileError(const TFileFault& fault) = 0;
+    /// An error of the program itself, in the words of the library that raised it.
     virtual void ShowError(const QString& message) = 0;
 };

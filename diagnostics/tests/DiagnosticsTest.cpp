@@ -197,7 +197,7 @@ TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
     // The game's notice is still there to show after the log has told of the table.
     TSeats seats;
     seats[2] = TPlayedBy::ComputerExpert;
-    EXPECT_FALSE(without.SeatPlayers(seats).empty());
+    EXPECT_TRUE(without.SeatPlayers(seats).has_value());
     const QStringList told = Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("jorvalen.expert: ")) << told[0].toStdString();

@@ -44,6 +44,7 @@ public:
         return Answer;
     }
     void ShowNotice(const TNotice& notice) override { Notices.push_back(notice); }
+    void ShowFileError(const TFileFault& fault) override { FileErrors.push_back(fault); }
     void ShowError(const QString& message) override { Errors.push_back(message); }
 
     /// The messages of one kind, in order.
@@ -85,6 +86,7 @@ public:
     std::vector<ShownHint> Hints;
     std::vector<Question> Questions;
     std::vector<TNotice> Notices;
+    std::vector<TFileFault> FileErrors;
     std::vector<QString> Errors;
 
     // The answers a test sets.

@@ -151,6 +151,7 @@ TEST_F(GameSessionTest, AGameOfComputerSeatsPlaysToTheEndAndIsRecorded) {
     EXPECT_EQ(records.Names.at("Eve").Played, 1);
     EXPECT_EQ(records.Names.at("Hal").Won + records.Names.at("Eve").Won, 1);
     EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(view.FileErrors.empty());
 }
 
 TEST_F(GameSessionTest, AtInstantSpeedTheComputersBoxesCloseAtOnce) {
@@ -252,6 +253,7 @@ TEST_F(GameSessionTest, ABoxHandingTheTurnToAComputerSeatClosesByItselfAndNamesI
     EXPECT_EQ(shown[0].Name, "Bob");
     EXPECT_EQ(shown[0].CloseAfterMs, 7);
     EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(view.FileErrors.empty());
 }
 
 TEST_F(GameSessionTest, AWinShowsTheFinalTotalsAndPlayAgainStartsTheSamePlayers) {

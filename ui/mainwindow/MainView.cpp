@@ -10,6 +10,7 @@
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
 #include "ui/widgets/Appearance.h"
@@ -171,6 +172,10 @@ bool TMainFrm::Ask(TQuestion question, const QString& detail) {
 
 void TMainFrm::ShowNotice(const TNotice& notice) {
     ShowPlainBox(NoticeText(notice));
+}
+
+void TMainFrm::ShowFileError(const TFileFault& fault) {
+    ShowAppError(FileFaultText(fault));
 }
 
 void TMainFrm::ShowError(const QString& message) {

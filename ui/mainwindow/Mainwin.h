@@ -151,6 +151,7 @@ private:
     QString AskOpenName() override;
     bool Ask(TQuestion question, const QString& detail) override;
     void ShowNotice(const TNotice& notice) override;
+    void ShowFileError(const TFileFault& fault) override;
     void ShowError(const QString& message) override;
 
     std::unique_ptr<Ui::TMainFrm> ui;

@@ -2,6 +2,7 @@
 
 #include "engine/RuleNumbers.h"
 #include "engine/Strengths.h"
+#include "ui/text/ExpertTableText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -99,7 +100,11 @@ QString PlayerTitle(const std::string& name, TPlayedBy playedBy) {
     if (strength == nullptr || strength->Level == nullptr) {
         return shown;
     }
-    return GameTr("%1 (Computer, %2)").arg(shown, GameTr(strength->Level));
+    return GameTr("%1 (Computer, %2)").arg(shown, StrengthWord(strength->Level));
+}
+
+QString StrengthWord(const char* word) {
+    return QCoreApplication::translate("Strengths", word);
 }
 
 QString GameOverText(const TGameOver& over) {
@@ -144,7 +149,8 @@ QString NoticeText(const TNotice& notice) {
                      ? notice.Detail
                      : GameTr("The folder \"%1\" cannot be made.").arg(notice.Folder));
     case TNotice::TKind::ComputerPlayers:
-        return notice.Detail;
+        return GameTr("Expert players play as Good: %1")
+            .arg(ExpertTableFaultText(notice.ExpertTable));
     }
     return {};
 }

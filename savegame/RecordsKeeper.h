@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ini/EFileError.h"
+#include "savegame/RecordsFile.h"
 #include "stats/Records.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ class TRecordsKeeper {
 public:
     /// Tells the player why the records file cannot be read and asks whether new records may
     /// replace it; true for Yes.
-    using TAsk = std::function<bool(const QString& fault)>;
+    using TAsk = std::function<bool(const TRecordsFault& fault)>;
 
     /// `path`: the records file; empty to keep the records of this run in memory only.
     TRecordsKeeper(QString path, TAsk ask) : path_(std::move(path)), ask_(std::move(ask)) {}

@@ -11,9 +11,10 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
           flow_, [this] { RunMove(&TTurnFlow::Throw); }, [this] { RunMove(&TTurnFlow::Bank); },
           this),
       players_(places.ExpertTable), kept_(places.KeptGameFile),
-      records_(
-          places.RecordsFile,
-          [this](const QString& fault) { return view_.Ask(TQuestion::ReplaceRecords, fault); }),
+      records_(places.RecordsFile,
+               [this](const TRecordsFault& fault) {
+                   return view_.Ask(TQuestion::ReplaceRecords, fault);
+               }),
       story_(records_, [this](const TFileFault& fault) { view_.ShowFileError(fault); }) {
     computer_.SetChooser([this](const TTurnFlow& flow) { return players_.WantsBank(flow); });
     // The log has a move before the view shows its box; the view hears each step before the

@@ -6,6 +6,7 @@
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
 #include "platform/ini/EFileError.h"
+#include "savegame/RecordsFile.h"
 #include "strategy/ExpertTable.h"
 
 #include <QString>
@@ -88,7 +89,7 @@ struct TNotice {
 
 /// A question the session asks the player.
 enum class TQuestion : std::uint8_t {
-    ReplaceRecords, ///< the records file cannot be read (Detail): start new records over it?
+    ReplaceRecords, ///< the records file cannot be read (the fault): start new records over it?
 };
 
 class IGameView {
@@ -124,8 +125,8 @@ public:
     virtual QString AskSaveName() = 0;
     /// The game file to load, or empty when the player cancels.
     virtual QString AskOpenName() = 0;
-    /// True for Yes; `detail` is what the question is about.
-    virtual bool Ask(TQuestion question, const QString& detail) = 0;
+    /// True for Yes; `fault` is what the question is about.
+    virtual bool Ask(TQuestion question, const TRecordsFault& fault) = 0;
     virtual void ShowNotice(const TNotice& notice) = 0;
     /// A file no command handles (a records file that cannot be written, say).
     virtual void ShowFileError(const TFileFault& fault) = 0;

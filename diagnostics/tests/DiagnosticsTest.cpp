@@ -178,10 +178,10 @@ TEST_F(DiagnosticsTest, RecordsFileReadAndWritten) {
     ReadRecordsFile(records);
     WriteFile(records, "[]");
     const TRecordsRead bad = ReadRecordsFile(records);
-    EXPECT_EQ(Take(),
-              (QStringList{"jorvalen.records: " + records + " does not exist yet: no records",
-                           "jorvalen.records: wrote " + records,
-                           "jorvalen.records: read " + records, "jorvalen.records: " + bad.Error}));
+    EXPECT_EQ(Take(), (QStringList{
+                          "jorvalen.records: " + records + " does not exist yet: no records",
+                          "jorvalen.records: wrote " + records, "jorvalen.records: read " + records,
+                          "jorvalen.records: " + RecordsFaultEnglish(bad.Fault)}));
 }
 
 TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {

@@ -39,7 +39,7 @@ public:
     }
     QString AskSaveName() override { return SaveName; }
     QString AskOpenName() override { return OpenName; }
-    bool Ask(TQuestion question, const QString& detail) override {
+    bool Ask(TQuestion question, const TRecordsFault& detail) override {
         Questions.push_back({question, detail});
         return Answer;
     }
@@ -65,7 +65,7 @@ public:
     };
     struct Question {
         TQuestion Kind;
-        QString Detail;
+        TRecordsFault Detail;
     };
 
     TCardHand Hand{};

@@ -216,7 +216,7 @@ TEST_F(GameSessionTest, AnUnreadableRecordsFileIsReplacedOnlyWhenThePlayerSaysYe
     AnnWins(session);
     ASSERT_EQ(view.Questions.size(), 1U);
     EXPECT_EQ(view.Questions[0].Kind, TQuestion::ReplaceRecords);
-    EXPECT_FALSE(view.Questions[0].Detail.isEmpty());
+    EXPECT_NE(view.Questions[0].Detail.Kind, TRecordsFault::TKind::None);
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), "not json") << "No leaves the file as it is";
 }

@@ -40,9 +40,9 @@ QString NameOf(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-using TKind = TRecordsFault::TKind;
+using TFaultKind = TRecordsFault::TKind;
 
-TRecordsFault FaultOf(TKind kind) {
+TRecordsFault FaultOf(TFaultKind kind) {
     TRecordsFault fault;
     fault.Kind = kind;
     return fault;
@@ -55,7 +55,7 @@ bool ReadCount(const QJsonObject& object, const char* key, std::int32_t& count,
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > MostCounted ||
         number != static_cast<double>(static_cast<std::int32_t>(number))) {
-        fault = FaultOf(TKind::NotCount);
+        fault = FaultOf(TFaultKind::NotCount);
         fault.Key = QLatin1String(key);
         return false;
     }
@@ -68,7 +68,7 @@ bool ReadName(const QJsonObject& object, std::string& name, TRecordsFault& fault
     const QJsonValue value = object.value(QLatin1String("name"));
     const QString text = value.toString();
     if (!value.isString() || CutToName(text) != text) {
-        fault = FaultOf(TKind::NotName);
+        fault = FaultOf(TFaultKind::NotName);
         return false;
     }
     name = text.toStdString();
@@ -77,7 +77,7 @@ bool ReadName(const QJsonObject& object, std::string& name, TRecordsFault& fault
 
 bool ReadPlayers(const QJsonValue& list, TRecords& records, TRecordsFault& fault) {
     if (!list.isArray()) {
-        fault = FaultOf(TKind::PlayersNotList);
+        fault = FaultOf(TFaultKind::PlayersNotList);
         return false;
     }
     const QJsonArray players = list.toArray();
@@ -88,7 +88,7 @@ bool ReadPlayers(const QJsonValue& list, TRecords& records, TRecordsFault& fault
             return false;
         };
         if (!players[k].isObject()) {
-            return fail(FaultOf(TKind::NotAnObject));
+            return fail(FaultOf(TFaultKind::NotAnObject));
         }
         const QJsonObject player = players[k].toObject();
         std::string name;
@@ -98,10 +98,10 @@ bool ReadPlayers(const QJsonValue& list, TRecords& records, TRecordsFault& fault
             return fail(fault);
         }
         if (record.Won > record.Played) {
-            return fail(FaultOf(TKind::MoreWonThanPlayed));
+            return fail(FaultOf(TFaultKind::MoreWonThanPlayed));
         }
         if (!records.Names.emplace(name, record).second) {
-            TRecordsFault twice = FaultOf(TKind::NameTwice);
+            TRecordsFault twice = FaultOf(TFaultKind::NameTwice);
             twice.Name = NameOf(name);
             return fail(twice);
         }
@@ -118,14 +118,14 @@ bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& record
     }
     TFeat feat;
     if (!value.isObject()) {
-        fault = FaultOf(TKind::NotAnObject);
+        fault = FaultOf(TFaultKind::NotAnObject);
     } else if (ReadCount(value.toObject(), field.ValueKey, feat.Value, fault) &&
                ReadName(value.toObject(), feat.Name, fault)) {
         if (feat.Value != 0) {
             records.*field.Feat = feat;
             return true;
         }
-        fault = FaultOf(TKind::RecordOfZero);
+        fault = FaultOf(TFaultKind::RecordOfZero);
     }
     fault.Feat = QLatin1String(field.Key);
     return false;
@@ -135,41 +135,41 @@ bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& record
 QString ProblemEnglish(const TRecordsFault& fault) {
     QString reason;
     switch (fault.Kind) {
-    case TKind::None:
-    case TKind::FileError:
+    case TFaultKind::None:
+    case TFaultKind::FileError:
         break;
-    case TKind::NotJson:
+    case TFaultKind::NotJson:
         reason =
             QStringLiteral("not JSON text (%1 at byte %2)").arg(fault.Detail).arg(fault.Number);
         break;
-    case TKind::NotRecordsFile:
+    case TFaultKind::NotRecordsFile:
         reason = QStringLiteral("not a records file of Jorvalen");
         break;
-    case TKind::OtherVersion:
+    case TFaultKind::OtherVersion:
         reason = QStringLiteral("a version of the records file this program does not know");
         break;
-    case TKind::PlayersNotList:
+    case TFaultKind::PlayersNotList:
         reason = QStringLiteral("\"players\" is not a list");
         break;
-    case TKind::NotAnObject:
+    case TFaultKind::NotAnObject:
         reason = QStringLiteral("not an object");
         break;
-    case TKind::NotCount:
+    case TFaultKind::NotCount:
         reason = QStringLiteral("\"%1\" is not a whole number from 0 up").arg(fault.Key);
         break;
-    case TKind::NotName:
+    case TFaultKind::NotName:
         reason = QStringLiteral("\"name\" is not a player's name of at most %1 characters and %2 "
                                 "bytes")
                      .arg(NameCapacity)
                      .arg(NameByteCapacity);
         break;
-    case TKind::MoreWonThanPlayed:
+    case TFaultKind::MoreWonThanPlayed:
         reason = QStringLiteral("more games won than played");
         break;
-    case TKind::NameTwice:
+    case TFaultKind::NameTwice:
         reason = QStringLiteral("the name %1 is listed twice").arg(fault.Name);
         break;
-    case TKind::RecordOfZero:
+    case TFaultKind::RecordOfZero:
         reason = QStringLiteral("a record of 0");
         break;
     }
@@ -234,7 +234,7 @@ QByteArray EncodeRecords(const TRecords& records) {
 }
 
 QString RecordsFaultEnglish(const TRecordsFault& fault) {
-    if (fault.Kind == TKind::FileError) {
+    if (fault.Kind == TFaultKind::FileError) {
         return QString::fromLocal8Bit(FileFaultEnglish(fault.File));
     }
     return QStringLiteral("The records file \"%1\" cannot be read: %2.")
@@ -245,18 +245,18 @@ std::optional<TRecords> DecodeRecords(const QByteArray& bytes, TRecordsFault& fa
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        fault = FaultOf(TKind::NotJson);
+        fault = FaultOf(TFaultKind::NotJson);
         fault.Detail = parse.errorString();
         fault.Number = parse.offset;
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")) != QLatin1String(FormatName)) {
-        fault = FaultOf(TKind::NotRecordsFile);
+        fault = FaultOf(TFaultKind::NotRecordsFile);
         return std::nullopt;
     }
     if (root.value(QStringLiteral("version")) != FormatVersion) {
-        fault = FaultOf(TKind::OtherVersion);
+        fault = FaultOf(TFaultKind::OtherVersion);
         return std::nullopt;
     }
     TRecords records;
@@ -278,7 +278,7 @@ TRecordsRead ReadRecordsFile(const QString& path) {
     try {
         bytes = ReadFileBytes(name);
     } catch (const EFileError& e) {
-        read.Fault = FaultOf(TKind::FileError);
+        read.Fault = FaultOf(TFaultKind::FileError);
         read.Fault.Path = path;
         read.Fault.File = e.Fault();
         qCWarning(LogRecords).noquote() << RecordsFaultEnglish(read.Fault);

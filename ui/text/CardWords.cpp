@@ -11,7 +11,7 @@ QString CardTr(const char* text) {
     return QCoreApplication::translate("CardWords", text);
 }
 
-QString ReasonText(std::uint32_t code) {
+QString PictureReasonText(std::uint32_t code) {
     switch (code) {
     case SysErrorNone:
         return CardTr("The operation completed successfully");
@@ -40,7 +40,7 @@ QString PictureErrorCaption() {
 }
 
 QString PictureErrorText(std::uint32_t code, int number) {
-    return CardTr("%1\rResource Index: %2").arg(ReasonText(code), QString::number(number));
+    return CardTr("%1\rResource Index: %2").arg(PictureReasonText(code), QString::number(number));
 }
 
 QString CardWord(const char* english) {

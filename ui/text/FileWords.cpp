@@ -10,7 +10,7 @@ QString FileTr(const char* text) {
     return QCoreApplication::translate("FileWords", text);
 }
 
-QString ReasonText(const TFileFault& fault) {
+QString FileReasonText(const TFileFault& fault) {
     switch (fault.Reason) {
     case TFileReason::System:
         break;
@@ -30,7 +30,7 @@ QString ReasonText(const TFileFault& fault) {
 
 QString FileFaultText(const TFileFault& fault) {
     const QString file = QFile::decodeName(QByteArray::fromStdString(fault.FileName));
-    const QString reason = ReasonText(fault);
+    const QString reason = FileReasonText(fault);
     switch (fault.Action) {
     case TFileAction::Open:
         break;

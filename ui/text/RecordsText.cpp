@@ -12,7 +12,7 @@ QString RecordsTr(const char* text) {
     return QCoreApplication::translate("RecordsText", text);
 }
 
-QString ReasonText(const TRecordsFault& fault) {
+QString RecordsReasonText(const TRecordsFault& fault) {
     using TKind = TRecordsFault::TKind;
     switch (fault.Kind) {
     case TKind::None:
@@ -47,7 +47,7 @@ QString ReasonText(const TRecordsFault& fault) {
 } // namespace
 
 QString RecordsProblemText(const TRecordsFault& fault) {
-    const QString reason = ReasonText(fault);
+    const QString reason = RecordsReasonText(fault);
     if (fault.Player != 0) {
         return RecordsTr("player %1 of \"players\": %2").arg(QString::number(fault.Player), reason);
     }

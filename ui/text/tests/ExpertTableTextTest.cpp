@@ -11,7 +11,7 @@
 
 namespace {
 
-using TKind = TExpertTableFault::TKind;
+using TTableKind = TExpertTableFault::TKind;
 
 struct TExpertCase {
     TExpertTableFault Fault;
@@ -20,20 +20,20 @@ struct TExpertCase {
 
 const std::array<TExpertCase, 9> ExpertCases = {{
     {{}, ""},
-    {{TKind::CannotOpen, "/usr/lib/jorvalen/expert2p.bin", "No such file or directory", 0},
+    {{TTableKind::CannotOpen, "/usr/lib/jorvalen/expert2p.bin", "No such file or directory", 0},
      "The expert table /usr/lib/jorvalen/expert2p.bin cannot be read: No such file or directory."},
-    {{TKind::CannotRead, "/t/expert2p.bin", {}, 0},
+    {{TTableKind::CannotRead, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin cannot be read."},
-    {{TKind::NotATable, "/t/expert2p.bin", {}, 0}, "/t/expert2p.bin is not an expert table."},
-    {{TKind::CutShort, "/t/expert2p.bin", {}, 0},
+    {{TTableKind::NotATable, "/t/expert2p.bin", {}, 0}, "/t/expert2p.bin is not an expert table."},
+    {{TTableKind::CutShort, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin is damaged: it is cut short."},
-    {{TKind::OtherVersion, "/t/expert2p.bin", {}, 7},
+    {{TTableKind::OtherVersion, "/t/expert2p.bin", {}, 7},
      "The expert table /t/expert2p.bin has format version 7; this program reads version 1."},
-    {{TKind::WrongSize, "/t/expert2p.bin", {}, 99},
+    {{TTableKind::WrongSize, "/t/expert2p.bin", {}, 99},
      "The expert table /t/expert2p.bin is damaged: it holds 99 bytes instead of 720032."},
-    {{TKind::WrongChecksum, "/t/expert2p.bin", {}, 0},
+    {{TTableKind::WrongChecksum, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin is damaged: its checksum does not match."},
-    {{TKind::OtherRules, "/t/expert2p.bin", {}, 0},
+    {{TTableKind::OtherRules, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin was computed for other rules than this program's."},
 }};
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-using TKind = TRecordsFault::TKind;
+using TRecordsKind = TRecordsFault::TKind;
 
-TRecordsFault Fault(TKind kind, int player = 0, const char* feat = "") {
+TRecordsFault Fault(TRecordsKind kind, int player = 0, const char* feat = "") {
     TRecordsFault fault;
     fault.Kind = kind;
     fault.Path = QStringLiteral("/home/ann/.local/share/jorvalen/records.json");
@@ -26,7 +26,7 @@ TRecordsFault With(TRecordsFault fault, const char* key, const char* name) {
 }
 
 TRecordsFault NotJson() {
-    TRecordsFault fault = Fault(TKind::NotJson);
+    TRecordsFault fault = Fault(TRecordsKind::NotJson);
     fault.Detail = QStringLiteral("unterminated object");
     fault.Number = 17;
     return fault;
@@ -39,25 +39,26 @@ struct TRecordsCase {
 
 const std::array<TRecordsCase, 13> RecordsCases = {{
     {NotJson(), "not JSON text (unterminated object at byte 17)"},
-    {Fault(TKind::NotRecordsFile), "not a records file of Jorvalen"},
-    {Fault(TKind::OtherVersion), "a version of the records file this program does not know"},
-    {Fault(TKind::PlayersNotList), "\"players\" is not a list"},
-    {Fault(TKind::NotAnObject, 3), "player 3 of \"players\": not an object"},
-    {Fault(TKind::NotAnObject, 0, "bestTurn"), "\"bestTurn\": not an object"},
-    {With(Fault(TKind::NotCount, 1), "played", ""),
+    {Fault(TRecordsKind::NotRecordsFile), "not a records file of Jorvalen"},
+    {Fault(TRecordsKind::OtherVersion), "a version of the records file this program does not know"},
+    {Fault(TRecordsKind::PlayersNotList), "\"players\" is not a list"},
+    {Fault(TRecordsKind::NotAnObject, 3), "player 3 of \"players\": not an object"},
+    {Fault(TRecordsKind::NotAnObject, 0, "bestTurn"), "\"bestTurn\": not an object"},
+    {With(Fault(TRecordsKind::NotCount, 1), "played", ""),
      "player 1 of \"players\": \"played\" is not a whole number from 0 up"},
-    {With(Fault(TKind::NotCount, 0, "longestGame"), "turns", ""),
+    {With(Fault(TRecordsKind::NotCount, 0, "longestGame"), "turns", ""),
      "\"longestGame\": \"turns\" is not a whole number from 0 up"},
-    {Fault(TKind::NotName, 2),
+    {Fault(TRecordsKind::NotName, 2),
      "player 2 of \"players\": \"name\" is not a player's name of at most 8 characters and 256 "
      "bytes"},
-    {Fault(TKind::NotName, 0, "fewestTurnsToWin"),
+    {Fault(TRecordsKind::NotName, 0, "fewestTurnsToWin"),
      "\"fewestTurnsToWin\": \"name\" is not a player's name of at most 8 characters and 256 "
      "bytes"},
-    {Fault(TKind::MoreWonThanPlayed, 1), "player 1 of \"players\": more games won than played"},
-    {With(Fault(TKind::NameTwice, 2), "", "Zo\xC3\xAB"),
+    {Fault(TRecordsKind::MoreWonThanPlayed, 1),
+     "player 1 of \"players\": more games won than played"},
+    {With(Fault(TRecordsKind::NameTwice, 2), "", "Zo\xC3\xAB"),
      "player 2 of \"players\": the name Zo\xC3\xAB is listed twice"},
-    {Fault(TKind::RecordOfZero, 0, "bestTurn"), "\"bestTurn\": a record of 0"},
+    {Fault(TRecordsKind::RecordOfZero, 0, "bestTurn"), "\"bestTurn\": a record of 0"},
 }};
 
 TEST(RecordsTextTest, EachFaultIsToldWithItsPlaceAndTheFile) {
@@ -72,7 +73,7 @@ TEST(RecordsTextTest, EachFaultIsToldWithItsPlaceAndTheFile) {
 }
 
 TEST(RecordsTextTest, AFileThatCannotBeReadIsToldAsTheFileError) {
-    TRecordsFault fault = Fault(TKind::FileError);
+    TRecordsFault fault = Fault(TRecordsKind::FileError);
     fault.File = {TFileAction::Open, "/home/ann/records.json", TFileReason::System,
                   "Is a directory"};
     EXPECT_EQ(RecordsFaultText(fault),

@@ -5,7 +5,13 @@
 
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
+<<<<<<< HEAD
 #include "savegame/GameFileFault.h"
+=======
+#include "platform/ini/EFileError.h"
+#include "savegame/RecordsFile.h"
+#include "strategy/ExpertTable.h"
+>>>>>>> issue-22-texts
 
 #include <QString>
 
@@ -65,7 +71,7 @@ struct TNotice {
                          ///< file was set aside (or Removed)
         NotKept,         ///< closing could not keep the game: Fault says why, or Folder could
                          ///< not be made
-        ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
+        ComputerPlayers, ///< the Expert plays as Good: ExpertTable says why
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
@@ -74,6 +80,7 @@ struct TNotice {
     QString Aside;
     bool Removed = false;
     QString Folder;
+    TExpertTableFault ExpertTable;
     bool operator==(const TNotice&) const = default;
 
     static TNotice Of(TKind kind, QString file = QString(), QString detail = QString()) {
@@ -94,7 +101,7 @@ struct TNotice {
 
 /// A question the session asks the player.
 enum class TQuestion : std::uint8_t {
-    ReplaceRecords, ///< the records file cannot be read (Detail): start new records over it?
+    ReplaceRecords, ///< the records file cannot be read (the fault): start new records over it?
 };
 
 class IGameView {
@@ -130,9 +137,11 @@ public:
     virtual QString AskSaveName() = 0;
     /// The game file to load, or empty when the player cancels.
     virtual QString AskOpenName() = 0;
-    /// True for Yes; `detail` is what the question is about.
-    virtual bool Ask(TQuestion question, const QString& detail) = 0;
+    /// True for Yes; `fault` is what the question is about.
+    virtual bool Ask(TQuestion question, const TRecordsFault& fault) = 0;
     virtual void ShowNotice(const TNotice& notice) = 0;
-    /// An error no command handles (a records file that cannot be written, say).
+    /// A file no command handles (a records file that cannot be written, say).
+    virtual void ShowFileError(const TFileFault& fault) = 0;
+    /// An error of the program itself, in the words of the library that raised it.
     virtual void ShowError(const QString& message) = 0;
 };

@@ -181,10 +181,10 @@ TEST_F(DiagnosticsTest, RecordsFileReadAndWritten) {
     ReadRecordsFile(records);
     WriteFile(records, "[]");
     const TRecordsRead bad = ReadRecordsFile(records);
-    EXPECT_EQ(Take(),
-              (QStringList{"jorvalen.records: " + records + " does not exist yet: no records",
-                           "jorvalen.records: wrote " + records,
-                           "jorvalen.records: read " + records, "jorvalen.records: " + bad.Error}));
+    EXPECT_EQ(Take(), (QStringList{
+                          "jorvalen.records: " + records + " does not exist yet: no records",
+                          "jorvalen.records: wrote " + records, "jorvalen.records: read " + records,
+                          "jorvalen.records: " + RecordsFaultEnglish(bad.Fault)}));
 }
 
 TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
@@ -200,7 +200,7 @@ TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
     // The game's notice is still there to show after the log has told of the table.
     TSeats seats;
     seats[2] = TPlayedBy::ComputerExpert;
-    EXPECT_FALSE(without.SeatPlayers(seats).empty());
+    EXPECT_TRUE(without.SeatPlayers(seats).has_value());
     const QStringList told = Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("jorvalen.expert: ")) << told[0].toStdString();

@@ -2,6 +2,7 @@
 
 #include "engine/RuleNumbers.h"
 #include "engine/Strengths.h"
+#include "ui/text/ExpertTableText.h"
 #include "ui/text/GameFileText.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,11 @@ QString PlayerTitle(const std::string& name, TPlayedBy playedBy) {
     if (strength == nullptr || strength->Level == nullptr) {
         return shown;
     }
-    return GameTr("%1 (Computer, %2)").arg(shown, GameTr(strength->Level));
+    return GameTr("%1 (Computer, %2)").arg(shown, StrengthWord(strength->Level));
+}
+
+QString StrengthWord(const char* word) {
+    return QCoreApplication::translate("Strengths", word);
 }
 
 QString GameOverText(const TGameOver& over) {
@@ -155,7 +160,8 @@ QString NoticeText(const TNotice& notice) {
                      ? FileFault(notice)
                      : GameTr("The folder \"%1\" cannot be made.").arg(notice.Folder));
     case TNotice::TKind::ComputerPlayers:
-        return notice.Detail;
+        return GameTr("Expert players play as Good: %1")
+            .arg(ExpertTableFaultText(notice.ExpertTable));
     }
     return {};
 }

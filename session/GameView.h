@@ -5,13 +5,10 @@
 
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
-<<<<<<< HEAD
-#include "savegame/GameFileFault.h"
-=======
 #include "platform/ini/EFileError.h"
+#include "savegame/GameFileFault.h"
 #include "savegame/RecordsFile.h"
 #include "strategy/ExpertTable.h"
->>>>>>> issue-22-texts
 
 #include <QString>
 

@@ -17,12 +17,15 @@
 #include <QAccessibleTableCellInterface>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <initializer_list>
 
@@ -210,4 +213,44 @@ TEST_F(AccessibilityTest, EveryPartOfEveryDialogIsNamedAndEachFieldByItsLabel) {
               (QStringList{"Each player's statistics", "Records"}));
     stats->close();
     driver.TakeBoxes();
+}
+
+// Without a mouse from New Game to the win, every box answered with Enter: the keys alone play
+// it, and the news line follows it.
+TEST_F(AccessibilityTest, AWholeGameIsPlayedWithTheKeyboardAloneAndFollowedByItsNews) {
+    driver.Pause(true);
+    QStringList answered;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&answered] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answered << modal->objectName();
+            QWidget* focus = modal->focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : modal, Qt::Key_Return);
+        }
+    });
+    keys.start(10);
+    const auto press = [](const char* key) {
+        QApplication::setActiveWindow(MainFrm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        QTest::keySequence(MainFrm, QKeySequence(QString::fromLatin1(key)));
+    };
+    press("Ctrl+N");
+    ASSERT_EQ(MainFrm->TurnFlow().Phase(), TPhase::TurnBegins);
+    const QString first = QString::fromStdString(GameState.PlayerNames[1]);
+    GiveTotal(1, 900);
+    News();
+    deal.Add({1, 1, 1, 2, 3});
+    // A button's key presses it a moment later, as a click would show.
+    press("Ctrl+T");
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainFrm->TurnFlow().Phase() == TPhase::PotPending; }));
+    press("Ctrl+P");
+    ASSERT_TRUE(QTest::qWaitFor([] { return MainFrm->TurnFlow().Phase() == TPhase::GameWon; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    keys.stop();
+    EXPECT_EQ(MainFrm->TurnFlow().Phase(), TPhase::GameWon);
+    EXPECT_EQ(answered.front(), "StartGameFrm");
+    EXPECT_EQ(
+        News(),
+        (QStringList{QStringLiteral("%1 throws: 1, 1, 1, 2, 3 — 100 scored, pot 100").arg(first),
+                     QStringLiteral("%1 passes the final gate and wins").arg(first)}));
 }

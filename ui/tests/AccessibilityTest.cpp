@@ -22,6 +22,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -205,12 +206,31 @@ TEST_F(AccessibilityTest, EveryPartOfEveryDialogIsNamedAndEachFieldByItsLabel) {
     EXPECT_EQ(Spoken(Child<QWidget>(StartGameFrm, "PlayedBy2"))->text(QAccessible::Description),
               "Player 2 played by");
 
+    QStringList unnamedInHint{"not shown"};
+    driver.OnStandardBox([&unnamedInHint](QMessageBox& box) {
+        unnamedInHint = UnnamedParts(&box);
+        box.accept();
+    });
+    Child<QAction>(MainFrm, "Hint1")->trigger();
+    EXPECT_EQ(unnamedInHint, QStringList()) << "the hint box";
+
     Child<QAction>(MainFrm, "Statistics1")->trigger();
     QWidget* stats = TopLevelWindow("StatsFrm");
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(UnnamedParts(stats), QStringList());
     EXPECT_EQ(NamesOfRole(stats, QAccessible::Table),
               (QStringList{"Each player's statistics", "Records"}));
+    QWidget* chart = nullptr;
+    for (QWidget* part : stats->findChildren<QWidget*>()) {
+        if (part->accessibleName() == "Chart of the totals") {
+            chart = part;
+        }
+    }
+    ASSERT_NE(chart, nullptr);
+    const QString summary = Spoken(chart)->text(QAccessible::Description);
+    EXPECT_TRUE(summary.startsWith("Ann: ") && summary.contains("; Bob: "))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("to 100")) << summary.toStdString();
     stats->close();
     driver.TakeBoxes();
 }

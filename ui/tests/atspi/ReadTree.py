@@ -45,8 +45,8 @@ def walk(node, path=""):
     if node is None or not showing(node):
         return
     yield node, path
+    # Only what is showing is walked: a table's rows out of sight are left out.
     for k in range(node.childCount):
-        # A table's cells are walked only as far as the rows in sight.
         child = node.getChildAtIndex(k)
         if child is not None:
             yield from walk(child, f"{path}/{child.getRoleName()}")
@@ -66,7 +66,7 @@ def unnamed(window):
     return missing
 
 
-def named(window, role):
+def of_role(window, role):
     return [node for node, _ in walk(window) if node.getRole() == role]
 
 
@@ -100,7 +100,7 @@ def press(window, name):
 
 
 def news(frame):
-    lines = [node.name for node in named(frame, pyatspi.ROLE_STATUS_BAR)]
+    lines = [node.name for node in of_role(frame, pyatspi.ROLE_STATUS_BAR)]
     return lines[0] if lines else None
 
 
@@ -113,10 +113,10 @@ def main():
         app = wait_for("program on the accessibility bus", lambda: application(process.pid))
         frame = wait_for("main window", lambda: window_named(app, pyatspi.ROLE_FRAME))
         wait_for("the game file's hand", lambda: [
-            node.name for node in named(frame, pyatspi.ROLE_IMAGE) if node.name.startswith("Card ")
+            node.name for node in of_role(frame, pyatspi.ROLE_IMAGE) if node.name.startswith("Card ")
         ] == HAND or None)
         failures += [f"unnamed in the main window: {part}" for part in unnamed(frame)]
-        table = named(frame, pyatspi.ROLE_TABLE)
+        table = of_role(frame, pyatspi.ROLE_TABLE)
         if [node.name for node in table] != ["Scores"]:
             failures.append(f"the score grid is {[node.name for node in table]}")
 
@@ -129,7 +129,7 @@ def main():
             failures.append(f"the news line says {heard!r} after the bank")
         press(box, "OK")
         wait_for("box closed", lambda: window_named(app, pyatspi.ROLE_DIALOG) is None)
-        player = [node.name for node in named(frame, pyatspi.ROLE_LABEL)
+        player = [node.name for node in of_role(frame, pyatspi.ROLE_LABEL)
                   if node.name.startswith("Player to move")]
         if player != ["Player to move: Bob"]:
             failures.append(f"the player to move reads {player}")

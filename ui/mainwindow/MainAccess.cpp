@@ -49,9 +49,14 @@ void TMainFrm::TellStatus(const TStatusView& status) {
 }
 
 void TMainFrm::TellNews(const QString& news) {
-    if (!news.isEmpty()) {
-        newsLine_->Tell(news);
+    if (news.isEmpty()) {
+        return;
     }
+    newsLine_->Tell(news);
+    // A screen reader speaks a change of the focused part's description at once, and the player
+    // plays with these two buttons: they carry the latest news too.
+    ui->ThrowCardsBtn->setAccessibleDescription(news);
+    ui->AddScoreBtn->setAccessibleDescription(news);
 }
 
 void TMainFrm::ShowNews(const TMoveNews& news) {

@@ -127,6 +127,9 @@ TEST_F(AccessibilityTest, ThrowsBanksRefusalsZeroThrowsAndAWinAreAnnounced) {
         << "the label's number is said with what it counts";
     EXPECT_EQ(heard.TakeNames(QStringLiteral("Card1")), QStringList{"Card 1: Ace, scored"});
     EXPECT_EQ(heard.TakeNames(QStringLiteral("Card5")), QStringList{"Card 5: Four"});
+    EXPECT_EQ(Spoken(Child<QWidget>(MainFrm, "ThrowCardsBtn"))->text(QAccessible::Description),
+              "Ann throws: 1, 5, 2, 3, 4 — 15 scored, pot 15")
+        << "the focused button is read with the news";
 
     ClickAdd();
     EXPECT_EQ(News(), QStringList{"Ann cannot add the points: 50 more points are needed to pass "

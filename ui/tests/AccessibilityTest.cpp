@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -38,10 +39,6 @@ QString NameOf(const char* part) {
 
 QStringList CardNames() {
     return {NameOf("Card1"), NameOf("Card2"), NameOf("Card3"), NameOf("Card4"), NameOf("Card5")};
-}
-
-bool BankAtOnce(const TTurnFlow&) {
-    return true;
 }
 
 } // namespace
@@ -162,7 +159,8 @@ TEST_F(AccessibilityTest, ThrowsBanksRefusalsZeroThrowsAndAWinAreAnnounced) {
 }
 
 TEST_F(AccessibilityTest, TheComputersMovesAreAnnouncedTheSameWay) {
-    MainFrm->ComputerTurns().SetChooser(BankAtOnce);
+    // Banks as soon as the gates take the pot, so the computer's turn can be foreseen.
+    MainFrm->ComputerTurns().SetChooser([](const TTurnFlow&) { return true; });
     MainFrm->ComputerTurns().SetPace({1, 0});
     driver.OnNewGameDialog([](QWidget& dialog) {
         ClickNumOfPlayers(dialog, 0);
@@ -276,4 +274,40 @@ TEST_F(AccessibilityTest, AWholeGameIsPlayedWithTheKeyboardAloneAndFollowedByIts
         News(),
         (QStringList{QStringLiteral("%1 throws: 1, 1, 1, 2, 3 — 100 scored, pot 100").arg(first),
                      QStringLiteral("%1 passes the final gate and wins").arg(first)}));
+}
+
+// Without a mouse in every dialog: Tab reaches each control a player can use.
+TEST_F(AccessibilityTest, TabReachesEveryControlOfEveryDialog) {
+    driver.Pause(true);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{StartGameFrm, OptionsFrm, BackSelectFrm,
+                                                           CardSelectFrm, CardSFrm}) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QStringList usable;
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            // Of a group of radio buttons Tab reaches the checked one; the arrows choose.
+            const auto* radio = qobject_cast<QRadioButton*>(control);
+            if (radio != nullptr && radio->autoExclusive() && !radio->isChecked()) {
+                continue;
+            }
+            if (control->isVisibleTo(dialog) && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus) != 0 && control->focusProxy() == nullptr) {
+                usable << control->objectName();
+            }
+        }
+        QStringList reached;
+        for (qsizetype k = 0; k < usable.size() * 2 && QApplication::focusWidget() != nullptr;
+             ++k) {
+            const QString name = QApplication::focusWidget()->objectName();
+            if (!reached.contains(name)) {
+                reached << name;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        usable.sort();
+        reached.sort();
+        EXPECT_EQ(reached, usable) << dialog->objectName().toStdString();
+        dialog->hide();
+    }
 }

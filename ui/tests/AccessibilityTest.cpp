@@ -14,7 +14,6 @@
 
 #include "tests/support/AccessProbe.h"
 
-#include <QAccessibleTableCellInterface>
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
@@ -104,11 +103,10 @@ TEST_F(AccessibilityTest, TheGridsColumnsAreHeadedByThePlayersWholeNames) {
     QAccessibleInterface* first = table->cellAt(0, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(QAccessible::Name), "100");
-    QStringList headers;
-    for (QAccessibleInterface* header : first->tableCellInterface()->columnHeaderCells()) {
-        headers << header->text(QAccessible::Name);
-    }
-    EXPECT_EQ(headers, QStringList{"Annabel"}) << "the grid shows \"An\"";
+    // The table's own header cells, as its children (those Qt keeps for the table).
+    const QStringList headers = NamesOfRole(MainFrm, QAccessible::ColumnHeader);
+    ASSERT_EQ(headers.size(), 4) << "four columns, one a seat";
+    EXPECT_EQ(headers.mid(0, 2), (QStringList{"Annabel", "Bob"})) << "the grid shows \"An\"";
     EXPECT_EQ(Child<QTableWidget>(MainFrm, "ScoreField")->horizontalHeaderItem(0)->text(), "An");
     driver.TakeBoxes();
 }

@@ -29,6 +29,17 @@ constexpr std::size_t StateIndex(int own, int other, int ownMinuses, int otherMi
            static_cast<std::size_t>(otherMinuses);
 }
 
+/// A moment of a turn, all in steps of PointStep: the mover's total and the other's, both minus
+/// counts, the pot and the cards the next throw deals.
+struct TExpertTurn {
+    int Own = 0;
+    int Other = 0;
+    int OwnMinuses = 0;
+    int OtherMinuses = 0;
+    int Pot = 0;
+    int Free = 0;
+};
+
 /// The other's total (in steps) after the mover banks a pot of `pot` steps from `own`, or -1
 /// when the gates refuse the pot. Only for pots that stay below the win.
 int OtherAfterBank(int own, int other, int pot);

@@ -72,16 +72,15 @@ public:
         if (verdict != SubmitOk) {
             return TDecision::Throw;
         }
-        const std::optional<TChoiceWorth> worth = ExpertWorth(flow, *table_, scratch_);
-        if (!worth) {
+        const std::optional<TExpertTurn> turn = ExpertTurnNow(flow);
+        if (!turn) {
             return GoodDecision(flow);
         }
-        return worth->Advice;
+        return table_->Banks(*turn) ? TDecision::Bank : TDecision::Throw;
     }
 
 private:
     const TExpertTable* table_;
-    TWorthScratch scratch_;
 };
 
 } // namespace

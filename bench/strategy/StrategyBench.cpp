@@ -1,6 +1,7 @@
 // The cost of an Expert decision (over positions met in real games, and the most expensive one),
 // of loading the Expert table, and of self-play between Good players through the turn flow.
 #include "engine/TurnFlow.h"
+#include "strategy/ExpertSolver.h"
 #include "strategy/SelfPlay.h"
 #include "strategy/Strategy.h"
 
@@ -81,6 +82,18 @@ void BM_LoadExpertTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadExpertTable)->Unit(benchmark::kMillisecond);
+
+// Three sweeps of the full solve on one thread, from the values the tool starts with (the first
+// sweeps of a solve: every state, every pot).
+void BM_SolveThreeSweeps(benchmark::State& state) {
+    TSolveOptions options;
+    options.MaxSweeps = 3;
+    for (auto _ : state) {
+        std::vector<double> values(ExpertStateCount, 0.5);
+        benchmark::DoNotOptimize(SolveTwoPlayer(values, options).Sweeps);
+    }
+}
+BENCHMARK(BM_SolveThreeSweeps)->Unit(benchmark::kSecond)->Iterations(2);
 
 // Good against Good, one game an iteration; run on 1 and 2 threads, games/s in the counter.
 void BM_SelfPlayGoodVsGood(benchmark::State& state) {

@@ -9,7 +9,14 @@
 #include "strategy/ThrowOdds.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define JORVALEN_BATCH_AVX 1
+#else
+#define JORVALEN_BATCH_AVX 0
+#endif
 
 /// One turn of a batch: pots 0 to Steps-1 lie below the win; Bank[i] is the value of banking a
 /// pot of i steps (NoBank when refused) and Zero the value of a zero throw, as for TTurnSolver.
@@ -19,11 +26,15 @@ struct TBatchTurn {
     double Zero = 0;
 };
 
+/// Which instructions a batch works with: the widest the processor has (four values at a time
+/// where it has AVX), or plain ones everywhere. Both give the same values.
+enum class TBatchInstructions : std::uint8_t { Widest, Plain };
+
 class TTurnBatch {
 public:
-    static constexpr int Lanes = 4;
+    static constexpr int Lanes = 8;
 
-    TTurnBatch();
+    explicit TTurnBatch(TBatchInstructions instructions = TBatchInstructions::Widest);
 
     /// Solves `count` turns (1 to Lanes) from their highest pot down to pot 0; every pot at or
     /// beyond the win is worth `win`.
@@ -42,6 +53,20 @@ private:
         return static_cast<std::size_t>(row * Stride + free) * Lanes;
     }
 
+    // What one solve works on: the rows to do, each lane's zero value, and the tables.
+    struct TRows {
+        int Rows;
+        const double* Zero;
+        const double* Bank;
+        double* Best;
+        double* Throw;
+    };
+    void SolveRows(const TRows& work) const;
+    void SolveRowsPlain(const TRows& work) const;
+#if JORVALEN_BATCH_AVX
+    void SolveRowsAvx(const TRows& work) const;
+#endif
+
     struct TFlatOutcome {
         int Offset; // from the slot of the row thrown from to the slot thrown into
         double Chance;
@@ -49,6 +74,7 @@ private:
     std::array<std::vector<TFlatOutcome>, 6> outcomes_;
     std::array<double, 6> zero_{};
     int reach_ = 0; // the most steps one throw scores: the rows above the top worth a win
+    bool wide_ = false;
     std::array<int, Lanes> steps_{};
     std::vector<double> bank_; // [row][lane]
     std::vector<double> best_; // [row][free][lane]

@@ -1,6 +1,8 @@
-// The cost of an Expert decision (over positions met in real games, and the most expensive one),
-// of loading the Expert table, and of self-play between Good players through the turn flow.
+// The cost of an Expert decision (over positions met in real games, the most expensive one, and
+// the first in a state, which reckons its turn), of loading the Expert table, of the first sweeps
+// of the solver, and of self-play through the turn flow.
 #include "engine/TurnFlow.h"
+#include "strategy/ExpertChoices.h"
 #include "strategy/ExpertSolver.h"
 #include "strategy/SelfPlay.h"
 #include "strategy/Strategy.h"
@@ -71,6 +73,17 @@ void BM_ExpertDecisionWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpertDecisionWorstCase);
 
+// The first decision in a state: the whole turn reckoned against the table, here the longest
+// turn (from a total of 0). Every later decision in the state reads the choice kept.
+void BM_ExpertFirstDecisionInAState(benchmark::State& state) {
+    std::vector<std::uint8_t> row(TotalSteps);
+    for (auto _ : state) {
+        ReckonExpertChoices(Table(), 0, 0, 0, 0, row.data());
+        benchmark::DoNotOptimize(row.data());
+    }
+}
+BENCHMARK(BM_ExpertFirstDecisionInAState);
+
 void BM_LoadExpertTable(benchmark::State& state) {
     for (auto _ : state) {
         const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE);
@@ -107,6 +120,24 @@ void BM_SelfPlayGoodVsGood(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SelfPlayGoodVsGood)->Threads(1)->Threads(2)->UseRealTime();
+
+// Expert against Good, seats swapped every game, as jorvalen-sim plays them; the Expert's
+// choices are kept in the table from game to game, so the first games also reckon turns.
+void BM_SelfPlayExpertVsGood(benchmark::State& state) {
+    static std::atomic<std::uint64_t> next{0};
+    auto expert = MakeStrategy(TPlayedBy::ComputerExpert, &Table(), 0);
+    auto good = MakeStrategy(TPlayedBy::ComputerGood, nullptr, 0);
+    for (auto _ : state) {
+        const std::uint64_t game = next++;
+        const std::vector<IStrategy*> seats =
+            game % 2 == 0 ? std::vector<IStrategy*>{expert.get(), good.get()}
+                          : std::vector<IStrategy*>{good.get(), expert.get()};
+        benchmark::DoNotOptimize(PlaySelfGame(seats, MixSeed(2, game)).Winner);
+    }
+    state.counters["games"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SelfPlayExpertVsGood)->Threads(1)->Threads(2)->UseRealTime();
 
 } // namespace
 

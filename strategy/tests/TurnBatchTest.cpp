@@ -1,5 +1,6 @@
 // Turns solved side by side against the same turns solved one by one: every value the same to
-// the last bit, whatever the mix of lengths in a batch and however few turns it holds.
+// the last bit, whatever the mix of lengths in a batch, however few turns it holds, and with
+// the widest instructions as with plain ones.
 #include "strategy/TurnBatch.h"
 
 #include "strategy/TurnSolver.h"
@@ -32,9 +33,11 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+class TurnBatchTest : public ::testing::TestWithParam<TBatchInstructions> {};
+
 } // namespace
 
-TEST(TurnBatchTest, SolvesEachTurnBitForBitAsTheSingleSolver) {
+TEST_P(TurnBatchTest, SolvesEachTurnBitForBitAsTheSingleSolver) {
     std::mt19937_64 random(26);
     // The longest and shortest turns of the game, neighbours, and far-apart lengths together.
     const std::vector<std::vector<int>> batches = {
@@ -43,7 +46,7 @@ TEST(TurnBatchTest, SolvesEachTurnBitForBitAsTheSingleSolver) {
         {57},
         {150, 12, 200},
     };
-    TTurnBatch batch;
+    TTurnBatch batch(GetParam());
     TTurnSolver single;
     int values = 0;
     for (const std::vector<int>& lengths : batches) {
@@ -78,3 +81,9 @@ TEST(TurnBatchTest, SolvesEachTurnBitForBitAsTheSingleSolver) {
     }
     EXPECT_GT(values, 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Instructions, TurnBatchTest,
+                         ::testing::Values(TBatchInstructions::Widest, TBatchInstructions::Plain),
+                         [](const auto& info) {
+                             return info.param == TBatchInstructions::Widest ? "Widest" : "Plain";
+                         });

@@ -3,10 +3,8 @@
 #include "engine/Strengths.h"
 #include "engine/TurnFlow.h"
 #include "strategy/GoodPlan.h"
-#include "strategy/TurnSolver.h"
 
 #include <random>
-#include <vector>
 
 namespace {
 

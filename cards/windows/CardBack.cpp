@@ -2,7 +2,9 @@
 #include "ui_CardBack.h"
 
 #include "cards/Mostrels.h"
+#include "ui/widgets/TextRoom.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +38,7 @@ constexpr QPoint ImageInFrame(10, 17);
 constexpr int FirestormFrame = 3; // the one frame on green rather than maroon
 
 QGroupBox* MakeFrame(QWidget* parent, int k, const QFont& captionFont) {
-    auto* frame = new QGroupBox(QString::fromLatin1(BackNames[k - 1]), parent);
+    auto* frame = new QGroupBox(QCoreApplication::translate("CardWords", BackNames[k - 1]), parent);
     frame->setObjectName(QStringLiteral("GroupBox%1").arg(k));
     const int column = (k - 1) % FramesPerRow;
     const int row = (k - 1) / FramesPerRow;
@@ -101,6 +103,7 @@ void TForm2::MakeFrames() {
         frames[index]->installEventFilter(this);
         images[index]->installEventFilter(this);
     }
+    MakeRoomForTexts(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

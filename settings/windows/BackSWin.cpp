@@ -7,9 +7,9 @@
 
 TBackSelectFrm* BackSelectFrm = nullptr;
 
-const QString TBackSelectFrm::PictureFilter =
-    QStringLiteral("Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;"
-                   "Bitmaps (*.bmp)");
+QString TBackSelectFrm::PictureFilter() {
+    return tr("Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)");
+}
 
 namespace {
 
@@ -49,8 +49,7 @@ TBackSelectFrm::~TBackSelectFrm() = default;
 
 void TBackSelectFrm::SetTwoColorMode(bool twoColors) {
     ui->PictureBack->setEnabled(!twoColors);
-    ui->BitmapBtn->setText(twoColors ? QStringLiteral("Choose Color 2...")
-                                     : QStringLiteral("Choose Image..."));
+    ui->BitmapBtn->setText(twoColors ? tr("Choose Color 2...") : tr("Choose Image..."));
     UpdateBitmapBtn();
 }
 
@@ -82,7 +81,7 @@ void TBackSelectFrm::BitmapBtnClick() {
         PickColor(BackColor2);
         return;
     }
-    if (const std::optional<QString> file = OpenDialog(this, PictureFilter)) {
+    if (const std::optional<QString> file = OpenDialog(this, PictureFilter())) {
         OpenDialogFileName = *file;
         BackFileName = *file;
     }

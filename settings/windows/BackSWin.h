@@ -46,7 +46,8 @@ public:
     /// The file name last confirmed in the picture dialog; empty while none has been.
     QString OpenDialogFileName;
 
-    static const QString PictureFilter;
+    /// The picture dialog's filter, in the language spoken.
+    static QString PictureFilter();
 
 public slots:
     void reject() override;

@@ -57,10 +57,9 @@ void TOptionsFrm::showEvent(QShowEvent* event) {
 
 void TOptionsFrm::OfferCloseWithoutReload(bool offer) {
     closeWithoutReload = offer;
-    ui->CancelBtn->setText(offer ? QStringLiteral("Close") : QStringLiteral("Cancel"));
+    ui->CancelBtn->setText(offer ? tr("Close") : tr("Cancel"));
     ui->CancelBtn->setToolTip(
-        offer ? QStringLiteral("Close without reloading the settings file, which cannot be read")
-              : QString());
+        offer ? tr("Close without reloading the settings file, which cannot be read") : QString());
 }
 
 void TOptionsFrm::UseChoosers(TBackSelectFrm* backgrounds, TCardSelectFrm* cards,

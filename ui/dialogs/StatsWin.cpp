@@ -6,6 +6,7 @@
 #include "ui/modules/ChartMaker.h"
 #include "ui/text/StatsText.h"
 #include "ui/widgets/StatsChart.h"
+#include "ui/widgets/TextRoom.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -47,6 +48,11 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
     ui->PlayersTable->setVerticalHeaderLabels(rows);
     ui->PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Another language's column titles may be wider than the designed columns.
+    if (LongerTextsAllowed()) {
+        ui->RecordsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        ui->RecordsTable->horizontalHeader()->setStretchLastSection(false);
+    }
     connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { ClearRecordsBtnClick(); }); });
@@ -121,8 +127,8 @@ void TStatsFrm::ShowRecords() {
 }
 
 void TStatsFrm::ClearRecordsBtnClick() {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    ClearRecordsQuestion(), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, AppCaption(), ClearRecordsQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
         return;

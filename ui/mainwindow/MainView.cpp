@@ -129,8 +129,7 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
 }
 
 bool TMainFrm::ShowGameOver(const TGameOver& over) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    GameOverText(over), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, AppCaption(), GameOverText(over), QMessageBox::Ok, this);
     QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
     again->setObjectName(QStringLiteral("PlayAgainBtn"));
     // Enter and Escape only close the box: a new game is asked for with its own button.
@@ -163,8 +162,8 @@ QString TMainFrm::AskOpenName() {
 }
 
 bool TMainFrm::Ask(TQuestion question, const QString& detail) {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QuestionText(question, detail), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, AppCaption(), QuestionText(question, detail),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -178,8 +177,7 @@ void TMainFrm::ShowError(const QString& message) {
 }
 
 void TMainFrm::ShowPlainBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, AppCaption(), text, QMessageBox::Ok, this);
     box.exec();
 }
 

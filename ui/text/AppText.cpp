@@ -4,70 +4,84 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("AppText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct AppText {
+    Q_DECLARE_TR_FUNCTIONS(AppText)
+};
 
 QString Licence() {
-    return Tr("<p>The program and the card pictures are released under the MIT License, "
-              "copyright &copy; The Jorvalen developers.</p>");
+    return AppText::tr("<p>The program and the card pictures are released under the MIT License, "
+                       "copyright &copy; The Jorvalen developers.</p>");
 }
 
 } // namespace
 
 QString AboutJorvalenTitle() {
-    return Tr("About Jorvalen");
+    return AppText::tr("About Jorvalen");
 }
 
 QString AboutJorvalenText(const QString& version) {
-    return Tr("<h3>Jorvalen</h3>"
-              "<p>Version %1</p>"
-              "<p>A score-keeping card game for two to four players at one computer.</p>")
+    return AppText::tr("<h3>Jorvalen</h3>"
+                       "<p>Version %1</p>"
+                       "<p>A score-keeping card game for two to four players at one computer.</p>")
                .arg(version) +
            Licence();
 }
 
 QString AboutMostrelTitle() {
-    return Tr("About Mostrel");
+    return AppText::tr("About Mostrel");
 }
 
 QString AboutMostrelText(int interfaceVersion) {
     const QString state = interfaceVersion > 0
-                              ? Tr("Interface version %1").arg(interfaceVersion)
-                              : Tr("The library is not loaded: the cards stay empty.");
-    return Tr("<h3>Mostrel</h3>"
-              "<p>The card picture library \"Mostrel.dll\".</p>"
-              "<p>%1</p>"
-              "<p>It holds the 52 cards and the card backs, all drawn by our own code when the "
-              "game is built.</p>")
+                              ? AppText::tr("Interface version %1").arg(interfaceVersion)
+                              : AppText::tr("The library is not loaded: the cards stay empty.");
+    return AppText::tr(
+               "<h3>Mostrel</h3>"
+               "<p>The card picture library \"Mostrel.dll\".</p>"
+               "<p>%1</p>"
+               "<p>It holds the 52 cards and the card backs, all drawn by our own code when the "
+               "game is built.</p>")
                .arg(state) +
            Licence();
 }
 
 QString SaveGameTitle() {
-    return Tr("Save Game");
+    return AppText::tr("Save Game");
 }
 
 QString LoadGameTitle() {
-    return Tr("Load Game");
+    return AppText::tr("Load Game");
 }
 
 QString GameFileFilter(const QString& suffix) {
-    return Tr("Jorvalen games (*.%1)").arg(suffix);
+    return AppText::tr("Jorvalen games (*.%1)").arg(suffix);
 }
 
 QString ChartWidthTitle() {
-    return Tr("Changes of score, in the order of the game");
+    return AppText::tr("Changes of score, in the order of the game");
 }
 
 QString ChartRoofTitle() {
-    return Tr("Total");
+    return AppText::tr("Total");
 }
 
 QString NoSoundText(const QString& problem) {
-    return Tr("The game's sounds cannot be played. %1").arg(problem);
+    return AppText::tr("The game's sounds cannot be played. %1").arg(problem);
 }
 
 QString NoChartText(const QString& problem) {
-    return Tr("No chart: %1").arg(problem);
+    return AppText::tr("No chart: %1").arg(problem);
+}
+
+QString LanguageMenuTitle() {
+    return AppText::tr("&Language");
+}
+
+QString SystemLanguageText() {
+    return AppText::tr("System default");
+}
+
+QString LanguageNoteText() {
+    return AppText::tr("Takes effect at the next start");
 }

@@ -24,3 +24,9 @@ QString ChartRoofTitle();
 /// Why there are no sounds, or no chart, with the module's own `problem`.
 QString NoSoundText(const QString& problem);
 QString NoChartText(const QString& problem);
+
+/// Options, Language: the menu's title, its item for the system's language, and its note that
+/// a choice takes effect at the next start.
+QString LanguageMenuTitle();
+QString SystemLanguageText();
+QString LanguageNoteText();

@@ -1,0 +1,190 @@
+// Every window, box and menu in the pseudo-translation made at build time, where each text the
+// program translates is marked and about 40 % longer: a text left in plain English missed the
+// translation, and a text that does not fit its widget would be cut in a longer language.
+#include "ui/tests/MainWindowFixture.h"
+#include "ui/tests/ShownTexts.h"
+
+#include "ui/app/AppLanguage.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/TextRoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// The languages' own names: not the program's to translate. (The players' names the tests type
+// have no plain ASCII letter.)
+QStringList Allowed() {
+    QStringList allowed;
+    for (const TLanguage& language : Languages) {
+        allowed << QString::fromUtf8(language.OwnName);
+    }
+    return allowed;
+}
+
+QString Listed(const QStringList& faults) {
+    return faults.join(u'\n');
+}
+
+class PseudoLanguageTest : public MainWindowInFolderTest {
+protected:
+    static void SetUpTestSuite() {
+        pseudo = new QTranslator(QCoreApplication::instance());
+        ASSERT_TRUE(pseudo->load(QStringLiteral(JORVALEN_PSEUDO_QM)));
+        QCoreApplication::installTranslator(pseudo);
+        AllowLongerTexts(true);
+    }
+    static void TearDownTestSuite() {
+        AllowLongerTexts(false);
+        QCoreApplication::removeTranslator(pseudo);
+        delete pseudo;
+    }
+
+    // The faults of the modal window that `open` shows, looked at while it is open and then
+    // closed with Escape.
+    QStringList FaultsOfDialog(const std::function<void()>& open) {
+        QStringList faults;
+        driver.OnOtherDialog([&faults](QWidget& dialog) {
+            faults = TextFaults(dialog, Allowed());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        open();
+        return faults;
+    }
+
+    // The faults of the chooser that a button of the options dialog opens, the options dialog's
+    // own after `prepare` has made that button usable.
+    QStringList FaultsOfChooser(const std::function<void(QWidget&)>& prepare, const char* button,
+                                const char* cancel) {
+        QStringList faults;
+        driver.OnOtherDialog([&](QWidget& options) {
+            prepare(options);
+            faults << TextFaults(options, Allowed());
+            QTimer::singleShot(0, [&faults, cancel] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                ASSERT_NE(chooser, nullptr);
+                faults << TextFaults(*chooser, Allowed());
+                if (cancel != nullptr) {
+                    QTest::mouseClick(chooser->findChild<QPushButton*>(cancel), Qt::LeftButton);
+                } else {
+                    QTest::keyClick(chooser, Qt::Key_Escape);
+                }
+            });
+            QTest::mouseClick(options.findChild<QPushButton*>(button), Qt::LeftButton);
+            QTest::mouseClick(options.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+        });
+        Child<QAction>(MainFrm, "Environment1")->trigger();
+        return faults;
+    }
+
+    // The faults of every box shown by `show`, each looked at before its OK.
+    QStringList FaultsOfBoxes(const std::function<void()>& show, int boxes,
+                              const QStringList& allowed = Allowed()) {
+        QStringList faults;
+        for (int k = 0; k < boxes; ++k) {
+            driver.OnStandardBox([&faults, allowed](QMessageBox& box) {
+                faults << TextFaults(box, allowed);
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            });
+        }
+        show();
+        EXPECT_EQ(driver.TakeBoxes().size(), static_cast<std::size_t>(boxes));
+        return faults;
+    }
+
+    static inline QTranslator* pseudo = nullptr;
+    static inline const QStringList Players = {QStringLiteral("Ǻñà"), QStringLiteral("Ɓøƀ")};
+};
+
+} // namespace
+
+TEST_F(PseudoLanguageTest, MainWindowAndEveryMenu) {
+    EXPECT_EQ(Listed(TextFaults(*MainFrm, Allowed())), "");
+    for (const QAction* title : MainFrm->menuBar()->actions()) {
+        EXPECT_EQ(Listed(MenuFaults(*title->menu(), Allowed())), "");
+    }
+}
+
+TEST_F(PseudoLanguageTest, GameInProgressWithItsMessageBox) {
+    QStringList faults;
+    driver.OnEveryBox(
+        [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    deal.Add({1, 1, 1, 5, 2});
+    ClickThrow();
+    faults << TextFaults(*MainFrm, Allowed());
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, NewGameDialogWithFourPlayers) {
+    QStringList faults;
+    driver.OnNewGameDialog([&faults](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 2);
+        faults = TextFaults(dialog, Allowed());
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, OptionsAndTheBackgroundChooser) {
+    const QStringList faults = FaultsOfChooser(
+        [](QWidget& options) {
+            options.findChild<QCheckBox*>("UseStdBackgrounds")->click();
+            options.findChild<QCheckBox*>("StdProgBack")->click();
+        },
+        "ProgBackBtn", "Button4");
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, TheCardWindows) {
+    QStringList faults = FaultsOfChooser([](QWidget&) {}, "CardBacksBtn", nullptr);
+    faults << FaultsOfChooser(
+        [](QWidget& options) { options.findChild<QCheckBox*>("UseStdCards")->click(); },
+        "ChooseCardsBtn", "Button7");
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, RulesStatisticsAndMoveLog) {
+    QStringList faults = FaultsOfDialog([] { Child<QAction>(MainFrm, "Rules1")->trigger(); });
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    Child<QAction>(MainFrm, "Statistics1")->trigger();
+    QWidget* stats = TopLevelWindow("StatsFrm");
+    ASSERT_NE(stats, nullptr);
+    faults << TextFaults(*stats, Allowed());
+    stats->close();
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, HintAndAboutBoxes) {
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    QStringList faults = FaultsOfBoxes([] { Child<QAction>(MainFrm, "Hint1")->trigger(); }, 1);
+    faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutJorvalen1")->trigger(); }, 1);
+    faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutMostrel1")->trigger(); }, 1);
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, ABadGameFileIsReportedInTheLanguage) {
+    const QString file = QDir(workDir.path()).filePath(QStringLiteral("bad.jvg"));
+    {
+        QFile bad(file);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not a game");
+    }
+    // The reader's own reason is worded by the game file's part, which is not the text layer yet.
+    const QString reason = QStringLiteral("line 1: this is not readable JSON (illegal value)");
+    const QStringList faults =
+        FaultsOfBoxes([&file] { MainFrm->OpenGameFile(file); }, 1, Allowed() << file << reason);
+    EXPECT_EQ(Listed(faults), "");
+}

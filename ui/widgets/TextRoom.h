@@ -1,0 +1,16 @@
+// Room for longer words: the windows are laid out for their English texts, pixel for pixel. In
+// another language a label or button whose text is longer than its place first grows into the
+// free room beside it within its panel; a label with room for more lines wraps; what still does
+// not fit is shortened with an ellipsis and shows its whole text as its tooltip.
+#pragma once
+
+class QWidget;
+
+/// Makes room for longer texts from now on (a language other than English is spoken).
+void AllowLongerTexts(bool on);
+/// Whether room is made for longer texts.
+bool LongerTextsAllowed();
+
+/// Fits the texts of the controls of `window` that are placed by hand (not by a layout) as
+/// above; does nothing while English is spoken.
+void MakeRoomForTexts(QWidget& window);

@@ -1028,6 +1028,14 @@ Start new records and replace the file?</source>
         <source>About Mostrel...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMessageFrm</name>

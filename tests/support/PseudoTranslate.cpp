@@ -5,6 +5,7 @@
 // file patterns. Usage: jorvalen_pseudo_translate <in.ts> <out.ts>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -56,8 +57,16 @@ qsizetype KeptRun(const QString& text, qsizetype i) {
     return 0;
 }
 
+// A key sequence ("Ctrl+T", "F9"), which a button's form gives as a translatable text: kept, so
+// that the keys work in the pseudo-translation too.
+bool IsKeys(const QString& text) {
+    static const QRegularExpression keys(
+        QStringLiteral("^((Ctrl|Shift|Alt|Meta)\\+)*([A-Z0-9]|F[0-9]{1,2})$"));
+    return keys.match(text).hasMatch();
+}
+
 QString Pseudo(const QString& source) {
-    if (source.trimmed().isEmpty()) {
+    if (source.trimmed().isEmpty() || IsKeys(source)) {
         return source;
     }
     QString body;

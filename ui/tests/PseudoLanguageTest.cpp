@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +164,30 @@ TEST_F(PseudoLanguageTest, RulesStatisticsAndMoveLog) {
     ASSERT_NE(stats, nullptr);
     faults << TextFaults(*stats, Allowed());
     stats->close();
+    MainFrm->ShowMoveLog();
+    QWidget* moves = TopLevelWindow("MoveLogFrm");
+    ASSERT_NE(moves, nullptr);
+    faults << TextFaults(*moves, Allowed());
+    moves->close();
+    EXPECT_EQ(Listed(faults), "");
+}
+
+TEST_F(PseudoLanguageTest, AWinAndTheGameOverBox) {
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    GiveTotal(1, 900);
+    deal.Add({1, 1, 1, 2, 3});
+    ClickThrow();
+    QStringList faults;
+    driver.OnEveryBox(
+        [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
+    driver.OnStandardBox([&faults](QMessageBox& box) {
+        faults << TextFaults(box, Allowed());
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes().size(), 2u) << "the win and the game's end";
+    faults << TextFaults(*MainFrm, Allowed());
     EXPECT_EQ(Listed(faults), "");
 }
 
@@ -187,4 +212,23 @@ TEST_F(PseudoLanguageTest, ABadGameFileIsReportedInTheLanguage) {
     const QStringList faults =
         FaultsOfBoxes([&file] { MainFrm->OpenGameFile(file); }, 1, Allowed() << file << reason);
     EXPECT_EQ(Listed(faults), "");
+}
+
+// The check itself: a plain English text is named, and so is a text wider than its place; a
+// marked text that fits, and a player's name in the allowed list, are not.
+TEST_F(PseudoLanguageTest, TheCheckNamesAPlainTextAndACutOne) {
+    QWidget window;
+    auto* plain = new QLabel(QStringLiteral("Plain"), &window);
+    plain->setObjectName(QStringLiteral("PlainLbl"));
+    plain->setGeometry(0, 0, 200, 20);
+    auto* cut = new QPushButton(QStringLiteral("[Ŵíđé ƀúţţóñ ţéẋţ~~~~]"), &window);
+    cut->setObjectName(QStringLiteral("CutBtn"));
+    cut->setGeometry(0, 30, 40, 25);
+    auto* fits = new QLabel(QStringLiteral("[Ƒíţš] Ann"), &window);
+    fits->setGeometry(0, 60, 200, 20);
+    window.ensurePolished();
+    const QStringList faults = TextFaults(window, {QStringLiteral("Ann")});
+    ASSERT_EQ(faults.size(), 2) << Listed(faults).toStdString();
+    EXPECT_EQ(faults[0], "PlainLbl: not translated: Plain");
+    EXPECT_TRUE(faults[1].startsWith("CutBtn: cut (")) << faults[1].toStdString();
 }

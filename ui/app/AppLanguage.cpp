@@ -20,13 +20,15 @@ bool Speaks(const QString& code) {
     return false;
 }
 
-// A translator owned by the application, or nothing when the file cannot be loaded.
+// A translator owned by the application, or nothing when the file cannot be loaded. (A file
+// without a finished entry yet loads but is not installed: Qt skips an empty translator.)
 bool InstallTranslator(const QString& fileName, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(fileName, folder) || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(fileName, folder)) {
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(translator);
     return true;
 }
 

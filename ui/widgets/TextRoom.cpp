@@ -160,8 +160,9 @@ void MakeRoomForTexts(QWidget& window) {
     if (QLayout* layout = window.layout()) {
         layout->activate();
     }
+    // The controls of this window only: a dialog it owns makes its own room.
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isWindow()) {
+        if (!control->isWindow() && control->window() == &window) {
             FitControl(*control);
         }
     }

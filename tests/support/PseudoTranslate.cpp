@@ -104,6 +104,54 @@ QString Pseudo(const QString& source) {
            body.mid(back);
 }
 
+// An element's text; lupdate writes a control character ("\r") as an element of its own,
+// <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& reader) {
+    QString text;
+    for (int depth = 1; depth > 0 && !reader.atEnd();) {
+        reader.readNext();
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() == u"byte") {
+                bool ok = false;
+                const uint code =
+                    reader.attributes().value(QLatin1String("value")).mid(1).toUInt(&ok, 16);
+                if (ok) {
+                    text += QChar(code);
+                }
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
+// Writes text as lupdate does: a control character as <byte value="xd"/>, which an XML reader
+// would otherwise turn into a line break.
+void WriteText(QXmlStreamWriter& writer, const QString& text) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 && c != u'\n' && c != u'\t') {
+            writer.writeCharacters(text.mid(from, i - from));
+            writer.writeEmptyElement(QStringLiteral("byte"));
+            writer.writeAttribute(QStringLiteral("value"),
+                                  QStringLiteral("x%1").arg(static_cast<int>(c), 0, 16));
+            from = i + 1;
+        }
+    }
+    writer.writeCharacters(text.mid(from));
+}
+
+void WriteTextElement(QXmlStreamWriter& writer, const QString& name, const QString& text) {
+    writer.writeStartElement(name);
+    WriteText(writer, text);
+    writer.writeEndElement();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,19 +194,19 @@ int main(int argc, char** argv) {
                 writer.writeStartElement(QStringLiteral("translation"));
                 if (numerus) {
                     for (int form = 0; form < 2; ++form) {
-                        writer.writeTextElement(QStringLiteral("numerusform"), Pseudo(source));
+                        WriteTextElement(writer, QStringLiteral("numerusform"), Pseudo(source));
                     }
                 } else {
-                    writer.writeCharacters(Pseudo(source));
+                    WriteText(writer, Pseudo(source));
                 }
                 writer.writeEndElement();
             } else {
                 const QString element = name.toString();
-                const QString text = reader.readElementText();
+                const QString text = ElementText(reader);
                 if (element == u"source") {
                     source = text;
                 }
-                writer.writeTextElement(element, text);
+                WriteTextElement(writer, element, text);
             }
         } else if (reader.isEndElement() &&
                    (reader.name() == u"TS" || reader.name() == u"context" ||

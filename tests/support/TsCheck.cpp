@@ -44,9 +44,11 @@ std::optional<TTsFile> ReadTs(const QString& fileName) {
             source.clear();
             comment.clear();
         } else if (name == u"source") {
-            source = reader.readElementText();
+            // A control character is written as an element of its own (<byte value="xd"/>),
+            // left out here in the fresh file and the shipped one alike.
+            source = reader.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == u"comment") {
-            comment = reader.readElementText();
+            comment = reader.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == u"translation") {
             const QStringView type = reader.attributes().value(QLatin1String("type"));
             const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);

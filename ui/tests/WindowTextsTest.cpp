@@ -1,6 +1,7 @@
 // Every window, box and menu in the pseudo-translation made at build time, where each text the
 // program translates is marked and about 40 % longer: a text left in plain English missed the
-// translation, and a text that does not fit its widget would be cut in a longer language.
+// translation, and a text that does not fit its widget would be cut in a longer language. The
+// shipped languages go through the same windows, where no text may be cut.
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
@@ -35,18 +36,37 @@ QString Listed(const QStringList& faults) {
     return faults.join(u'\n');
 }
 
-class PseudoLanguageTest : public MainWindowInFolderTest {
+/// A translation the windows are looked at in: the pseudo-translation, whose texts are all
+/// marked, or a shipped language's, which is only to fit.
+struct TTranslation {
+    const char* Name;
+    const char* File;
+    bool Marked;
+};
+
+class WindowTextsTest : public MainWindowInFolderTest,
+                        public ::testing::WithParamInterface<TTranslation> {
 protected:
-    static void SetUpTestSuite() {
-        pseudo = new QTranslator(QCoreApplication::instance());
-        ASSERT_TRUE(pseudo->load(QStringLiteral(JORVALEN_PSEUDO_QM)));
-        QCoreApplication::installTranslator(pseudo);
+    // The translation is loaded before the windows are made, as at the program's start.
+    void SetUp() override {
+        ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
+        QCoreApplication::installTranslator(&translation);
         AllowLongerTexts(true);
+        MainWindowInFolderTest::SetUp();
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
+        MainWindowInFolderTest::TearDown();
         AllowLongerTexts(false);
-        QCoreApplication::removeTranslator(pseudo);
-        delete pseudo;
+        QCoreApplication::removeTranslator(&translation);
+    }
+
+    // The faults that count in this translation: every one in the pseudo-translation, in a
+    // shipped language the cut texts (a name or a word may well read as in English there).
+    static QString Shown(const QStringList& faults) {
+        if (GetParam().Marked) {
+            return Listed(faults);
+        }
+        return Listed(faults.filter(QStringLiteral(": cut (")));
     }
 
     // The faults of the modal window that `open` shows, looked at while it is open and then
@@ -101,20 +121,20 @@ protected:
         return faults;
     }
 
-    static inline QTranslator* pseudo = nullptr;
+    QTranslator translation;
     static inline const QStringList Players = {QStringLiteral("Ǻñà"), QStringLiteral("Ɓøƀ")};
 };
 
 } // namespace
 
-TEST_F(PseudoLanguageTest, MainWindowAndEveryMenu) {
-    EXPECT_EQ(Listed(TextFaults(*MainFrm, Allowed())), "");
+TEST_P(WindowTextsTest, MainWindowAndEveryMenu) {
+    EXPECT_EQ(Shown(TextFaults(*MainFrm, Allowed())), "");
     for (const QAction* title : MainFrm->menuBar()->actions()) {
-        EXPECT_EQ(Listed(MenuFaults(*title->menu(), Allowed())), "");
+        EXPECT_EQ(Shown(MenuFaults(*title->menu(), Allowed())), "");
     }
 }
 
-TEST_F(PseudoLanguageTest, GameInProgressWithItsMessageBox) {
+TEST_P(WindowTextsTest, GameInProgressWithItsMessageBox) {
     QStringList faults;
     driver.OnEveryBox(
         [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
@@ -123,10 +143,10 @@ TEST_F(PseudoLanguageTest, GameInProgressWithItsMessageBox) {
     deal.Add({1, 1, 1, 5, 2});
     ClickThrow();
     faults << TextFaults(*MainFrm, Allowed());
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, NewGameDialogWithFourPlayers) {
+TEST_P(WindowTextsTest, NewGameDialogWithFourPlayers) {
     QStringList faults;
     driver.OnNewGameDialog([&faults](QWidget& dialog) {
         ClickNumOfPlayers(dialog, 2);
@@ -134,28 +154,28 @@ TEST_F(PseudoLanguageTest, NewGameDialogWithFourPlayers) {
         QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
     });
     Child<QAction>(MainFrm, "New1")->trigger();
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, OptionsAndTheBackgroundChooser) {
+TEST_P(WindowTextsTest, OptionsAndTheBackgroundChooser) {
     const QStringList faults = FaultsOfChooser(
         [](QWidget& options) {
             options.findChild<QCheckBox*>("UseStdBackgrounds")->click();
             options.findChild<QCheckBox*>("StdProgBack")->click();
         },
         "ProgBackBtn", "Button4");
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, TheCardWindows) {
+TEST_P(WindowTextsTest, TheCardWindows) {
     QStringList faults = FaultsOfChooser([](QWidget&) {}, "CardBacksBtn", nullptr);
     faults << FaultsOfChooser(
         [](QWidget& options) { options.findChild<QCheckBox*>("UseStdCards")->click(); },
         "ChooseCardsBtn", "Button7");
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, RulesStatisticsAndMoveLog) {
+TEST_P(WindowTextsTest, RulesStatisticsAndMoveLog) {
     QStringList faults = FaultsOfDialog([] { Child<QAction>(MainFrm, "Rules1")->trigger(); });
     StartGame(Players);
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);
@@ -169,10 +189,10 @@ TEST_F(PseudoLanguageTest, RulesStatisticsAndMoveLog) {
     ASSERT_NE(moves, nullptr);
     faults << TextFaults(*moves, Allowed());
     moves->close();
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, AWinAndTheGameOverBox) {
+TEST_P(WindowTextsTest, AWinAndTheGameOverBox) {
     StartGame(Players);
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);
     GiveTotal(1, 900);
@@ -188,19 +208,19 @@ TEST_F(PseudoLanguageTest, AWinAndTheGameOverBox) {
     ClickAdd();
     EXPECT_EQ(driver.TakeBoxes().size(), 2u) << "the win and the game's end";
     faults << TextFaults(*MainFrm, Allowed());
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, HintAndAboutBoxes) {
+TEST_P(WindowTextsTest, HintAndAboutBoxes) {
     StartGame(Players);
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);
     QStringList faults = FaultsOfBoxes([] { Child<QAction>(MainFrm, "Hint1")->trigger(); }, 1);
     faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutJorvalen1")->trigger(); }, 1);
     faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutMostrel1")->trigger(); }, 1);
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
 
-TEST_F(PseudoLanguageTest, ABadGameFileIsReportedInTheLanguage) {
+TEST_P(WindowTextsTest, ABadGameFileIsReportedInTheLanguage) {
     const QString file = QDir(workDir.path()).filePath(QStringLiteral("bad.jvg"));
     {
         QFile bad(file);
@@ -211,12 +231,21 @@ TEST_F(PseudoLanguageTest, ABadGameFileIsReportedInTheLanguage) {
     const QString reason = QStringLiteral("line 1: this is not readable JSON (illegal value)");
     const QStringList faults =
         FaultsOfBoxes([&file] { MainFrm->OpenGameFile(file); }, 1, Allowed() << file << reason);
-    EXPECT_EQ(Listed(faults), "");
+    EXPECT_EQ(Shown(faults), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
+                         ::testing::Values(TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
+                                           TTranslation{"German", ":/i18n/jorvalen_de.qm", false},
+                                           TTranslation{"French", ":/i18n/jorvalen_fr.qm", false},
+                                           TTranslation{"Spanish", ":/i18n/jorvalen_es.qm", false}),
+                         [](const ::testing::TestParamInfo<TTranslation>& info) {
+                             return info.param.Name;
+                         });
 
 // The check itself: a plain English text is named, and so is a text wider than its place; a
 // marked text that fits, and a player's name in the allowed list, are not.
-TEST_F(PseudoLanguageTest, TheCheckNamesAPlainTextAndACutOne) {
+TEST(ShownTextsTest, TheCheckNamesAPlainTextAndACutOne) {
     QWidget window;
     auto* plain = new QLabel(QStringLiteral("Plain"), &window);
     plain->setObjectName(QStringLiteral("PlainLbl"));

@@ -8,7 +8,6 @@
 #include "ui/widgets/StatsChart.h"
 #include "ui/widgets/TextRoom.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 

@@ -14,6 +14,7 @@
 #include "ui/text/HintText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
+#include "ui/widgets/TextRoom.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -97,6 +98,7 @@ void TMainFrm::ShowScores(const TGameState& game) {
 void TMainFrm::ShowStatus(const TStatusView& status) {
     ui->PlayerName->setText(QString::fromStdString(status.Name));
     ui->StatusLbl->setText(StatusText(status.Total));
+    FitChangingText(*ui->StatusLbl);
     ui->ScoreLbl->setText(QString::number(status.Total));
     ui->MinusesCount->setText(QString::number(status.Minuses));
     ui->ScoreToAdd->setText(QString::number(status.Pot));

@@ -134,7 +134,8 @@ TEST_P(WindowTextsTest, MainWindowAndEveryMenu) {
     }
 }
 
-TEST_P(WindowTextsTest, GameInProgressWithItsMessageBox) {
+TEST_P(WindowTextsTest, GameInProgressWithItsMessageBoxAndTheLineOfOdds) {
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
     QStringList faults;
     driver.OnEveryBox(
         [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
@@ -142,6 +143,8 @@ TEST_P(WindowTextsTest, GameInProgressWithItsMessageBox) {
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);
     deal.Add({1, 1, 1, 5, 2});
     ClickThrow();
+    faults << TextFaults(*MainFrm, Allowed());
+    GiveTotal(1, 650);
     faults << TextFaults(*MainFrm, Allowed());
     EXPECT_EQ(Shown(faults), "");
 }

@@ -150,6 +150,20 @@ bool LongerTextsAllowed() {
     return Allowed();
 }
 
+void FitChangingText(QLabel& label) {
+    if (!Allowed()) {
+        return;
+    }
+    const QString text = label.text();
+    if (label.sizeHint().width() <= label.width() || Qt::mightBeRichText(text)) {
+        label.setToolTip(QString());
+        return;
+    }
+    label.setToolTip(text);
+    const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+    label.setText(label.fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+}
+
 void MakeRoomForTexts(QWidget& window) {
     if (!Allowed()) {
         return;

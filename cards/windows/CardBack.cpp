@@ -58,7 +58,7 @@ QLabel* MakeImage(QGroupBox* frame, int k) {
     auto* image = new QLabel(frame);
     image->setObjectName(QStringLiteral("Image%1").arg(k));
     // The back's own name, the same in every language.
-    image->setAccessibleName(QString::fromLatin1(BackNames[k - 1]));
+    image->setAccessibleName(CardWord(BackNames[k - 1]));
     image->setGeometry(QRect(ImageInFrame, QSize(CardWidth, CardHeight)));
     QPalette rim = image->palette(); // colour of the current choice's rim
     rim.setColor(QPalette::WindowText, QColor(255, 255, 0));

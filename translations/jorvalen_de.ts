@@ -127,11 +127,11 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation>%1 hat nichts geworfen und bekommt ein Minus</translation>
+        <translation>%1 hat einen Nullwurf und bekommt ein Minus</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation>Du hast nichts geworfen. Du bekommst ein Minus</translation>
+        <translation>Nullwurf. Du bekommst ein Minus</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
@@ -151,7 +151,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>You are in a gate. You need to score %1 more points to add them</source>
-        <translation>Du stehst in einem Tor. Du brauchst noch %1 Punkte mehr, um sichern zu dürfen</translation>
+        <translation>Du stehst in einem Tor. Du brauchst noch %1 Punkte, um sichern zu dürfen</translation>
     </message>
     <message>
         <source>You must score at least %1 more points to pass the starting gate</source>

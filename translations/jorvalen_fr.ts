@@ -127,11 +127,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation>%1 n&apos;a rien marqué et prend un malus</translation>
+        <translation>%1 n&apos;a rien marqué et écope d&apos;un malus</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation>Vous n&apos;avez rien marqué. Vous prenez un malus</translation>
+        <translation>Vous n&apos;avez rien marqué. Vous écopez d&apos;un malus</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
@@ -457,7 +457,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>%1 gets a minus (%2 of %3)</source>
-        <translation>%1 prend un malus (%2 sur %3)</translation>
+        <translation>%1 écope d&apos;un malus (%2 sur %3)</translation>
     </message>
     <message>
         <source>%1 loses %2 points for three minuses: %3</source>
@@ -729,7 +729,7 @@ QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
     </message>
     <message>
         <source>Scoring Field</source>
-        <translation>Tableau des scores</translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>color: #008000; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
@@ -1011,7 +1011,7 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
     </message>
     <message>
         <source>Score Background :</source>
-        <translation>Fond du tableau des scores&#xa0;:</translation>
+        <translation>Fond des scores&#xa0;:</translation>
     </message>
     <message>
         <source>Card Background :</source>

@@ -394,7 +394,7 @@ Neue Rekorde beginnen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
-        <translation>(Die Tabelle des Experten fehlt, daher beruht die Empfehlung auf Punkten.)</translation>
+        <translation>(Die Expertentabelle fehlt, daher beruht die Empfehlung auf Punkten.)</translation>
     </message>
     <message>
         <source>(With more than two players the advice weighs the points you can expect to add in this turn.)</source>

@@ -143,7 +143,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Player %1 is outscored and loses %2 points</source>
-        <translation>Spieler %1 wurde überholt und verliert %2 Punkte</translation>
+        <translation>Spieler %1 wird überholt und verliert %2 Punkte</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -279,7 +279,7 @@ Die Datei wurde entfernt.</translation>
 Start new records and replace the file?</source>
         <translation>%1
 
-Neue Rekorde beginnen und die Datei ersetzen?</translation>
+Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

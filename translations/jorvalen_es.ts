@@ -917,7 +917,7 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
     </message>
     <message>
         <source>Odds &amp;Line</source>
-        <translation>&amp;Línea de probabilidades</translation>
+        <translation>Línea de &amp;probabilidades</translation>
     </message>
     <message>
         <source>About Jorvalen...</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>AppText</name>
     <message>
@@ -59,6 +59,225 @@
         <source>No chart: %1</source>
         <translation>Kein Diagramm: %1</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Wirkt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two folders</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded. It belongs in %2.</source>
+        <translation>Das Modul %1 fehlt oder kann nicht geladen werden. Es gehört nach %2.</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded.</source>
+        <translation>Das Modul %1 fehlt oder kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The module %1 belongs to another version of the program.</source>
+        <translation>Das Modul %1 gehört zu einer anderen Version des Programms.</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks %2.</source>
+        <translation>Dem Modul %1 fehlt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Mostrel - Jorvalen</source>
+        <translation>Mostrel - Jorvalen</translation>
+    </message>
+</context>
+<context>
+    <name>CardWords</name>
+    <message>
+        <source>Mech</source>
+        <translation>Mech</translation>
+    </message>
+    <message>
+        <source>Biohazard</source>
+        <translation>Biogefahr</translation>
+    </message>
+    <message>
+        <source>Firestorm</source>
+        <translation>Feuersturm</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perle</translation>
+    </message>
+    <message>
+        <source>Iceberg</source>
+        <translation>Eisberg</translation>
+    </message>
+    <message>
+        <source>Inferno</source>
+        <translation>Inferno</translation>
+    </message>
+    <message>
+        <source>Digital Bubble</source>
+        <translation>Digitale Blase</translation>
+    </message>
+    <message>
+        <source>Diablo</source>
+        <translation>Diablo</translation>
+    </message>
+    <message>
+        <source>Da Vinci</source>
+        <translation>Da Vinci</translation>
+    </message>
+    <message>
+        <source>Green Phasis</source>
+        <translation>Green Phasis</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Digital Kingdom</source>
+        <translation>Digitales Königreich</translation>
+    </message>
+    <message>
+        <source>Hyperlight</source>
+        <translation>Hyperlicht</translation>
+    </message>
+    <message>
+        <source>Waterland</source>
+        <translation>Wasserland</translation>
+    </message>
+    <message>
+        <source>The Evil Eye</source>
+        <translation>Der böse Blick</translation>
+    </message>
+    <message>
+        <source>Bionic Explosion</source>
+        <translation>Bionische Explosion</translation>
+    </message>
+    <message>
+        <source>Tunnel of Death</source>
+        <translation>Todestunnel</translation>
+    </message>
+    <message>
+        <source>Black Hole</source>
+        <translation>Schwarzes Loch</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>The operation completed successfully</source>
+        <translation>Der Vorgang wurde erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>The data is invalid</source>
+        <translation>Die Daten sind ungültig</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation>Der Parameter ist falsch</translation>
+    </message>
+    <message>
+        <source>The specified module could not be found</source>
+        <translation>Das angegebene Modul wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The specified procedure could not be found</source>
+        <translation>Die angegebene Prozedur wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The module is not a valid card picture library</source>
+        <translation>Das Modul ist keine gültige Bibliothek der Kartenbilder</translation>
+    </message>
+    <message>
+        <source>The specified resource name cannot be found in the image file</source>
+        <translation>Der angegebene Ressourcenname wurde in der Bilddatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Mostrel RunTime</source>
+        <translation>Mostrel RunTime</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Resource Index: %2</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -101,6 +320,303 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>the game file&apos;s name is empty</source>
         <translation>der Name der Spieldatei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertTableText</name>
+    <message>
+        <source>The expert table %1 cannot be read: %2.</source>
+        <translation>Die Expertentabelle %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 cannot be read.</source>
+        <translation>Die Expertentabelle %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not an expert table.</source>
+        <translation>%1 ist keine Expertentabelle.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it is cut short.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Sie ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 has format version %2; this program reads version %3.</source>
+        <translation>Die Expertentabelle %1 hat die Formatversion %2; dieses Programm liest Version %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Sie enthält %2 Bytes statt %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: its checksum does not match.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
+        <translation>Die Expertentabelle %1 wurde für andere Regeln berechnet als die dieses Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
+        <translation>Datei zu groß: Die Einstellungen wären größer als 1 MiB, das Höchste, was das Programm wieder einliest</translation>
+    </message>
+    <message>
+        <source>File too large: the records would exceed 1 MiB, the most the program reads back</source>
+        <translation>Datei zu groß: Die Rekorde wären größer als 1 MiB, das Höchste, was das Programm wieder einliest</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileText</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a name a field may hold</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>names a field may hold, not the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>names a field may hold, and the last</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the statistics count %1 players, but the game has %2</source>
+        <translation>die Statistik zählt %1 Spieler, das Spiel hat aber %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more zero throws than throws</source>
+        <translation>die Statistik von Spieler %1: mehr Nullwürfe als Würfe</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more minuses than zero throws</source>
+        <translation>die Statistik von Spieler %1: mehr Minus als Nullwürfe</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: a best turn above all the points banked</source>
+        <translation>die Statistik von Spieler %1: ein bester Zug über allen gesicherten Punkten</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: fewer throws than turns</source>
+        <translation>die Statistik von Spieler %1: weniger Würfe als Züge</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics does not follow the totals of player %2</source>
+        <translation>Änderung %1 der Statistik passt nicht zu den Ständen von Spieler %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a bank, but the total of player %2 went from %3 to %4</source>
+        <translation>Änderung %1 der Statistik ist ein Sichern, aber der Stand von Spieler %2 ging von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss, but the total of player %2 went from %3 to %4</source>
+        <translation>Änderung %1 der Statistik ist ein Verlust, aber der Stand von Spieler %2 ging von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>the statistics hold %1 of the %2 totals of player %3</source>
+        <translation>die Statistik enthält %1 der %2 Stände von Spieler %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its changes give %3</source>
+        <translation>%1 ist %2, die Änderungen ergeben aber %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its %3 banks and %4 zero throws ended %5 turns</source>
+        <translation>%1 ist %2, aber die %3 Sicherungen und %4 Nullwürfe beendeten %5 Züge</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
+        <translation>Änderung %1 der Statistik ist ein Verlust durch Überholtwerden, aber kein Sichern direkt davor hat Spieler %2 überholt</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
+        <translation>Änderung %1 der Statistik bringt Spieler %2 von %3 auf %4, vorbei an Spieler %5 mit %6, aber Spieler %5 verliert direkt danach keine %7 Punkte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>„%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
+        <translation>„%1“ ist %2 Bytes lang, eine Spieldatei fasst aber höchstens %3 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>this is not readable JSON (%1)</source>
+        <translation>das ist kein lesbares JSON (%1)</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it holds no JSON object</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Sie enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is given twice</source>
+        <translation>das Feld &quot;%1&quot; steht zweimal da</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Sie nennt kein &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Ihr Format ist &quot;%1&quot;, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 of the game file is not known: this program reads version %2</source>
+        <translation>Version %1 der Spieldatei ist unbekannt: Dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 hat kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
+        <translation>%1 hat ein Feld &quot;%2&quot;, das es in einer Spieldatei nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 ist %2; erwartet wird %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 ist %2, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far beyond any number of a game</source>
+        <translation>%1 ist %2, weit jenseits jeder Zahl eines Spiels</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, not %3</source>
+        <translation>%1 ist &quot;%2&quot;; erwartet wird %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3 to %4</source>
+        <translation>%1 ist %2, nicht %3 bis %4</translation>
+    </message>
+    <message>
+        <source>the hand holds %1 cards, not %2</source>
+        <translation>die Hand enthält %1 Karten, nicht %2</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in a file: %1</source>
+        <translation>Das Spiel kann nicht in einer Datei abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The game is %1 bytes long, but a game file holds at most %2 MiB</source>
+        <translation>Das Spiel ist %1 Bytes lang, eine Spieldatei fasst aber höchstens %2 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a field of the game</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>das Spiel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of player %2</source>
+        <translation>&quot;%1&quot; von Spieler %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2</source>
+        <translation>Stand %1 von Spieler %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of card %2</source>
+        <translation>&quot;%1&quot; von Karte %2</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics</source>
+        <translation>&quot;%1&quot; der Statistik</translation>
+    </message>
+    <message>
+        <source>the &quot;statistics&quot;</source>
+        <translation>die &quot;statistics&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics of player %2</source>
+        <translation>&quot;%1&quot; der Statistik von Spieler %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1</source>
+        <translation>die Statistik von Spieler %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of change %2 of the statistics</source>
+        <translation>&quot;%1&quot; von Änderung %2 der Statistik</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics</source>
+        <translation>Änderung %1 der Statistik</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -281,6 +797,10 @@ Start new records and replace the file?</source>
 
 Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Computerspieler der Stärke Experte spielen wie Gut: %1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
@@ -440,6 +960,20 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>Zero throw with %1: %2   |   %3</source>
         <translation>Nullwurf mit %1: %2   |   %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n card</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -482,6 +1016,248 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>Move Log</source>
         <translation>Zugprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWords</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Schließen, ohne die Einstellungsdatei neu zu laden, die nicht lesbar ist</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Farbe 2 wählen...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Bitmap- oder JPEG-Bilder (*.bmp *.jpg);;JPEG-Bilddatei (*.jpg);;Bitmaps (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Three of a kind&lt;/th&gt;&lt;th&gt;Four of a kind&lt;/th&gt;&lt;th&gt;Five of a kind&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Wert&lt;/th&gt;&lt;th&gt;Drei gleiche&lt;/th&gt;&lt;th&gt;Vier gleiche&lt;/th&gt;&lt;th&gt;Fünf gleiche&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;%1: below %2&lt;/li&gt;</source>
+        <translation>&lt;li&gt;%1: unter %2&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;%1: %2 to %3&lt;/li&gt;</source>
+        <translation>&lt;li&gt;%1: %2 bis %3&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>wins the game</source>
+        <translation>gewinnt das Spiel</translation>
+    </message>
+    <message>
+        <source>banked</source>
+        <translation>gesichert</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Bei %1 ein Topf von %2 (neuer Stand %3): %4.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: die Regeln&lt;/h2&gt;&lt;p&gt;Zwei bis vier Spieler teilen sich einen Computer und sind reihum am Zug. Wer als Erster einen Stand von %1 Punkten erreicht, gewinnt.&lt;/p&gt;&lt;h3&gt;Der Wurf&lt;/h3&gt;&lt;p&gt;Bist du am Zug, drücke &lt;b&gt;Karten werfen&lt;/b&gt;. Fünf Karten werden ausgeteilt, jede mit einem Wert von Ass (1) bis Sechs. Karten, die punkten, werden als &lt;i&gt;Gewertet&lt;/i&gt; markiert und bleiben für den Rest deines Zuges liegen: Der nächste Wurf teilt nur die Karten aus, die noch nicht gewertet sind. Sind alle fünf Karten gewertet, teilt der nächste Wurf alle fünf neu aus, und sie können wieder punkten.&lt;/p&gt;&lt;h3&gt;Die Wertung&lt;/h3&gt;&lt;p&gt;Ein Wurf wertet nur die Karten, die er gerade ausgeteilt hat; Karten, die früher im Zug gewertet wurden, gehören nie zu einem neuen Satz.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sätze:&lt;/b&gt; drei, vier oder fünf Karten mit demselben Wert. Ein Satz aus n Karten zählt den Grundwert seines Wertes mal (n&amp;nbsp;&amp;minus;&amp;nbsp;2); die Grundwerte sind Ass 100, Zwei 20, Drei 30, Vier 40, Fünf 50 und Sechs 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einzelkarten:&lt;/b&gt; Jedes Ass außerhalb eines Satzes zählt 10 und jede Fünf außerhalb eines Satzes 5. Ein Ass oder eine Fünf, die zu einem Satz gehört, zählt nur als Teil des Satzes.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zum Beispiel zählen Ass, Ass, Ass, Ass, Fünf 205 und Drei, Drei, Fünf, Ass, Sechs 15.&lt;/p&gt;&lt;h3&gt;Der Topf&lt;/h3&gt;&lt;p&gt;Die Punkte deines Zuges sammeln sich in einem Topf, angezeigt neben &lt;i&gt;Punkte im Topf&lt;/i&gt;. Nach einem Wurf, der punktet, hast du die Wahl: Drücke &lt;b&gt;Punkte sichern&lt;/b&gt;, um den ganzen Topf deinem Stand gutzuschreiben, was deinen Zug beendet, oder wirf noch einmal und riskiere ihn. Ein Wurf, der nichts bringt, verliert den Topf und beendet deinen Zug.&lt;/p&gt;&lt;h3&gt;Die Tore&lt;/h3&gt;&lt;p&gt;Vier Bereiche von Punkteständen sind Tore. Die Zeile „Wertung“ unter den Karten nennt den Bereich, in dem du stehst:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Jeder andere Stand ist &lt;i&gt;freie Wertung&lt;/i&gt;. Solange du in einem Tor stehst, entscheiden die Tore, welche Töpfe du sichern darfst:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Im Starttor muss der neue Stand außerhalb aller Tore liegen, also mindestens %1 betragen und nicht im Zwischen-, Mittel- oder Zieltor liegen.&lt;/li&gt;&lt;li&gt;Im Zwischen-, Mittel- oder Zieltor muss der neue Stand außerhalb der Tore liegen oder genau %2 betragen.&lt;/li&gt;&lt;li&gt;Aus einem Tor heraus ist ein neuer Stand von %3 bis %4 nie erlaubt.&lt;/li&gt;&lt;li&gt;In der freien Wertung darfst du jeden Topf sichern, auch einen, der in einem Tor landet.&lt;/li&gt;&lt;li&gt;Ein neuer Stand von %5 oder mehr ist immer erlaubt und gewinnt.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ein abgelehnter Topf ändert nichts: Du behältst deinen Zug und deinen Topf und darfst weiterwerfen, bis er passt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweite</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritte</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierte</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Minus&lt;/h3&gt;&lt;p&gt;Ein Wurf, der nichts bringt, während dein Stand %1 oder mehr beträgt, bringt dir ein Minus ein. Das %2 Minus kostet dich %3 Punkte, und die Zählung beginnt wieder bei null. Sobald du Punkte sicherst, sind deine Minus gelöscht. Unter %1 sammelst du keine Minus.&lt;/p&gt;&lt;h3&gt;Überholen&lt;/h3&gt;&lt;p&gt;Sicherst du einen Topf, der deinen Stand von unterhalb des Stands eines anderen Spielers auf darüber hebt, verliert dieser Spieler %3 Punkte, sofern ihr danach beide %1 oder mehr habt. Gleichziehen zählt nicht.&lt;/p&gt;&lt;h3&gt;Gewinnen&lt;/h3&gt;&lt;p&gt;Wer als Erster einen Stand von %4 oder mehr sichert, gewinnt, und das Spiel endet. Ein neues beginnst du mit &lt;i&gt;Datei, Neues Spiel&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotText</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of some scores</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the number of players is %1, not %2 to %3</source>
+        <translation>die Zahl der Spieler ist %1, nicht %2 bis %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is %2 bytes long, more than %3</source>
+        <translation>der Name von Spieler %1 ist %2 Bytes lang, mehr als %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is not valid UTF-8 text</source>
+        <translation>der Name von Spieler %1 ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the name of player %1 holds a control character</source>
+        <translation>der Name von Spieler %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Name „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>player %1 has no known player</source>
+        <translation>bei Spieler %1 ist unbekannt, wer spielt</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is %3, not 0 to %4 as in a game in progress</source>
+        <translation>Stand %1 von Spieler %2 ist %3, nicht 0 bis %4 wie in einem laufenden Spiel</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of %5 points</source>
+        <translation>Stand %1 von Spieler %2 geht von %3 auf %4, weder ein Sichern noch ein Verlust von %5 Punkten</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points, not a multiple of 5</source>
+        <translation>Stand %1 von Spieler %2 sichert %3 Punkte, kein Vielfaches von 5</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points from %4, which the gates refuse</source>
+        <translation>Stand %1 von Spieler %2 sichert %3 Punkte ab %4, was die Tore ablehnen</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
+        <translation>Stand %1 von Spieler %2 ist einer mehr als die %3 Stände, die ein Spiel fasst</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 minuses, not 0 to %3</source>
+        <translation>Spieler %1 hat %2 Minus, nicht 0 bis %3</translation>
+    </message>
+    <message>
+        <source>player %1 has minuses but never had a total of %2 or more</source>
+        <translation>Spieler %1 hat Minus, hatte aber nie einen Stand von %2 oder mehr</translation>
+    </message>
+    <message>
+        <source>the current player is %1, not 1 to %2</source>
+        <translation>der Spieler am Zug ist %1, nicht 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
+        <translation>das Spiel läuft nicht: Nur ein beginnender Zug oder ein offener Topf kann aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>card %1 has the value %2, not 1 to 6</source>
+        <translation>Karte %1 hat den Wert %2, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>card %1 has the held mark %2, not 0 or 1</source>
+        <translation>Karte %1 hat die Gewertet-Marke %2, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>a turn that begins has no held card</source>
+        <translation>ein beginnender Zug hat keine gewertete Karte</translation>
+    </message>
+    <message>
+        <source>a pending pot has at least one held card</source>
+        <translation>ein offener Topf hat mindestens eine gewertete Karte</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
+        <translation>der Topf von %1 ist kein Vielfaches von 5 zwischen 0 und %2</translation>
+    </message>
+    <message>
+        <source>the pot is %1, but a turn that begins has a pot of 0</source>
+        <translation>der Topf ist %1, aber ein beginnender Zug hat einen Topf von 0</translation>
+    </message>
+    <message>
+        <source>the pot is 0, but a pending pot holds points</source>
+        <translation>der Topf ist 0, aber ein offener Topf enthält Punkte</translation>
+    </message>
+    <message>
+        <source>card %1 is held, but a %2 scores only in a set of three or more</source>
+        <translation>Karte %1 ist gewertet, aber eine %2 punktet nur in einem Satz von drei oder mehr</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the last throw would have scored it</source>
+        <translation>Karte %1 ist eine freie %2, aber der letzte Wurf hätte sie gewertet</translation>
+    </message>
+    <message>
+        <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
+        <translation>Karte %1 ist die dritte freie %2, aber der letzte Wurf hätte die drei als Satz gewertet</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
+        <translation>Karte %1 ist eine freie %2, aber der Wurf, der den %2er-Satz gewertet hat, hätte sie mitgewertet</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is less than the %2 points the held cards score</source>
+        <translation>der Topf von %1 ist kleiner als die %2 Punkte der gewerteten Karten</translation>
+    </message>
+    <message>
+        <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
+        <translation>der Topf von %1 kann nicht aus den gewerteten Karten (%2 Punkte) und früheren Runden mit fünf gewerteten Karten (%3 oder mehr) stammen</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1366,65 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>The records of this session are not saved: %1</source>
         <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n turn</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Strengths</name>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Computer (Leicht)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Computer (Good)</source>
+        <translation>Computer (Gut)</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Computer (Expert)</source>
+        <translation>Computer (Experte)</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
 </context>
 <context>
     <name>TBackSelectFrm</name>
@@ -620,6 +1455,14 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Bitmap- oder JPEG-Bilder (*.bmp *.jpg);;JPEG-Bilddatei (*.jpg);;Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Farbe 2 wählen...</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1871,14 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Schließen, ohne die Einstellungsdatei neu zu laden, die nicht lesbar ist</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>AppText</name>
     <message>
@@ -59,6 +59,225 @@
         <source>No chart: %1</source>
         <translation>Sin gráfico: %1</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Se aplica en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two folders</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded. It belongs in %2.</source>
+        <translation>El módulo %1 falta o no se puede cargar. Debe estar en %2.</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded.</source>
+        <translation>El módulo %1 falta o no se puede cargar.</translation>
+    </message>
+    <message>
+        <source>The module %1 belongs to another version of the program.</source>
+        <translation>El módulo %1 pertenece a otra versión del programa.</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks %2.</source>
+        <translation>Al módulo %1 le falta %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Mostrel - Jorvalen</source>
+        <translation>Mostrel - Jorvalen</translation>
+    </message>
+</context>
+<context>
+    <name>CardWords</name>
+    <message>
+        <source>Mech</source>
+        <translation>Mech</translation>
+    </message>
+    <message>
+        <source>Biohazard</source>
+        <translation>Riesgo biológico</translation>
+    </message>
+    <message>
+        <source>Firestorm</source>
+        <translation>Tormenta de fuego</translation>
+    </message>
+    <message>
+        <source>Pearl</source>
+        <translation>Perla</translation>
+    </message>
+    <message>
+        <source>Iceberg</source>
+        <translation>Iceberg</translation>
+    </message>
+    <message>
+        <source>Inferno</source>
+        <translation>Infierno</translation>
+    </message>
+    <message>
+        <source>Digital Bubble</source>
+        <translation>Burbuja digital</translation>
+    </message>
+    <message>
+        <source>Diablo</source>
+        <translation>Diablo</translation>
+    </message>
+    <message>
+        <source>Da Vinci</source>
+        <translation>Da Vinci</translation>
+    </message>
+    <message>
+        <source>Green Phasis</source>
+        <translation>Green Phasis</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Digital Kingdom</source>
+        <translation>Reino digital</translation>
+    </message>
+    <message>
+        <source>Hyperlight</source>
+        <translation>Hiperluz</translation>
+    </message>
+    <message>
+        <source>Waterland</source>
+        <translation>Tierra de agua</translation>
+    </message>
+    <message>
+        <source>The Evil Eye</source>
+        <translation>El mal de ojo</translation>
+    </message>
+    <message>
+        <source>Bionic Explosion</source>
+        <translation>Explosión biónica</translation>
+    </message>
+    <message>
+        <source>Tunnel of Death</source>
+        <translation>Túnel de la muerte</translation>
+    </message>
+    <message>
+        <source>Black Hole</source>
+        <translation>Agujero negro</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>The operation completed successfully</source>
+        <translation>La operación se completó correctamente</translation>
+    </message>
+    <message>
+        <source>The data is invalid</source>
+        <translation>Los datos no son válidos</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation>El parámetro no es correcto</translation>
+    </message>
+    <message>
+        <source>The specified module could not be found</source>
+        <translation>No se encontró el módulo especificado</translation>
+    </message>
+    <message>
+        <source>The specified procedure could not be found</source>
+        <translation>No se encontró el procedimiento especificado</translation>
+    </message>
+    <message>
+        <source>The module is not a valid card picture library</source>
+        <translation>El módulo no es una biblioteca de imágenes de cartas válida</translation>
+    </message>
+    <message>
+        <source>The specified resource name cannot be found in the image file</source>
+        <translation>No se encuentra el nombre de recurso especificado en el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Mostrel RunTime</source>
+        <translation>Mostrel RunTime</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Resource Index: %2</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -101,6 +320,303 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
     <message>
         <source>the game file&apos;s name is empty</source>
         <translation>el nombre del archivo de partida está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertTableText</name>
+    <message>
+        <source>The expert table %1 cannot be read: %2.</source>
+        <translation>No se puede leer la tabla del Experto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 cannot be read.</source>
+        <translation>No se puede leer la tabla del Experto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not an expert table.</source>
+        <translation>%1 no es una tabla del Experto.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it is cut short.</source>
+        <translation>La tabla del Experto %1 está dañada: está truncada.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 has format version %2; this program reads version %3.</source>
+        <translation>La tabla del Experto %1 tiene la versión de formato %2; este programa lee la versión %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
+        <translation>La tabla del Experto %1 está dañada: contiene %2 bytes en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: its checksum does not match.</source>
+        <translation>La tabla del Experto %1 está dañada: su suma de comprobación no coincide.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
+        <translation>La tabla del Experto %1 se calculó para unas reglas distintas de las de este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
+        <translation>Archivo demasiado grande: la configuración superaría 1 MiB, lo máximo que el programa vuelve a leer</translation>
+    </message>
+    <message>
+        <source>File too large: the records would exceed 1 MiB, the most the program reads back</source>
+        <translation>Archivo demasiado grande: los récords superarían 1 MiB, lo máximo que el programa vuelve a leer</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileText</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a name a field may hold</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>names a field may hold, not the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>names a field may hold, and the last</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>the statistics count %1 players, but the game has %2</source>
+        <translation>las estadísticas cuentan %1 jugadores, pero la partida tiene %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more zero throws than throws</source>
+        <translation>las estadísticas del jugador %1: más tiradas nulas que tiradas</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more minuses than zero throws</source>
+        <translation>las estadísticas del jugador %1: más negativos que tiradas nulas</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: a best turn above all the points banked</source>
+        <translation>las estadísticas del jugador %1: un mejor turno superior a todos los puntos anotados</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: fewer throws than turns</source>
+        <translation>las estadísticas del jugador %1: menos tiradas que turnos</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics does not follow the totals of player %2</source>
+        <translation>el cambio %1 de las estadísticas no sigue los totales del jugador %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a bank, but the total of player %2 went from %3 to %4</source>
+        <translation>el cambio %1 de las estadísticas es una anotación, pero el total del jugador %2 pasó de %3 a %4</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss, but the total of player %2 went from %3 to %4</source>
+        <translation>el cambio %1 de las estadísticas es una pérdida, pero el total del jugador %2 pasó de %3 a %4</translation>
+    </message>
+    <message>
+        <source>the statistics hold %1 of the %2 totals of player %3</source>
+        <translation>las estadísticas contienen %1 de los %2 totales del jugador %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its changes give %3</source>
+        <translation>%1 es %2, pero sus cambios dan %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its %3 banks and %4 zero throws ended %5 turns</source>
+        <translation>%1 es %2, pero sus %3 anotaciones y %4 tiradas nulas terminaron %5 turnos</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
+        <translation>el cambio %1 de las estadísticas es una pérdida por adelantamiento, pero ninguna anotación justo antes adelantó al jugador %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
+        <translation>el cambio %1 de las estadísticas lleva al jugador %2 de %3 a %4, por delante del jugador %5 con %6, pero el jugador %5 no pierde %7 puntos justo después</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>«%1» no existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
+        <translation>«%1» ocupa %2 bytes, pero un archivo de partida admite como máximo %3 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>this is not readable JSON (%1)</source>
+        <translation>esto no es JSON legible (%1)</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it holds no JSON object</source>
+        <translation>esto no es un archivo de partida de Jorvalen: no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is given twice</source>
+        <translation>el campo &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
+        <translation>esto no es un archivo de partida de Jorvalen: no indica ningún &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>esto no es un archivo de partida de Jorvalen: su formato es &quot;%1&quot;, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 of the game file is not known: this program reads version %2</source>
+        <translation>la versión %1 del archivo de partida es desconocida: este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 no tiene &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
+        <translation>%1 tiene un campo &quot;%2&quot; que un archivo de partida no tiene</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 es %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 es %2, no un número entero</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far beyond any number of a game</source>
+        <translation>%1 es %2, muy por encima de cualquier número de una partida</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, not %3</source>
+        <translation>%1 es &quot;%2&quot;, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3 to %4</source>
+        <translation>%1 es %2, no de %3 a %4</translation>
+    </message>
+    <message>
+        <source>the hand holds %1 cards, not %2</source>
+        <translation>la mano tiene %1 cartas, no %2</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in a file: %1</source>
+        <translation>La partida no se puede guardar en un archivo: %1</translation>
+    </message>
+    <message>
+        <source>The game is %1 bytes long, but a game file holds at most %2 MiB</source>
+        <translation>La partida ocupa %1 bytes, pero un archivo de partida admite como máximo %2 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a field of the game</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>la partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of player %2</source>
+        <translation>&quot;%1&quot; del jugador %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>el jugador %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2</source>
+        <translation>el total %1 del jugador %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of card %2</source>
+        <translation>&quot;%1&quot; de la carta %2</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la carta %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics</source>
+        <translation>&quot;%1&quot; de las estadísticas</translation>
+    </message>
+    <message>
+        <source>the &quot;statistics&quot;</source>
+        <translation>las &quot;statistics&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics of player %2</source>
+        <translation>&quot;%1&quot; de las estadísticas del jugador %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1</source>
+        <translation>las estadísticas del jugador %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of change %2 of the statistics</source>
+        <translation>&quot;%1&quot; del cambio %2 de las estadísticas</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics</source>
+        <translation>el cambio %1 de las estadísticas</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -281,6 +797,10 @@ Start new records and replace the file?</source>
 
 ¿Empezar récords nuevos y sustituir el archivo?</translation>
     </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
@@ -440,6 +960,20 @@ Start new records and replace the file?</source>
         <source>Zero throw with %1: %2   |   %3</source>
         <translation>Tirada nula con %1: %2   |   %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n card</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -482,6 +1016,248 @@ Start new records and replace the file?</source>
     <message>
         <source>Move Log</source>
         <translation>Historial de jugadas</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWords</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Cerrar sin volver a cargar el archivo de configuración, que no se puede leer</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Elegir color 2...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Elegir imagen...</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Imágenes Bitmap o JPEG (*.bmp *.jpg);;Archivo de imagen JPEG (*.jpg);;Mapas de bits (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Three of a kind&lt;/th&gt;&lt;th&gt;Four of a kind&lt;/th&gt;&lt;th&gt;Five of a kind&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;th&gt;Valor&lt;/th&gt;&lt;th&gt;Trío&lt;/th&gt;&lt;th&gt;Póquer&lt;/th&gt;&lt;th&gt;Repóker&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;%1: below %2&lt;/li&gt;</source>
+        <translation>&lt;li&gt;%1: menos de %2&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;%1: %2 to %3&lt;/li&gt;</source>
+        <translation>&lt;li&gt;%1: de %2 a %3&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message>
+        <source>wins the game</source>
+        <translation>gana la partida</translation>
+    </message>
+    <message>
+        <source>banked</source>
+        <translation>anotado</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Avec %1, un bote de %2 (nuevo total %3): %4.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: las reglas&lt;/h2&gt;&lt;p&gt;De dos a cuatro jugadores comparten un ordenador y juegan por turnos. Gana el primer jugador cuyo total llegue a %1 puntos.&lt;/p&gt;&lt;h3&gt;La tirada&lt;/h3&gt;&lt;p&gt;En tu turno, pulsa &lt;b&gt;Tirar cartas&lt;/b&gt;. Se reparten cinco cartas, cada una con un valor del As (1) al Seis. Las cartas que puntúan se marcan como &lt;i&gt;Anotada&lt;/i&gt; y se quedan en la mesa el resto de tu turno: la siguiente tirada reparte solo las cartas que no han puntuado. Cuando las cinco cartas han puntuado, la siguiente tirada vuelve a repartir las cinco, que pueden puntuar de nuevo.&lt;/p&gt;&lt;h3&gt;La puntuación&lt;/h3&gt;&lt;p&gt;Una tirada puntúa solo las cartas que acaba de repartir; las cartas que puntuaron antes en el turno nunca se unen a un grupo nuevo.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Grupos:&lt;/b&gt; tres, cuatro o cinco cartas del mismo valor. Un grupo de n cartas vale la base de su valor multiplicada por (n&amp;nbsp;&amp;minus;&amp;nbsp;2); las bases son As 100, Dos 20, Tres 30, Cuatro 40, Cinco 50 y Seis 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sueltas:&lt;/b&gt; cada As fuera de un grupo vale 10 y cada Cinco fuera de un grupo vale 5. Un As o un Cinco que forma parte de un grupo solo cuenta como parte del grupo.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Por ejemplo, As, As, As, As, Cinco puntúa 205, y Tres, Tres, Cinco, As, Seis puntúa 15.&lt;/p&gt;&lt;h3&gt;El bote&lt;/h3&gt;&lt;p&gt;Los puntos de tu turno se acumulan en un bote, que se muestra junto a &lt;i&gt;Puntos en el bote&lt;/i&gt;. Tras una tirada que puntúa, eliges: pulsa &lt;b&gt;Anotar puntos&lt;/b&gt; para sumar todo el bote a tu total, lo que termina tu turno, o vuelve a tirar y arriésgalo. Una tirada que no puntúa pierde el bote y termina tu turno.&lt;/p&gt;&lt;h3&gt;Las puertas&lt;/h3&gt;&lt;p&gt;Cuatro franjas de totales son puertas. La línea «Situación» bajo las cartas indica la franja en la que estás:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cualquier otro total es &lt;i&gt;puntuación libre&lt;/i&gt;. Mientras estés en una puerta, las puertas deciden qué botes puedes anotar:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En la Puerta de salida, el nuevo total debe quedar fuera de todas las puertas: al menos %1 y ni en la Segunda puerta, ni en la Puerta central ni en la Puerta final.&lt;/li&gt;&lt;li&gt;En la Segunda puerta, la Puerta central o la Puerta final, el nuevo total debe quedar fuera de las puertas o ser exactamente %2.&lt;/li&gt;&lt;li&gt;Desde cualquier puerta, un nuevo total de %3 a %4 nunca está permitido.&lt;/li&gt;&lt;li&gt;En puntuación libre puedes anotar cualquier bote, aunque caiga en una puerta.&lt;/li&gt;&lt;li&gt;Un nuevo total de %5 o más siempre está permitido, y gana.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un bote rechazado no cambia nada: conservas tu turno y tu bote, y puedes volver a tirar para que encaje.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Negativos&lt;/h3&gt;&lt;p&gt;Una tirada que no puntúa cuando tu total es de %1 o más te supone un negativo. El %2 negativo te cuesta %3 puntos y la cuenta vuelve a empezar desde cero. Anotar puntos borra tus negativos. Por debajo de %1 no acumulas negativos.&lt;/p&gt;&lt;h3&gt;Adelantar&lt;/h3&gt;&lt;p&gt;Si anotas un bote que lleva tu total de estar por debajo del total de otro jugador a estar por encima, ese jugador pierde %3 puntos, siempre que después ambos tengáis %1 o más. Empatar no cuenta.&lt;/p&gt;&lt;h3&gt;Ganar&lt;/h3&gt;&lt;p&gt;El primer jugador que anota un total de %4 o más gana, y la partida termina. Empieza otra con &lt;i&gt;Archivo, Nueva partida&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotText</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of some scores</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>the number of players is %1, not %2 to %3</source>
+        <translation>el número de jugadores es %1, no de %2 a %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is %2 bytes long, more than %3</source>
+        <translation>el nombre del jugador %1 ocupa %2 bytes, más de %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is not valid UTF-8 text</source>
+        <translation>el nombre del jugador %1 no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the name of player %1 holds a control character</source>
+        <translation>el nombre del jugador %1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>el nombre «%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>player %1 has no known player</source>
+        <translation>no se sabe quién juega por el jugador %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is %3, not 0 to %4 as in a game in progress</source>
+        <translation>el total %1 del jugador %2 es %3, no de 0 a %4 como en una partida en curso</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of %5 points</source>
+        <translation>el total %1 del jugador %2 pasa de %3 a %4, ni una anotación ni una pérdida de %5 puntos</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points, not a multiple of 5</source>
+        <translation>el total %1 del jugador %2 anota %3 puntos, que no son múltiplo de 5</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points from %4, which the gates refuse</source>
+        <translation>el total %1 del jugador %2 anota %3 puntos desde %4, lo que las puertas rechazan</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
+        <translation>el total %1 del jugador %2 es uno más de los %3 totales que admite una partida</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 minuses, not 0 to %3</source>
+        <translation>el jugador %1 tiene %2 negativos, no de 0 a %3</translation>
+    </message>
+    <message>
+        <source>player %1 has minuses but never had a total of %2 or more</source>
+        <translation>el jugador %1 tiene negativos pero nunca tuvo un total de %2 o más</translation>
+    </message>
+    <message>
+        <source>the current player is %1, not 1 to %2</source>
+        <translation>el jugador al que le toca es %1, no de 1 a %2</translation>
+    </message>
+    <message>
+        <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
+        <translation>la partida no está en curso: solo se puede reanudar un turno que empieza o un bote pendiente</translation>
+    </message>
+    <message>
+        <source>card %1 has the value %2, not 1 to 6</source>
+        <translation>la carta %1 tiene el valor %2, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>card %1 has the held mark %2, not 0 or 1</source>
+        <translation>la carta %1 tiene la marca de anotada %2, no 0 o 1</translation>
+    </message>
+    <message>
+        <source>a turn that begins has no held card</source>
+        <translation>un turno que empieza no tiene cartas anotadas</translation>
+    </message>
+    <message>
+        <source>a pending pot has at least one held card</source>
+        <translation>un bote pendiente tiene al menos una carta anotada</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
+        <translation>el bote de %1 no es un múltiplo de 5 entre 0 y %2</translation>
+    </message>
+    <message>
+        <source>the pot is %1, but a turn that begins has a pot of 0</source>
+        <translation>el bote es %1, pero un turno que empieza tiene un bote de 0</translation>
+    </message>
+    <message>
+        <source>the pot is 0, but a pending pot holds points</source>
+        <translation>el bote es 0, pero un bote pendiente contiene puntos</translation>
+    </message>
+    <message>
+        <source>card %1 is held, but a %2 scores only in a set of three or more</source>
+        <translation>la carta %1 está anotada, pero un %2 solo puntúa en un grupo de tres o más</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the last throw would have scored it</source>
+        <translation>la carta %1 es un %2 libre, pero la última tirada la habría anotado</translation>
+    </message>
+    <message>
+        <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
+        <translation>la carta %1 es el tercer %2 libre, pero la última tirada los habría anotado como grupo</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
+        <translation>la carta %1 es un %2 libre, pero la tirada que anotó el grupo de %2 la habría anotado también</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is less than the %2 points the held cards score</source>
+        <translation>el bote de %1 es menor que los %2 puntos que suman las cartas anotadas</translation>
+    </message>
+    <message>
+        <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
+        <translation>el bote de %1 no puede salir de las cartas anotadas, que suman %2, y de rondas anteriores de cinco cartas anotadas, que añaden %3 o más</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1366,65 @@ Start new records and replace the file?</source>
         <source>The records of this session are not saved: %1</source>
         <translation>Los récords de esta sesión no se guardan: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n turn</source>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Strengths</name>
+    <message>
+        <source>Person</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>Computer (Easy)</source>
+        <translation>Ordenador (Fácil)</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Computer (Good)</source>
+        <translation>Ordenador (Bueno)</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Computer (Expert)</source>
+        <translation>Ordenador (Experto)</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
 </context>
 <context>
     <name>TBackSelectFrm</name>
@@ -620,6 +1455,14 @@ Start new records and replace the file?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Imágenes Bitmap o JPEG (*.bmp *.jpg);;Archivo de imagen JPEG (*.jpg);;Mapas de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Elegir color 2...</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1871,14 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Cerrar sin volver a cargar el archivo de configuración, que no se puede leer</translation>
     </message>
 </context>
 <context>

@@ -1054,6 +1054,62 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>kein JSON-Text (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>keine Rekorddatei von Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>eine Version der Rekorddatei, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; ist keine Liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; ist kein Spielername mit höchstens %1 Zeichen und %2 Bytes</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>mehr Spiele gewonnen als gespielt</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>der Name %1 steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>ein Rekord von 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>Spieler %1 von &quot;players&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Rekorddatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>

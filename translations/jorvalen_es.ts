@@ -1054,6 +1054,62 @@ Start new records and replace the file?</source>
     </message>
 </context>
 <context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>no es texto JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>no es un archivo de récords de Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>una versión del archivo de récords que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; no es un número entero desde 0</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; no es un nombre de jugador de como máximo %1 caracteres y %2 bytes</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>más partidas ganadas que jugadas</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>el nombre %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>un récord de 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>jugador %1 de &quot;players&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de récords «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>

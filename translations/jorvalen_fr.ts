@@ -1054,6 +1054,62 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>ce n&apos;est pas du texte JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>ce n&apos;est pas un fichier de records de Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>une version du fichier des records que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>ce n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; n&apos;est pas un nom de joueur d&apos;au plus %1 caractères et %2 octets</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>plus de parties gagnées que jouées</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>le nom %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>un record de 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>joueur %1 de &quot;players&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Le fichier des records «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>

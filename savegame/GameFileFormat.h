@@ -1,13 +1,13 @@
 // The text of a game file: a game in progress as human-readable JSON, and back. Reading checks
 // every field and, through the engine, every rule before it gives a game; a fault comes back as
-// one message that names the line, e.g. "line 12: card 3 has the value 9, not 1 to 6".
+// facts that name its line, the value at fault and what is wrong with it.
 #pragma once
 
 #include "engine/GameSnapshot.h"
+#include "savegame/GameFileFault.h"
 #include "stats/GameStats.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 #include <string_view>
@@ -19,12 +19,12 @@ inline constexpr int GameFileVersion = 1;
 /// statistics start from its ledgers.
 inline constexpr const char* GameFileStatistics = "statistics";
 
-/// A game read from a file's text, or the message that says why there is none.
+/// A game read from a file's text, or the fault that says why there is none.
 struct TGameRead {
     std::optional<TGameSnapshot> Game;
     /// The statistics the file carries for the game, when it carries them.
     std::optional<TGameStats> Stats;
-    QString Error;
+    std::optional<TGameFileFault> Fault;
 };
 
 /// True when the statistics can go into a game file with the game: they are the statistics of

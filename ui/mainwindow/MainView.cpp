@@ -10,8 +10,10 @@
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
+#include "ui/text/RecordsText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
 
@@ -162,15 +164,20 @@ QString TMainFrm::AskOpenName() {
     return parts_->FileChooser->OpenName(this);
 }
 
-bool TMainFrm::Ask(TQuestion question, const QString& detail) {
+bool TMainFrm::Ask(TQuestion question, const TRecordsFault& fault) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QuestionText(question, detail), QMessageBox::Yes | QMessageBox::No, this);
+                    QuestionText(question, RecordsFaultText(fault)),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void TMainFrm::ShowNotice(const TNotice& notice) {
     ShowPlainBox(NoticeText(notice));
+}
+
+void TMainFrm::ShowFileError(const TFileFault& fault) {
+    ShowAppError(FileFaultText(fault));
 }
 
 void TMainFrm::ShowError(const QString& message) {

@@ -52,26 +52,6 @@
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation>Die Klänge des Spiels können nicht abgespielt werden. %1</translation>
-    </message>
-    <message>
-        <source>No chart: %1</source>
-        <translation>Kein Diagramm: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>Takes effect at the next start</source>
-        <translation>Wirkt ab dem nächsten Start</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <comment>two folders</comment>
         <translation>%1 oder %2</translation>
@@ -91,6 +71,26 @@
     <message>
         <source>The module %1 lacks %2.</source>
         <translation>Dem Modul %1 fehlt %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds cannot be played. %1</source>
+        <translation>Die Klänge des Spiels können nicht abgespielt werden. %1</translation>
+    </message>
+    <message>
+        <source>No chart: %1</source>
+        <translation>Kein Diagramm: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Wirkt ab dem nächsten Start</translation>
     </message>
 </context>
 <context>
@@ -790,16 +790,16 @@ Die Datei wurde entfernt.</translation>
         <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Computerspieler der Stärke Experte spielen wie Gut: %1</translation>
+    </message>
+    <message>
         <source>%1
 
 Start new records and replace the file?</source>
         <translation>%1
 
 Neue Rekordliste anlegen und die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>Expert players play as Good: %1</source>
-        <translation>Computerspieler der Stärke Experte spielen wie Gut: %1</translation>
     </message>
 </context>
 <context>

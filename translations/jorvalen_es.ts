@@ -52,26 +52,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation>No se pueden reproducir los sonidos del juego. %1</translation>
-    </message>
-    <message>
-        <source>No chart: %1</source>
-        <translation>Sin gráfico: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>Takes effect at the next start</source>
-        <translation>Se aplica en el próximo inicio</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <comment>two folders</comment>
         <translation>%1 o %2</translation>
@@ -91,6 +71,26 @@
     <message>
         <source>The module %1 lacks %2.</source>
         <translation>Al módulo %1 le falta %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds cannot be played. %1</source>
+        <translation>No se pueden reproducir los sonidos del juego. %1</translation>
+    </message>
+    <message>
+        <source>No chart: %1</source>
+        <translation>Sin gráfico: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Se aplica en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -790,16 +790,16 @@ El archivo se ha eliminado.</translation>
         <translation>No se puede crear la carpeta «%1».</translation>
     </message>
     <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
+    </message>
+    <message>
         <source>%1
 
 Start new records and replace the file?</source>
         <translation>%1
 
 ¿Empezar récords nuevos y sustituir el archivo?</translation>
-    </message>
-    <message>
-        <source>Expert players play as Good: %1</source>
-        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
     </message>
 </context>
 <context>

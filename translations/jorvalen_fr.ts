@@ -52,26 +52,6 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation>Les sons du jeu ne peuvent pas être joués. %1</translation>
-    </message>
-    <message>
-        <source>No chart: %1</source>
-        <translation>Pas de graphique&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>Takes effect at the next start</source>
-        <translation>Prend effet au prochain démarrage</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <comment>two folders</comment>
         <translation>%1 ou %2</translation>
@@ -91,6 +71,26 @@
     <message>
         <source>The module %1 lacks %2.</source>
         <translation>Il manque %2 au module %1.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds cannot be played. %1</source>
+        <translation>Les sons du jeu ne peuvent pas être joués. %1</translation>
+    </message>
+    <message>
+        <source>No chart: %1</source>
+        <translation>Pas de graphique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Prend effet au prochain démarrage</translation>
     </message>
 </context>
 <context>
@@ -790,16 +790,16 @@ Le fichier a été supprimé.</translation>
         <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être créé.</translation>
     </message>
     <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Les joueurs de niveau Expert jouent comme Bon&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>%1
 
 Start new records and replace the file?</source>
         <translation>%1
 
 Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Expert players play as Good: %1</source>
-        <translation>Les joueurs de niveau Expert jouent comme Bon&#xa0;: %1</translation>
     </message>
 </context>
 <context>

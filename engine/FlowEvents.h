@@ -41,8 +41,8 @@ enum class TFlowEventKind : std::uint8_t {
     ShowNames,       ///< write the players' initials over the grid
     ShowScoreField,  ///< write every ledger into the grid
     UpdateStatus,    ///< refresh the current player's status, the score area and the cards
-    HandThrown,      ///< cards were dealt; Hand holds the hand before the throw
-    ShowDeal,        ///< show the dealt cards turning over; Hand holds the hand before the throw
+    HandThrown,      ///< cards were dealt; Hand holds the hand before the throw, Number the points
+    ShowDeal,        ///< show the dealt cards turning over; Hand and Number as for HandThrown
     Sound,           ///< Sound
     Message,         ///< an information box: Message, Text, Caption
     ScoreMessage,    ///< the box of a bank's result: Code, and Number for its text
@@ -57,7 +57,8 @@ struct TFlowEvent {
     std::int32_t Player = 0;
     /// ScoreMessage: the result code of the bank.
     std::int32_t Code = 0;
-    /// ScoreMessage: the number its text names (more points needed), 0 when none.
+    /// ScoreMessage: the number its text names (more points needed), 0 when none; HandThrown,
+    /// ShowDeal: the points the throw scored (0 for a zero throw).
     std::int32_t Number = 0;
     TSound Sound = TSound::Throw;
     TPhase Phase = TPhase::NoGame;

@@ -179,25 +179,33 @@ void Randomize() {
 
 // --- Cards ---------------------------------------------------------------------------------------
 
-bool ThrowHand(TCardHand& hand, const TDrawSource& draw) {
+bool DealsCard(const TCardHand& hand, int k) {
     bool allHeld = true;
-    for (int k = 1; k <= HandSize; ++k) {
-        allHeld = allHeld && hand[k].Held != 0;
+    for (int j = 1; j <= HandSize; ++j) {
+        allHeld = allHeld && hand[j].Held != 0;
     }
+    return hand[k].Held == 0 || allHeld;
+}
+
+bool ThrowHand(TCardHand& hand, const TDrawSource& draw) {
     // Every draw is made and checked before the hand changes, so a failing source leaves it
     // as it was.
+    std::array<bool, HandSize + 1> dealt{};
     std::array<int, HandSize + 1> drawn{};
     for (int k = 1; k <= HandSize; ++k) {
-        if (hand[k].Held == 0 || allHeld) {
-            drawn[static_cast<std::size_t>(k)] = draw();
-            if (drawn[static_cast<std::size_t>(k)] < 0 || drawn[static_cast<std::size_t>(k)] > 5) {
+        const auto at = static_cast<std::size_t>(k);
+        dealt[at] = DealsCard(hand, k);
+        if (dealt[at]) {
+            drawn[at] = draw();
+            if (drawn[at] < 0 || drawn[at] > 5) {
                 return false;
             }
         }
     }
     for (int k = 1; k <= HandSize; ++k) {
-        if (hand[k].Held == 0 || allHeld) {
-            hand[k].Value = static_cast<std::uint8_t>(drawn[static_cast<std::size_t>(k)] + 1);
+        const auto at = static_cast<std::size_t>(k);
+        if (dealt[at]) {
+            hand[k].Value = static_cast<std::uint8_t>(drawn[at] + 1);
             hand[k].Held = 0;
         }
     }

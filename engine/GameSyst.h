@@ -119,6 +119,8 @@ using TDrawSource = std::function<int()>;
 /// one draw per dealt card in slot order. A draw outside 0..5 is refused (false) and leaves the
 /// hand unchanged; so does an exception of the source, which is passed on.
 bool ThrowHand(TCardHand& hand, const TDrawSource& draw);
+/// True when a throw from `hand` deals card `k`: a free card, or any card once all five scored.
+bool DealsCard(const TCardHand& hand, int k);
 /// ThrowHand with the program's draws (its own generator, or the source set by SetDrawSource).
 bool ThrowHand(TCardHand& hand);
 /// Scores the free cards (sets first, then single Aces and Fives) and marks scoring cards held.

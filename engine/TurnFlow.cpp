@@ -114,13 +114,13 @@ bool TTurnFlow::Throw() {
     }
     TCommand command(*this);
     const std::int32_t points = ScoreThrow(hand_);
-    EmitHand(TFlowEventKind::HandThrown, before);
+    EmitHand(TFlowEventKind::HandThrown, before, points);
     EmitSound(TSound::Throw);
     if (points != 0) {
         EmitSound(TSound::ScoringThrow);
         pot_ = AddToPot(pot_, points);
         Emit(TFlowEventKind::UpdateStatus);
-        EmitHand(TFlowEventKind::ShowDeal, before);
+        EmitHand(TFlowEventKind::ShowDeal, before, points);
         EmitPhase(TPhase::PotPending);
         return true;
     }
@@ -131,7 +131,7 @@ bool TTurnFlow::Throw() {
     // penalty of the last minus follows with its own message.
     SubmitScore(*game_, 0, p);
     Emit(TFlowEventKind::UpdateStatus);
-    EmitHand(TFlowEventKind::ShowDeal, before);
+    EmitHand(TFlowEventKind::ShowDeal, before, points);
     EmitMessage(TMessage::ZeroThrow, p);
     if (IsPlayerNumber(p)) {
         const TAfterZeroThrow counted{GetScore(*game_, p), game_->Minuses[p]};
@@ -370,10 +370,11 @@ bool TTurnFlow::Takes(bool allowed) {
     return allowed;
 }
 
-void TTurnFlow::EmitHand(TFlowEventKind kind, const TCardHand& hand) {
+void TTurnFlow::EmitHand(TFlowEventKind kind, const TCardHand& hand, std::int32_t points) {
     if (Listening()) {
         TFlowEvent event = Event(kind);
         event.Hand = hand;
+        event.Number = points;
         Emit(std::move(event));
     }
 }

@@ -99,7 +99,7 @@ private:
     /// Starts a command's check: false while another runs, else `allowed`; the events of the
     /// last command are dropped either way.
     bool Takes(bool allowed);
-    void EmitHand(TFlowEventKind kind, const TCardHand& hand);
+    void EmitHand(TFlowEventKind kind, const TCardHand& hand, std::int32_t points);
     void EmitSound(TSound sound);
     void EmitMessage(TMessage message, std::int32_t player);
     void EmitPhase(TPhase phase);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs to build, run and test it; with --extras also
-# those that only the benchmarks, the screenshots and the package's lintian check need (a virtual
-# X display, a window manager, lintian), which the test command then does not wait for; with
+# those that only the screenshots and the package's lintian check need (a window manager,
+# lintian), which the test command then does not wait for; with
 # --package only lintian besides.
 # Safe to repeat: only missing packages are installed.
 set -euo pipefail
@@ -21,12 +21,15 @@ PACKAGES=(
   # appstreamcli, update-mime-database, man and lexgrog, and cpack's dpkg-shlibdeps (which needs
   # file).
   appstream shared-mime-info man-db groff-base dpkg-dev file
+  # The program read by a real screen reader's client: a virtual display, a private D-Bus session
+  # with its accessibility bus, and the AT-SPI client library for Python.
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
 )
 case "${1:-}" in
   --extras)
-    # A virtual display for the start-up measurement and the screenshots, a small window manager
-    # for the screenshots taken with window frames, and lintian for the package.
-    PACKAGES+=(xvfb xauth openbox lintian)
+    # A small window manager for the screenshots taken with window frames, and lintian for the
+    # package (the virtual display is installed for the tests already).
+    PACKAGES+=(openbox lintian)
     ;;
   --package)
     # lintian, which checks the Debian package (scripts/package.sh).

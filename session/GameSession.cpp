@@ -127,6 +127,41 @@ TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& f
     return message;
 }
 
+TMoveNews TGameSession::ThrowNews(const TFlowEvent& event, const TTurnFlow& flow) const {
+    const std::int32_t p = flow.CurrentPlayer();
+    TMoveNews news;
+    news.Kind = TMoveNews::TKind::Throw;
+    if (IsPlayerNumber(p)) {
+        news.Name = flow.Game().PlayerNames[p];
+        news.Minuses = flow.Game().Minuses[p];
+    }
+    news.PlayedBy = flow.PlayedBy(p);
+    for (int k = 1; k <= HandSize; ++k) {
+        if (DealsCard(event.Hand, k)) {
+            news.Values.push_back(flow.Hand()[k].Value);
+        }
+    }
+    news.Points = event.Number;
+    // A zero throw's pot is lost; the flow empties it only when the turn has passed.
+    news.Pot = event.Number != 0 ? flow.Pot() : 0;
+    news.Total = flow.CurrentTotal();
+    return news;
+}
+
+TMoveNews TGameSession::BankNews(const TTurnFlow& flow) const {
+    const std::int32_t p = flow.CurrentPlayer();
+    TMoveNews news;
+    news.Kind = TMoveNews::TKind::Bank;
+    if (IsPlayerNumber(p)) {
+        news.Name = flow.Game().PlayerNames[p];
+        news.Minuses = flow.Game().Minuses[p];
+    }
+    news.PlayedBy = flow.PlayedBy(p);
+    news.Points = flow.Pot();
+    news.Total = flow.CurrentTotal();
+    return news;
+}
+
 // --- What the view reads -------------------------------------------------------------------------
 
 std::optional<THint> TGameSession::Odds() const {
@@ -198,6 +233,7 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         break;
     case TFlowEventKind::ShowDeal:
         view_.ShowDeal(event.Hand);
+        view_.ShowNews(ThrowNews(event, flow));
         break;
     case TFlowEventKind::Message:
     case TFlowEventKind::ScoreMessage:
@@ -221,6 +257,10 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     }
     case TFlowEventKind::Sound:
         view_.PlaySound(event.Sound);
+        // Only an accepted bank sounds so; the pot and the player are still the banker's.
+        if (event.Sound == TSound::Bank) {
+            view_.ShowNews(BankNews(flow));
+        }
         break;
     case TFlowEventKind::TurnPassed:
     case TFlowEventKind::GameWon:

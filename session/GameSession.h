@@ -96,6 +96,9 @@ private:
     void ShowComputerNotice(const std::optional<TExpertTableFault>& fault);
     /// The box of a game's message, closing by itself where a person need not answer it.
     TGameMessage MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const;
+    /// What the throw of a ShowDeal event dealt and scored, or the bank being made now.
+    TMoveNews ThrowNews(const TFlowEvent& event, const TTurnFlow& flow) const;
+    TMoveNews BankNews(const TTurnFlow& flow) const;
     /// After a command that won the game: the final totals, and a new game of the same players
     /// when the player asks for it.
     void OfferNextGame();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 struct THint;
 
@@ -46,6 +47,27 @@ struct TGameMessage {
     /// as at Instant speed); none waits for OK.
     std::optional<int> CloseAfterMs;
     bool operator==(const TGameMessage&) const = default;
+};
+
+/// What a throw or an accepted bank just did, for a view that tells it in words as it happens
+/// (to a screen reader); the boxes tell the rest.
+struct TMoveNews {
+    enum class TKind : std::uint8_t {
+        Throw, ///< Values were dealt and scored Points; Pot is the pot after it, 0 after a zero
+               ///< throw, which counted a minus (Minuses is the count with it)
+        Bank,  ///< Points (the pot) were banked, making Total
+    };
+    TKind Kind = TKind::Throw;
+    /// The player who moved, and who plays that seat.
+    std::string Name;
+    TPlayedBy PlayedBy = TPlayedBy::Person;
+    /// The values of the cards dealt, in the order they lie.
+    std::vector<int> Values;
+    std::int32_t Points = 0;
+    std::int32_t Pot = 0;
+    std::int32_t Total = 0;
+    std::int32_t Minuses = 0;
+    bool operator==(const TMoveNews&) const = default;
 };
 
 /// The end of a game, as the last bank left it: every player's final total and the winner.
@@ -119,6 +141,8 @@ public:
     virtual void ShowStatus(const TStatusView& status) = 0;
     /// Which commands a person may give now: Throw Cards, Add Points.
     virtual void ShowCommands(bool canThrow, bool canBank) = 0;
+    /// A throw or a bank, as it happens (after the hand and the status show it).
+    virtual void ShowNews(const TMoveNews& news) = 0;
     /// A box of the game; returns once it is closed.
     virtual void ShowMessage(const TGameMessage& message) = 0;
     /// The end of a game, after the winner's box: true when the player asks to play again with

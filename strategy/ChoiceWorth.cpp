@@ -33,8 +33,7 @@ std::int32_t PotNow(const TTurnFlow& flow) {
 
 } // namespace
 
-std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,
-                                        TWorthScratch& scratch) {
+std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow) {
     if (!flow.CanThrow()) {
         return std::nullopt;
     }
@@ -54,7 +53,6 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
     }
     const std::int32_t own = flow.CurrentTotal();
     const std::int32_t pot = PotNow(flow);
-    const int free = flow.FreeCards();
     if (rival == 0 || !OnSteps(own) || !OnSteps(rivalTotal) || !OnSteps(pot) ||
         own >= WinningTotal || rivalTotal >= WinningTotal) {
         return std::nullopt;
@@ -62,20 +60,30 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
     const auto minuses = [&game](std::int32_t p) {
         return std::clamp<int>(game.Minuses[p], 0, MinusCounts - 1);
     };
-    const int a = own / PointStep;
-    const int b = rivalTotal / PointStep;
-    const int from = pot / PointStep;
+    return TExpertTurn{own / PointStep, rivalTotal / PointStep, minuses(me),
+                       minuses(rival),  pot / PointStep,        flow.FreeCards()};
+}
+
+std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,
+                                        TWorthScratch& scratch) {
+    const std::optional<TExpertTurn> turn = ExpertTurnNow(flow);
+    if (!turn) {
+        return std::nullopt;
+    }
+    const int a = turn->Own;
+    const int b = turn->Other;
     if (flow.CanBank() && flow.BankVerdictNow() == SubmitWin) {
-        const TZeroTarget z = ZeroTarget(a, minuses(me));
-        const double zero = 1.0 - table(StateIndex(b, z.Total, minuses(rival), z.Minuses));
-        return Choose(TWorthKind::WinChance, 1.0, ThrowFromAWin(free, 1.0, zero));
+        const TZeroTarget z = ZeroTarget(a, turn->OwnMinuses);
+        const double zero = 1.0 - table(StateIndex(b, z.Total, turn->OtherMinuses, z.Minuses));
+        return Choose(TWorthKind::WinChance, 1.0, ThrowFromAWin(turn->Free, 1.0, zero));
     }
     const auto after = [a, b](int steps) { return OtherAfterBank(a, b, steps); };
-    const double throwValue = SolveExpertTurn(scratch.Solver, scratch.Bank, a, b, minuses(me),
-                                              minuses(rival), table, after, from, free);
+    const double throwValue =
+        SolveExpertTurn(scratch.Solver, scratch.Bank, a, b, turn->OwnMinuses, turn->OtherMinuses,
+                        table, after, turn->Pot, turn->Free);
     std::optional<double> bank;
-    if (flow.CanBank() && scratch.Bank[static_cast<std::size_t>(from)] != NoBank) {
-        bank = scratch.Bank[static_cast<std::size_t>(from)];
+    if (flow.CanBank() && scratch.Bank[static_cast<std::size_t>(turn->Pot)] != NoBank) {
+        bank = scratch.Bank[static_cast<std::size_t>(turn->Pot)];
     }
     return Choose(TWorthKind::WinChance, bank, throwValue);
 }

@@ -38,6 +38,10 @@ struct TWorthScratch {
     std::vector<double> Bank;
 };
 
+/// The Expert's turn now, against the other player or the one with the highest total; none when the
+/// flow takes no throw or when a total or the pot lies off the table's steps.
+std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow);
+
 /// Both choices as the Expert's table values them; none when the flow takes no throw or when a
 /// total or the pot lies off the table's steps.
 std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,

@@ -29,6 +29,17 @@ constexpr std::size_t StateIndex(int own, int other, int ownMinuses, int otherMi
            static_cast<std::size_t>(otherMinuses);
 }
 
+/// A moment of a turn, all in steps of PointStep: the mover's total and the other's, both minus
+/// counts, the pot and the cards the next throw deals.
+struct TExpertTurn {
+    int Own = 0;
+    int Other = 0;
+    int OwnMinuses = 0;
+    int OtherMinuses = 0;
+    int Pot = 0;
+    int Free = 0;
+};
+
 /// The other's total (in steps) after the mover banks a pot of `pot` steps from `own`, or -1
 /// when the gates refuse the pot. Only for pots that stay below the win.
 int OtherAfterBank(int own, int other, int pot);
@@ -40,14 +51,15 @@ struct TZeroTarget {
 };
 TZeroTarget ZeroTarget(int own, int ownMinuses);
 
-/// Fills `solver` for the turn of the state (own, other, minuses) given the values of all states
-/// (`values(index)` gives the mover's chance to win there), from pot `from` (in steps) up.
-/// `otherAfter(pot)` gives OtherAfterBank for this own and other (a cache may stand in for it).
-/// Returns the value of throwing at pot `from` with `free` cards.
+/// The ends of the turn of the state (own, other, minuses) given the values of all states
+/// (`values(index)` gives the mover's chance to win there): bank[i] becomes the value of banking
+/// a pot of i steps, for i from `from` up (NoBank at 0 and where the gates refuse), and the
+/// value of a zero throw is returned. `otherAfter(pot)` gives OtherAfterBank for this own and
+/// other (a cache may stand in for it).
 template <typename Values, typename OtherAfter>
-double SolveExpertTurn(TTurnSolver& solver, std::vector<double>& bank, int own, int other,
-                       int ownMinuses, int otherMinuses, const Values& values,
-                       const OtherAfter& otherAfter, int from = 0, int free = 5) {
+double ExpertTurnEnds(std::vector<double>& bank, int own, int other, int ownMinuses,
+                      int otherMinuses, const Values& values, const OtherAfter& otherAfter,
+                      int from = 0) {
     const int steps = TotalSteps - own;
     bank.resize(static_cast<std::size_t>(steps));
     bank[0] = NoBank;
@@ -58,8 +70,18 @@ double SolveExpertTurn(TTurnSolver& solver, std::vector<double>& bank, int own, 
             otherNow < 0 ? NoBank : 1.0 - values(StateIndex(otherNow, own + i, otherMinuses, 0));
     }
     const TZeroTarget z = ZeroTarget(own, ownMinuses);
-    const double zero = 1.0 - values(StateIndex(other, z.Total, otherMinuses, z.Minuses));
-    solver.Solve(steps, bank.data(), 1.0, zero, from);
+    return 1.0 - values(StateIndex(other, z.Total, otherMinuses, z.Minuses));
+}
+
+/// Fills `solver` for the turn of the state from pot `from` (in steps) up, with the ends of
+/// ExpertTurnEnds in `bank`. Returns the value of throwing at pot `from` with `free` cards.
+template <typename Values, typename OtherAfter>
+double SolveExpertTurn(TTurnSolver& solver, std::vector<double>& bank, int own, int other,
+                       int ownMinuses, int otherMinuses, const Values& values,
+                       const OtherAfter& otherAfter, int from = 0, int free = 5) {
+    const double zero =
+        ExpertTurnEnds(bank, own, other, ownMinuses, otherMinuses, values, otherAfter, from);
+    solver.Solve(TotalSteps - own, bank.data(), 1.0, zero, from);
     return solver.ThrowValue(from, free);
 }
 

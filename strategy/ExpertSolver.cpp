@@ -1,6 +1,9 @@
 #include "strategy/ExpertSolver.h"
 
+#include "strategy/TurnBatch.h"
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <barrier>
 #include <cmath>
@@ -58,26 +61,45 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
     std::atomic<bool> done{false};
     std::barrier sync(threads);
     const auto work = [&](int t) {
-        TTurnSolver solver;
-        std::vector<double> bank;
+        constexpr std::size_t Lanes = TTurnBatch::Lanes;
+        TTurnBatch batch;
+        std::array<std::vector<double>, TTurnBatch::Lanes> banks;
+        std::array<TBatchTurn, TTurnBatch::Lanes> turns;
         while (!done.load()) {
             double largestChange = 0;
             for (const auto& group : groups) {
-                // A fixed share of each group per thread.
-                const std::size_t begin = group.size() * static_cast<std::size_t>(t) / threads;
-                const std::size_t end = group.size() * static_cast<std::size_t>(t + 1) / threads;
-                for (std::size_t k = begin; k < end; ++k) {
-                    const TState& s = group[k];
-                    const auto after = [&](int pot) { return targets(s.Own, s.Other, pot); };
-                    fresh[k] = SolveExpertTurn(solver, bank, s.Own, s.Other, s.OwnMinuses,
-                                               s.OtherMinuses, value, after);
+                // Neighbours in a group have nearly the same own total, so a batch of them has
+                // nearly the same number of pots. The threads take the batches in turn: a
+                // fixed share, and as long as any other, as the own totals rise.
+                const std::size_t stride = static_cast<std::size_t>(threads) * Lanes;
+                const std::size_t start = static_cast<std::size_t>(t) * Lanes;
+                for (std::size_t first = start; first < group.size(); first += stride) {
+                    const int count =
+                        static_cast<int>(std::min<std::size_t>(Lanes, group.size() - first));
+                    for (int lane = 0; lane < count; ++lane) {
+                        const TState& s = group[first + static_cast<std::size_t>(lane)];
+                        const auto after = [&](int pot) { return targets(s.Own, s.Other, pot); };
+                        auto& bank = banks[static_cast<std::size_t>(lane)];
+                        const double zero = ExpertTurnEnds(bank, s.Own, s.Other, s.OwnMinuses,
+                                                           s.OtherMinuses, value, after);
+                        turns[static_cast<std::size_t>(lane)] =
+                            TBatchTurn{TotalSteps - s.Own, bank.data(), zero};
+                    }
+                    batch.Solve(turns.data(), count, 1.0);
+                    for (int lane = 0; lane < count; ++lane) {
+                        fresh[first + static_cast<std::size_t>(lane)] =
+                            batch.ThrowValue(lane, 0, 5);
+                    }
                 }
                 sync.arrive_and_wait();
-                for (std::size_t k = begin; k < end; ++k) {
-                    const TState& s = group[k];
-                    double& v = values[StateIndex(s.Own, s.Other, s.OwnMinuses, s.OtherMinuses)];
-                    largestChange = std::max(largestChange, std::abs(fresh[k] - v));
-                    v = fresh[k];
+                for (std::size_t first = start; first < group.size(); first += stride) {
+                    for (std::size_t k = first; k < std::min(group.size(), first + Lanes); ++k) {
+                        const TState& s = group[k];
+                        double& v =
+                            values[StateIndex(s.Own, s.Other, s.OwnMinuses, s.OtherMinuses)];
+                        largestChange = std::max(largestChange, std::abs(fresh[k] - v));
+                        v = fresh[k];
+                    }
                 }
                 sync.arrive_and_wait();
             }
@@ -118,39 +140,80 @@ double BellmanValue(const std::vector<double>& values, int own, int other, int o
 }
 
 TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
-                                    const std::vector<double>& rounded) {
-    TDecisionAgreement agreement;
-    TTurnSolver exactSolver;
-    TTurnSolver roundedSolver;
-    std::vector<double> exactBank;
-    std::vector<double> roundedBank;
-    const auto exactValue = [&exact](std::size_t index) { return exact[index]; };
-    const auto roundedValue = [&rounded](std::size_t index) { return rounded[index]; };
-    for (int own = 0; own < TotalSteps; ++own) {
-        for (int other = 0; other < TotalSteps; ++other) {
-            const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
-            for (int m = 0; m < MinusCounts * MinusCounts; ++m) {
-                const int ownMinuses = m / MinusCounts;
-                const int otherMinuses = m % MinusCounts;
-                SolveExpertTurn(exactSolver, exactBank, own, other, ownMinuses, otherMinuses,
-                                exactValue, after);
-                SolveExpertTurn(roundedSolver, roundedBank, own, other, ownMinuses, otherMinuses,
-                                roundedValue, after);
-                for (int pot = 1; pot < TotalSteps - own; ++pot) {
-                    const auto p = static_cast<std::size_t>(pot);
-                    if (exactBank[p] == NoBank) {
-                        continue;
-                    }
-                    for (int free = 1; free <= 5; ++free) {
-                        const bool exactBanks = exactBank[p] >= exactSolver.ThrowValue(pot, free);
-                        const bool roundedBanks =
-                            roundedBank[p] >= roundedSolver.ThrowValue(pot, free);
-                        ++agreement.Choices;
-                        agreement.Differ += exactBanks != roundedBanks ? 1 : 0;
+                                    const std::vector<double>& rounded, int threads) {
+    threads = std::max(1, threads);
+    std::vector<TDecisionAgreement> parts(static_cast<std::size_t>(threads));
+    const auto work = [&](int t) {
+        constexpr int Lanes = TTurnBatch::Lanes;
+        const auto exactValue = [&exact](std::size_t index) { return exact[index]; };
+        const auto roundedValue = [&rounded](std::size_t index) { return rounded[index]; };
+        TTurnBatch exactBatch;
+        TTurnBatch roundedBatch;
+        std::array<std::vector<double>, Lanes> exactBanks;
+        std::array<std::vector<double>, Lanes> roundedBanks;
+        std::array<TBatchTurn, Lanes> exactTurns;
+        std::array<TBatchTurn, Lanes> roundedTurns;
+        TDecisionAgreement& agreement = parts[static_cast<std::size_t>(t)];
+        // The states of one own total lie together and have the same number of pots.
+        for (int own = t; own < TotalSteps; own += threads) {
+            const int steps = TotalSteps - own;
+            const std::size_t first = StateIndex(own, 0, 0, 0);
+            const std::size_t end = StateIndex(own + 1, 0, 0, 0);
+            for (std::size_t index = first; index < end; index += Lanes) {
+                const int count = static_cast<int>(std::min<std::size_t>(Lanes, end - index));
+                for (int lane = 0; lane < count; ++lane) {
+                    const auto l = static_cast<std::size_t>(lane);
+                    const int rest = static_cast<int>(index + l - first);
+                    const int other = rest / (MinusCounts * MinusCounts);
+                    const int ownMinuses = rest / MinusCounts % MinusCounts;
+                    const int otherMinuses = rest % MinusCounts;
+                    const auto after = [own, other](int pot) {
+                        return OtherAfterBank(own, other, pot);
+                    };
+                    exactTurns[l] = TBatchTurn{steps, nullptr,
+                                               ExpertTurnEnds(exactBanks[l], own, other, ownMinuses,
+                                                              otherMinuses, exactValue, after)};
+                    exactTurns[l].Bank = exactBanks[l].data();
+                    roundedTurns[l] =
+                        TBatchTurn{steps, nullptr,
+                                   ExpertTurnEnds(roundedBanks[l], own, other, ownMinuses,
+                                                  otherMinuses, roundedValue, after)};
+                    roundedTurns[l].Bank = roundedBanks[l].data();
+                }
+                exactBatch.Solve(exactTurns.data(), count, 1.0);
+                roundedBatch.Solve(roundedTurns.data(), count, 1.0);
+                for (int lane = 0; lane < count; ++lane) {
+                    const auto l = static_cast<std::size_t>(lane);
+                    for (int pot = 1; pot < steps; ++pot) {
+                        const auto p = static_cast<std::size_t>(pot);
+                        if (exactBanks[l][p] == NoBank) {
+                            continue;
+                        }
+                        for (int free = 1; free <= 5; ++free) {
+                            const bool exactBank =
+                                exactBanks[l][p] >= exactBatch.ThrowValue(lane, pot, free);
+                            const bool roundedBank =
+                                roundedBanks[l][p] >= roundedBatch.ThrowValue(lane, pot, free);
+                            ++agreement.Choices;
+                            agreement.Differ += exactBank != roundedBank ? 1 : 0;
+                        }
                     }
                 }
             }
         }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(work, t);
     }
-    return agreement;
+    work(0);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    TDecisionAgreement total;
+    for (const TDecisionAgreement& part : parts) {
+        total.Choices += part.Choices;
+        total.Differ += part.Differ;
+    }
+    return total;
 }

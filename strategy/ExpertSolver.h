@@ -37,10 +37,10 @@ double BellmanValue(const std::vector<double>& values, int own, int other, int o
 
 /// How many choices of bank or throw come out differently when a turn is solved against
 /// `rounded` instead of `exact` values: over every state and every pot and free-card count at
-/// which a bank is on offer.
+/// which a bank is on offer, on `threads` threads.
 struct TDecisionAgreement {
     std::int64_t Choices = 0;
     std::int64_t Differ = 0;
 };
 TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
-                                    const std::vector<double>& rounded);
+                                    const std::vector<double>& rounded, int threads = 1);

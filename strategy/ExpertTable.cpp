@@ -1,5 +1,7 @@
 #include "strategy/ExpertTable.h"
 
+#include "strategy/ExpertChoices.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -35,7 +37,7 @@ template <typename T> void Mix(std::uint64_t& hash, T value) {
 } // namespace
 
 TExpertTable::TExpertTable(std::vector<std::uint16_t> quantised)
-    : quantised_(std::move(quantised)) {
+    : quantised_(std::move(quantised)), choices_(std::make_shared<TExpertChoices>()) {
     quantised_.resize(ExpertStateCount);
 }
 
@@ -51,6 +53,10 @@ TExpertTable TExpertTable::FromValues(const std::vector<double>& values) {
 double TExpertTable::WinChance(std::int32_t own, std::int32_t other, int ownMinuses,
                                int otherMinuses) const {
     return (*this)(StateIndex(own / PointStep, other / PointStep, ownMinuses, otherMinuses));
+}
+
+bool TExpertTable::Banks(const TExpertTurn& turn) const {
+    return choices_->Banks(*this, turn);
 }
 
 std::uint64_t Fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class TExpertChoices;
+
 inline constexpr std::uint32_t ExpertTableVersion = 1;
 inline constexpr char ExpertTableMagic[8] = {'J', 'O', 'R', 'V', 'X', 'P', 'T', '\n'};
 /// The size of a table file in bytes: its header, the values and the checksum.
@@ -37,8 +39,15 @@ public:
     double WinChance(std::int32_t own, std::int32_t other, int ownMinuses, int otherMinuses) const;
     const std::vector<std::uint16_t>& Quantised() const { return quantised_; }
 
+    /// True when the Expert banks in `turn`, a pot the gates accept below the win: banking is
+    /// worth at least throwing on. The turn of a state is reckoned whole the first time the
+    /// state is asked for, and its choices kept (ExpertChoices.h). Thread-safe.
+    bool Banks(const TExpertTurn& turn) const;
+
 private:
     std::vector<std::uint16_t> quantised_;
+    // Shared by copies, which hold the same values.
+    std::shared_ptr<TExpertChoices> choices_;
 };
 
 /// FNV-1a, 64 bits, continuing from `hash`.

@@ -3,10 +3,8 @@
 #include "engine/Strengths.h"
 #include "engine/TurnFlow.h"
 #include "strategy/GoodPlan.h"
-#include "strategy/TurnSolver.h"
 
 #include <random>
-#include <vector>
 
 namespace {
 
@@ -72,16 +70,15 @@ public:
         if (verdict != SubmitOk) {
             return TDecision::Throw;
         }
-        const std::optional<TChoiceWorth> worth = ExpertWorth(flow, *table_, scratch_);
-        if (!worth) {
+        const std::optional<TExpertTurn> turn = ExpertTurnNow(flow);
+        if (!turn) {
             return GoodDecision(flow);
         }
-        return worth->Advice;
+        return table_->Banks(*turn) ? TDecision::Bank : TDecision::Throw;
     }
 
 private:
     const TExpertTable* table_;
-    TWorthScratch scratch_;
 };
 
 } // namespace

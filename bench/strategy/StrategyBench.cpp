@@ -1,6 +1,9 @@
-// The cost of an Expert decision (over positions met in real games, and the most expensive one),
-// of loading the Expert table, and of self-play between Good players through the turn flow.
+// The cost of an Expert decision (over positions met in real games, the most expensive one, and
+// the first in a state, which reckons its turn), of loading the Expert table, of the first sweeps
+// of the solver, and of self-play through the turn flow.
 #include "engine/TurnFlow.h"
+#include "strategy/ExpertChoices.h"
+#include "strategy/ExpertSolver.h"
 #include "strategy/SelfPlay.h"
 #include "strategy/Strategy.h"
 
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -70,6 +74,17 @@ void BM_ExpertDecisionWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpertDecisionWorstCase);
 
+// The first decision in a state: the whole turn reckoned against the table, here the longest
+// turn (from a total of 0). Every later decision in the state reads the choice kept.
+void BM_ExpertFirstDecisionInAState(benchmark::State& state) {
+    std::vector<std::uint8_t> row(TotalSteps);
+    for (auto _ : state) {
+        ReckonExpertChoices(Table(), 0, 0, 0, 0, row.data());
+        benchmark::DoNotOptimize(row.data());
+    }
+}
+BENCHMARK(BM_ExpertFirstDecisionInAState);
+
 void BM_LoadExpertTable(benchmark::State& state) {
     for (auto _ : state) {
         const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE);
@@ -81,6 +96,18 @@ void BM_LoadExpertTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadExpertTable)->Unit(benchmark::kMillisecond);
+
+// Three sweeps of the full solve on one thread, from the values the tool starts with (the first
+// sweeps of a solve: every state, every pot).
+void BM_SolveThreeSweeps(benchmark::State& state) {
+    TSolveOptions options;
+    options.MaxSweeps = 3;
+    for (auto _ : state) {
+        std::vector<double> values(ExpertStateCount, 0.5);
+        benchmark::DoNotOptimize(SolveTwoPlayer(values, options).Sweeps);
+    }
+}
+BENCHMARK(BM_SolveThreeSweeps)->Unit(benchmark::kSecond)->Iterations(2);
 
 // Good against Good, one game an iteration; run on 1 and 2 threads, games/s in the counter.
 void BM_SelfPlayGoodVsGood(benchmark::State& state) {
@@ -94,6 +121,34 @@ void BM_SelfPlayGoodVsGood(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SelfPlayGoodVsGood)->Threads(1)->Threads(2)->UseRealTime();
+
+// Expert against Good, seats swapped every game, as jorvalen-sim plays them. The Expert's choices
+// are kept in the table from game to game; the games before the timing reckon the turns of the
+// states most games meet, as the first seconds of a long run do.
+std::vector<IStrategy*> ExpertAndGood(IStrategy* expert, IStrategy* good, std::uint64_t game) {
+    return game % 2 == 0 ? std::vector<IStrategy*>{expert, good}
+                         : std::vector<IStrategy*>{good, expert};
+}
+
+void BM_SelfPlayExpertVsGood(benchmark::State& state) {
+    static std::atomic<std::uint64_t> next{0};
+    auto expert = MakeStrategy(TPlayedBy::ComputerExpert, &Table(), 0);
+    auto good = MakeStrategy(TPlayedBy::ComputerGood, nullptr, 0);
+    static std::once_flag warmed;
+    std::call_once(warmed, [&] {
+        for (std::uint64_t game = 0; game < 50'000; ++game) {
+            PlaySelfGame(ExpertAndGood(expert.get(), good.get(), game), MixSeed(3, game));
+        }
+    });
+    for (auto _ : state) {
+        const std::uint64_t game = next++;
+        benchmark::DoNotOptimize(
+            PlaySelfGame(ExpertAndGood(expert.get(), good.get(), game), MixSeed(2, game)).Winner);
+    }
+    state.counters["games"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SelfPlayExpertVsGood)->Threads(1)->Threads(2)->UseRealTime();
 
 } // namespace
 

@@ -4,8 +4,10 @@
 #include "cards/Mostrels.h"
 #include "ui/text/CardWords.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -54,6 +56,8 @@ QGroupBox* MakeFrame(QWidget* parent, int k, const QFont& captionFont) {
 QLabel* MakeImage(QGroupBox* frame, int k) {
     auto* image = new QLabel(frame);
     image->setObjectName(QStringLiteral("Image%1").arg(k));
+    // The back's own name, the same in every language.
+    image->setAccessibleName(QString::fromLatin1(BackNames[k - 1]));
     image->setGeometry(QRect(ImageInFrame, QSize(CardWidth, CardHeight)));
     QPalette rim = image->palette(); // colour of the current choice's rim
     rim.setColor(QPalette::WindowText, QColor(255, 255, 0));
@@ -118,20 +122,67 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::FormActivate() {
+    for (int k = 1; k <= BackCount; ++k) {
+        images[static_cast<std::size_t>(k - 1)]->setPixmap(LoadCardBitmap(FirstBackNumber - 1 + k));
+    }
+    MarkBack(ChosenBack);
+}
+
+void TForm2::MarkBack(std::int32_t number) {
     markedBack = 0;
     for (int k = 1; k <= BackCount; ++k) {
-        const auto index = static_cast<std::size_t>(k - 1);
-        const std::int32_t number = FirstBackNumber - 1 + k;
-        QLabel* image = images[index];
-        image->setPixmap(LoadCardBitmap(number));
-        // The current choice gets a yellow rim around its picture.
-        const bool current = number == ChosenBack;
-        image->setFrameShape(current ? QFrame::Box : QFrame::NoFrame);
-        image->setLineWidth(current ? 3 : 0);
-        if (current) {
+        QLabel* image = images[static_cast<std::size_t>(k - 1)];
+        // The marked back gets a yellow rim around its picture.
+        const bool marked = FirstBackNumber - 1 + k == number;
+        image->setFrameShape(marked ? QFrame::Box : QFrame::NoFrame);
+        image->setLineWidth(marked ? 3 : 0);
+        if (marked) {
             markedBack = number;
         }
     }
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // The arrows move the rim over the backs as they lie, six to a row; Enter or Space takes the
+    // back under it. Nothing changes on screen until a key is pressed.
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -FramesPerRow;
+        break;
+    case Qt::Key_Down:
+        step = FramesPerRow;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (markedBack != 0) {
+            ChosenBack = markedBack;
+            accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (step == 0 || images[0] == nullptr) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // Without a marked back the first key marks the first one.
+    const int at = markedBack == 0 ? 1 : markedBack - FirstBackNumber + 1 + step;
+    if (at < 1 || at > BackCount) {
+        return;
+    }
+    MarkBack(FirstBackNumber - 1 + at);
+    QAccessibleEvent moved(images[static_cast<std::size_t>(at - 1)], QAccessible::Focus);
+    QAccessible::updateAccessibility(&moved);
 }
 
 void TForm2::BackClick(QObject* Sender) {

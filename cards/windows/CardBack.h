@@ -1,5 +1,6 @@
 // The card back chooser: eighteen backs from the card library, each in a captioned frame; a click
-// on a frame or its picture chooses that back and closes the chooser.
+// on a frame or its picture, or Enter on the back marked with the arrow keys, chooses that back
+// and closes the chooser.
 #pragma once
 
 #include "cards/CardNumbers.h"
@@ -35,12 +36,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The arrow keys move the mark over the backs; Enter or Space chooses the marked back.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void MakeFrames();
     /// Fills the pictures from the card library and marks the current choice.
     void FormActivate();
     void BackClick(QObject* Sender);
+    /// Rims the back `number`, or none when it is none of the eighteen.
+    void MarkBack(std::int32_t number);
 
     std::unique_ptr<Ui::TForm2> ui;
     std::array<QGroupBox*, BackCount> frames{};

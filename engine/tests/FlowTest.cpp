@@ -132,6 +132,28 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     EXPECT_EQ(deal.Remaining(), 0u);
 }
 
+// The points of a throw travel with its hand, so a listener can tell what the throw brought.
+TEST_F(FlowTest, AThrowsHandEventsCarryItsPoints) {
+    flow.Start(2, Names({"Ann", "Bob"}));
+    const auto pointsOf = [this](TFlowEventKind kind) {
+        std::vector<std::int32_t> points;
+        for (const TFlowEvent& event : flow.Events()) {
+            if (event.Kind == kind) {
+                points.push_back(event.Number);
+            }
+        }
+        return points;
+    };
+    deal.Add({2, 5, 3, 1, 4});
+    flow.Throw();
+    EXPECT_EQ(pointsOf(TFlowEventKind::HandThrown), std::vector<std::int32_t>{15});
+    EXPECT_EQ(pointsOf(TFlowEventKind::ShowDeal), std::vector<std::int32_t>{15});
+    deal.Add({2, 3, 4});
+    flow.Throw();
+    EXPECT_EQ(pointsOf(TFlowEventKind::HandThrown), std::vector<std::int32_t>{0});
+    EXPECT_EQ(pointsOf(TFlowEventKind::ShowDeal), std::vector<std::int32_t>{0});
+}
+
 // What the odds of the next throw are read from: once a turn begins, the next throw deals five
 // cards, also while the banked throw's marks still lie on the table.
 TEST_F(FlowTest, ObserversOfATurnPassingSeeFiveCardsForTheNextThrow) {

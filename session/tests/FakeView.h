@@ -27,6 +27,7 @@ public:
         CanBank = canBank;
         PersonCouldMove = PersonCouldMove || canThrow;
     }
+    void ShowNews(const TMoveNews& news) override { News.push_back(news); }
     void ShowMessage(const TGameMessage& message) override { Messages.push_back(message); }
     bool ShowGameOver(const TGameOver& over) override {
         GameOvers.push_back(over);
@@ -75,6 +76,7 @@ public:
     TPlayerNames Names;
     OneBased<TLedger, MaxPlayers> Scores;
     TStatusView Status;
+    std::vector<TMoveNews> News;
     bool CanThrow = false;
     bool CanBank = false;
     /// True once a person was let throw: a game of computer seats never lets anyone.

@@ -104,6 +104,28 @@ TEST_F(GameSessionTest, APersonsTurnIsShownStepByStep) {
     EXPECT_TRUE(view.Notices.empty());
 }
 
+// The news of each move, for a view that tells it in words: the cards dealt (only the free ones
+// on a second throw), what they scored and what the pot or the total became; a zero throw in the
+// starting gate counts no minus.
+TEST_F(GameSessionTest, EveryThrowAndBankIsToldWithWhatItDealtAndScored) {
+    TGameSession session(view, Places());
+    session.NewGame(2, Names({"Ann", "Bob"}), {});
+    EXPECT_TRUE(view.News.empty());
+    ScriptedDeal deal{1, 1, 1, 5, 2, 5, 2, 3, 4, 6, 2};
+    session.ThrowCards();
+    session.ThrowCards();
+    session.AddPoints();
+    session.ThrowCards();
+    using TKind = TMoveNews::TKind;
+    const std::vector<TMoveNews> expected{
+        {TKind::Throw, "Ann", TPlayedBy::Person, {1, 1, 1, 5, 2}, 105, 105, 0, 0},
+        {TKind::Throw, "Ann", TPlayedBy::Person, {5}, 5, 110, 0, 0},
+        {TKind::Bank, "Ann", TPlayedBy::Person, {}, 110, 0, 110, 0},
+        {TKind::Throw, "Bob", TPlayedBy::Person, {2, 3, 4, 6, 2}, 0, 0, 0, 0},
+    };
+    EXPECT_EQ(view.News, expected);
+}
+
 TEST_F(GameSessionTest, ARefusedBankIsAVerdictWithThePointsStillNeeded) {
     TGameSession session(view, Places());
     session.NewGame(2, Names({"Ann", "Bob"}), {});

@@ -6,6 +6,7 @@
 #include "platform/AppErrorBox.h"
 #include "settings/windows/BackSWin.h"
 #include "settings/windows/OptionsWin.h"
+#include "ui/app/SpokenWindows.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StartWin.h"
@@ -65,6 +66,7 @@ QStringList CreateForms() {
     MainFrm->UseDialogs(StartGameFrm, OptionsFrm);
     OptionsFrm->UseChoosers(BackSelectFrm, CardSelectFrm, Form2);
     CardSelectFrm->UsePicker(CardSFrm);
+    NameDialogParts(*StartGameFrm, *OptionsFrm, *CardSelectFrm, *CardSFrm);
     // The options dialog and the background chooser open over the middle of the main window.
     KeepCentredOn(*OptionsFrm, *MainFrm);
     KeepCentredOn(*BackSelectFrm, *MainFrm);

@@ -4,11 +4,13 @@
 #include "platform/AppErrorBox.h"
 #include "session/GameStory.h"
 #include "ui/modules/ChartMaker.h"
+#include "ui/text/AccessText.h"
 #include "ui/text/StatsText.h"
 #include "ui/widgets/StatsChart.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -43,6 +45,12 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     ui->setupUi(this);
     chartView_ = charts_.MakeView(ui->ChartArea);
     ui->ChartArea->layout()->addWidget(chartView_);
+    // Without its module the chart's place holds a note that names itself.
+    if (qobject_cast<QLabel*>(chartView_) == nullptr) {
+        chartView_->setAccessibleName(ChartName());
+    }
+    ui->PlayersTable->setAccessibleName(PlayersTableName());
+    ui->RecordsTable->setAccessibleName(RecordsTableName());
     const QStringList rows = StatsRowLabels();
     ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
     ui->PlayersTable->setVerticalHeaderLabels(rows);
@@ -69,7 +77,18 @@ void TStatsFrm::Refresh() {
 void TStatsFrm::ShowGame() {
     const TGameStats& stats = story_.Stats();
     ui->GameLbl->setText(GameSummaryText(stats));
-    charts_.Draw(chartView_, GameChartOf(stats));
+    const TGameChart chart = GameChartOf(stats);
+    charts_.Draw(chartView_, chart);
+    // A screen reader reads the lines in words.
+    std::vector<TSpokenLine> lines;
+    for (const TChartLine& line : chart.Lines) {
+        TSpokenLine spoken{line.Name, {}};
+        for (const QPointF& point : line.Points) {
+            spoken.Totals.push_back(static_cast<std::int32_t>(point.y()));
+        }
+        lines.push_back(std::move(spoken));
+    }
+    chartView_->setAccessibleDescription(ChartSummary(lines));
 }
 
 void TStatsFrm::ShowPlayers() {

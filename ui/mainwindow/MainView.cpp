@@ -10,6 +10,7 @@
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/text/AccessText.h"
 #include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
@@ -51,6 +52,7 @@ void TMainFrm::ShowHand(const TCardHand& hand, bool faceDown) {
     for (int k = 1; k <= HandSize; ++k) {
         held[k - 1]->setVisible(hand[k].Held != 0);
     }
+    TellHand(hand);
 }
 
 void TMainFrm::ShowDeal(const TCardHand& before) {
@@ -79,8 +81,9 @@ void TMainFrm::ClearScores() {
 
 void TMainFrm::ShowNames(const TGameState& game) {
     for (int p = 1; p <= game.NumPlayers; ++p) {
-        SetGridCell(*ui->ScoreField, p - 1, 0,
-                    CutToChars(QString::fromStdString(game.PlayerNames[p]), 2));
+        // The initials fit the column; a screen reader says the whole name.
+        const QString name = QString::fromStdString(game.PlayerNames[p]);
+        SetGridHeader(*ui->ScoreField, p - 1, CutToChars(name, 2), name);
     }
 }
 
@@ -102,6 +105,7 @@ void TMainFrm::ShowStatus(const TStatusView& status) {
     ui->ScoreLbl->setText(QString::number(status.Total));
     ui->MinusesCount->setText(QString::number(status.Minuses));
     ui->ScoreToAdd->setText(QString::number(status.Pot));
+    TellStatus(status);
     ShowOdds();
 }
 
@@ -114,6 +118,8 @@ void TMainFrm::ShowCommands(bool canThrow, bool canBank) {
 }
 
 void TMainFrm::ShowMessage(const TGameMessage& message) {
+    // A new turn is told with where its player stands, before the status shows it.
+    TellNews(MessageNewsText(message, session_->Status()));
     TMessageFrm box(this);
     const TBoxText text = GameMessageText(message);
     if (message.Kind == TGameMessage::TKind::Verdict) {

@@ -40,6 +40,7 @@ TMainFrm::TMainFrm(QWidget* parent)
     ClearGrid(*ui->ScoreField);
     centralWidget()->installEventFilter(this);
     ConnectActions();
+    NameParts();
     ShowResumable();
     FormCreate();
 }

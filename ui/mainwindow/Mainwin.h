@@ -23,6 +23,7 @@ class TCardAnimation;
 class TComputerTurns;
 class TGameSession;
 class TMoveLogFrm;
+class TNewsLine;
 class TOptionsFrm;
 class TStartGameFrm;
 class TStatsFrm;
@@ -134,6 +135,14 @@ private:
     /// The actions of the game's keys, menus and buttons alike, for the windows beside it.
     QList<QAction*> GameKeys();
 
+    // The window to assistive technology (MainAccess.cpp).
+    /// Names the parts that show a picture or a bare number; again after a change of language.
+    void NameParts();
+    void TellHand(const TCardHand& hand);
+    void TellStatus(const TStatusView& status);
+    /// Tells the news to assistive technology; empty news tells nothing.
+    void TellNews(const QString& news);
+
     // What the session asks to be shown (MainView.cpp).
     void ShowHand(const TCardHand& hand, bool faceDown) override;
     void ShowDeal(const TCardHand& before) override;
@@ -142,6 +151,7 @@ private:
     void ShowScores(const TGameState& game) override;
     void ShowStatus(const TStatusView& status) override;
     void ShowCommands(bool canThrow, bool canBank) override;
+    void ShowNews(const TMoveNews& news) override;
     void ShowMessage(const TGameMessage& message) override;
     bool ShowGameOver(const TGameOver& over) override;
     void PlaySound(TSound sound) override;
@@ -160,6 +170,8 @@ private:
     bool soundOn_ = false;
     /// False while the cards lie face down (before the game's first throw).
     bool cardsFaceUp_ = false;
+    /// Carries each move's news to assistive technology.
+    TNewsLine* newsLine_ = nullptr;
     TStartGameFrm* startGame_ = nullptr;
     TOptionsFrm* options_ = nullptr;
     // Windows of their own beside the game, made on first use; they go with the main window.

@@ -46,6 +46,12 @@ void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
     }
 }
 
+void SetGridHeader(QTableWidget& grid, int column, const QString& shown, const QString& spoken) {
+    auto* item = new QTableWidgetItem(shown);
+    item->setData(Qt::AccessibleTextRole, spoken);
+    grid.setHorizontalHeaderItem(column, item);
+}
+
 void ShowGridRow(QTableWidget& grid, int row) {
     if (row <= 0 || row > grid.rowCount()) {
         grid.scrollToTop();

@@ -18,6 +18,10 @@ void ClearGrid(QTableWidget& grid);
 /// Writes one cell; row 0 is the header row. Adds rows when `row` lies beyond the last one.
 void SetGridCell(QTableWidget& grid, int column, int row, const QString& text);
 
+/// Writes a column's header as shown and as a screen reader says it (the initials shown, the
+/// whole name said).
+void SetGridHeader(QTableWidget& grid, int column, const QString& shown, const QString& spoken);
+
 /// Scrolls the grid, if need be, so that total row `row` is in view; row 0 or less goes to the
 /// top. The player may scroll elsewhere afterwards.
 void ShowGridRow(QTableWidget& grid, int row);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,34 @@ TEST_F(CardBackTest, ClickOnFrameOrPictureChoosesAndCloses) {
     EXPECT_EQ(ChosenBack, 70);
     EXPECT_EQ(MarkedThenClick("Image7"), 70);
     EXPECT_EQ(ChosenBack, 59);
+}
+
+// Without a mouse: the arrows move the mark as the backs lie, six to a row, never off the grid,
+// and Enter takes the marked back; Escape leaves the choice as it was.
+TEST_F(CardBackTest, ArrowKeysMoveTheMarkAndEnterChoosesIt) {
+    std::vector<std::int32_t> marks;
+    WhenModal([&marks](QWidget* chooser) {
+        marks.push_back(Form2->MarkedBack());
+        for (Qt::Key key :
+             {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}) {
+            QTest::keyClick(chooser, key);
+            marks.push_back(Form2->MarkedBack());
+        }
+        QTest::keyClick(chooser, Qt::Key_Return);
+    });
+    Form2->exec();
+    // 63 is the fifth of the second row; 70 the last back of all.
+    EXPECT_EQ(marks, (std::vector<std::int32_t>{63, 64, 70, 70, 70, 69}));
+    EXPECT_EQ(ChosenBack, 69);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(Child<QLabel>(Form2, "Image1")->accessibleName(), "Mech");
+
+    WhenModal([](QWidget* chooser) {
+        QTest::keyClick(chooser, Qt::Key_Left);
+        QTest::keyClick(chooser, Qt::Key_Escape);
+    });
+    Form2->exec();
+    EXPECT_EQ(ChosenBack, 69) << "Escape chooses nothing";
 }
 
 TEST_F(CardBackTest, ShowingFillsThePicturesFromTheLibrary) {

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k < rounded.size(); ++k) {
         rounded[k] = table(k);
     }
-    const TDecisionAgreement agreement = CompareDecisions(values, rounded);
+    const TDecisionAgreement agreement = CompareDecisions(values, rounded, options.Threads);
     std::string error;
     if (!SaveExpertTable(table, out, error)) {
         std::cerr << "jorvalen-solve: " << error << "\n";

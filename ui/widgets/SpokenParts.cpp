@@ -1,0 +1,60 @@
+#include "ui/widgets/SpokenParts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* PictureProperty = "jorvalenPicture";
+
+QAccessibleInterface* SpokenPartInterface(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TNewsLine")) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    if (object->property(PictureProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SetSpokenName(QWidget& part, const QString& name) {
+    if (part.accessibleName() != name) {
+        part.setAccessibleName(name);
+    }
+}
+
+void MarkAsPicture(QWidget& part) {
+    TNewsLine::InstallAccessibleRoles();
+    part.setProperty(PictureProperty, true);
+}
+
+TNewsLine::TNewsLine(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleRoles();
+    setObjectName(QStringLiteral("NewsLine"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TNewsLine::Tell(const QString& news) {
+    if (accessibleName() == news) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    setAccessibleName(news);
+}
+
+void TNewsLine::InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpokenPartInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}

@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>Im Tor fehlen noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>Zum Passieren des Starttors fehlen noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>Im Zieltor sind höchstens %1 Punkte erlaubt</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Karte %1: verdeckt</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Karte %1: %2, gewertet</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Hand: fünf verdeckte Karten</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 gewertet</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Hand: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Wertung: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Punktestand: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Minus: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Punkte im Topf: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Stand jedes Spielers nach jeder Änderung, die neueste unten</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Spielgeschehen</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Punktebereich</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Spieler %1 gespielt von</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Bild für %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Bild für %1 wählen</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Gewählte Karte</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Kartenwert</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Kartenfarbe</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Statistik jedes Spielers</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 sichert %2 Punkte: Stand %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 wirft: %2 — nichts gewertet, der Topf ist verloren, Minus %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 wirft: %2 — %3 gewertet, Topf %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 passiert das Zieltor und gewinnt</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 kann die Punkte nicht sichern: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>%1 ist am Zug: Stand %2, Minus %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 hat drei Minus und verliert %2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>%1 wird überholt und verliert %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Diagramm der Stände</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1: noch keine Stände</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1: %n Stand, von %2 bis %3, höchster %4</numerusform>
+            <numerusform>%1: %n Stände, von %2 bis %3, höchster %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>

@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>faltan %1 puntos más en la puerta</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>faltan %1 puntos más para pasar la puerta de salida</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>en la puerta final no se permiten más de %1 puntos</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carta %1: boca abajo</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Carta %1: %2, anotada</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Mano: cinco cartas boca abajo</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 anotado</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Mano: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Situación: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Negativos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Puntos en el bote: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Total de cada jugador tras cada cambio, el más reciente abajo</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Novedades de la partida</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Zona de puntuación</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Jugador %1 jugado por</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Imagen para %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Elegir la imagen para %1</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Carta elegida</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Valor de la carta</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Palo de la carta</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Estadísticas de cada jugador</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 anota %2 puntos: total %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 tira: %2 — nada anotado, se pierde el bote, negativos %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 tira: %2 — %3 anotados, bote %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 pasa la puerta final y gana</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 no puede anotar los puntos: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>Le toca a %1: puntuación %2, negativos %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 tiene tres negativos y pierde %2 puntos</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>Adelantan a %1, que pierde %2 puntos</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Gráfico de los totales</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1: aún sin totales</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1: %n total, de %2 a %3, máximo %4</numerusform>
+            <numerusform>%1: %n totales, de %2 a %3, máximo %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>

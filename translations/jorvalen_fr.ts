@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>il manque encore %1 points dans la porte</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>il manque encore %1 points pour franchir la porte de départ</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>pas plus de %1 points ne sont permis dans la porte finale</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carte %1&#xa0;: face cachée</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Carte %1&#xa0;: %2, marquée</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carte %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Main&#xa0;: cinq cartes face cachée</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 marqué</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Situation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Score actuel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Malus&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Points au pot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Total de chaque joueur après chaque changement, le plus récent en bas</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Nouvelles de la partie</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Zone des scores</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Joueur %1 joué par</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Image pour %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Choisir l&apos;image pour %1</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Carte choisie</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Valeur de la carte</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Couleur de la carte</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Statistiques de chaque joueur</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 encaisse %2 points&#xa0;: total %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 lance&#xa0;: %2 — rien de marqué, le pot est perdu, malus %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 lance&#xa0;: %2 — %3 marqués, pot %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 franchit la porte finale et gagne</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 ne peut pas encaisser les points&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>Au tour de %1&#xa0;: score %2, malus %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 a trois malus et perd %2 points</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>%1 se fait dépasser et perd %2 points</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Graphique des totaux</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1&#xa0;: pas encore de total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n total, de %2 à %3, le plus haut %4</numerusform>
+            <numerusform>%1&#xa0;: %n totaux, de %2 à %3, le plus haut %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>

@@ -6,10 +6,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+QString AppCaption() {
+    // The title is marked for translation where it is defined (ui/app/AppForms.h).
+    return QCoreApplication::translate("AppTitle",
+                                       QCoreApplication::applicationName().toUtf8().constData());
+}
+
 void ShowAppError(const QString& message) {
     QWidget* owner = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, AppCaption(), message, QMessageBox::Ok, owner);
     box.exec();
 }
 

@@ -8,6 +8,9 @@
 #include <exception>
 #include <functional>
 
+/// The caption of the program's boxes: the application's title in the language spoken.
+QString AppCaption();
+
 /// Shows an unhandled error in a modal box captioned with the application's title.
 void ShowAppError(const QString& message);
 

@@ -17,6 +17,9 @@ PACKAGES=(
   desktop-file-utils
   # The icon's pictures are rendered at build time with Qt SVG.
   qt6-svg-dev
+  # The translations: lupdate and lrelease, Qt's CMake functions for them, and Qt's own
+  # translations of its standard buttons and dialogs, loaded with the program's.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The desktop files, manual pages and Debian package are checked with the tools that read them:
   # appstreamcli, update-mime-database, man and lexgrog, and cpack's dpkg-shlibdeps (which needs
   # file).

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es_ES">
 <context>
     <name>AccessText</name>
     <message>
@@ -262,6 +262,26 @@
         <translation>Total</translation>
     </message>
     <message>
+        <source>The game&apos;s sounds cannot be played. %1</source>
+        <translation>No se pueden reproducir los sonidos del juego. %1</translation>
+    </message>
+    <message>
+        <source>No chart: %1</source>
+        <translation>Sin gráfico: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Se aplica en el próximo inicio</translation>
+    </message>
+    <message>
         <source>%1 or %2</source>
         <comment>two folders</comment>
         <translation>%1 o %2</translation>
@@ -281,26 +301,6 @@
     <message>
         <source>The module %1 lacks %2.</source>
         <translation>Al módulo %1 le falta %2.</translation>
-    </message>
-    <message>
-        <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation>No se pueden reproducir los sonidos del juego. %1</translation>
-    </message>
-    <message>
-        <source>No chart: %1</source>
-        <translation>Sin gráfico: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <source>System default</source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>Takes effect at the next start</source>
-        <translation>Se aplica en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -1000,10 +1000,6 @@ El archivo se ha eliminado.</translation>
         <translation>No se puede crear la carpeta «%1».</translation>
     </message>
     <message>
-        <source>Expert players play as Good: %1</source>
-        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
-    </message>
-    <message>
         <source>%1
 
 Start new records and replace the file?</source>
@@ -1011,16 +1007,26 @@ Start new records and replace the file?</source>
 
 ¿Empezar récords nuevos y sustituir el archivo?</translation>
     </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
-    <message>
-        <source>1 card</source>
-        <translation>1 carta</translation>
+    <message numerus="yes">
+        <source>%n card</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cartas</translation>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
     </message>
     <message>
         <source>, </source>
@@ -1169,20 +1175,6 @@ Start new records and replace the file?</source>
     <message>
         <source>Zero throw with %1: %2   |   %3</source>
         <translation>Tirada nula con %1: %2   |   %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1528,21 +1520,33 @@ Start new records and replace the file?</source>
 </context>
 <context>
     <name>StatsText</name>
-    <message>
-        <source>%1 turn</source>
-        <translation>%1 turno</translation>
+    <message numerus="yes">
+        <source>%n turn</source>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 turns</source>
-        <translation>%1 turnos</translation>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 point</source>
-        <translation>%1 punto</translation>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 puntos</translation>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turns</source>
@@ -1632,34 +1636,6 @@ Start new records and replace the file?</source>
         <source>The records of this session are not saved: %1</source>
         <translation>Los récords de esta sesión no se guardan: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>Strengths</name>
@@ -1722,14 +1698,6 @@ Start new records and replace the file?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
-        <translation>Imágenes Bitmap o JPEG (*.bmp *.jpg);;Archivo de imagen JPEG (*.jpg);;Mapas de bits (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Choose Color 2...</source>
-        <translation>Elegir color 2...</translation>
-    </message>
 </context>
 <context>
     <name>TCardSFrm</name>
@@ -1751,30 +1719,6 @@ Start new records and replace the file?</source>
     <message>
         <source>CardSelectFrm</source>
         <translation>CardSelectFrm</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
     </message>
     <message>
         <source>Choose...</source>
@@ -1803,30 +1747,12 @@ Start new records and replace the file?</source>
         <translation>Mostrel - Jorvalen</translation>
     </message>
     <message>
-        <source>QMainWindow { background-color: #FFFF00; }
-QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</source>
-        <translation>QMainWindow { background-color: #FFFF00; }
-QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
-    </message>
-    <message>
-        <source>color: #800080; font: bold 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #800080; font: bold 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Player: </source>
         <translation>Jugador: </translation>
     </message>
     <message>
-        <source>color: #000080; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #000080; font: bold italic 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Player 1</source>
         <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>color: #808080; font: bold 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #808080; font: bold 16px &quot;MS Sans Serif&quot;;</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
@@ -1841,16 +1767,8 @@ QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
         <translation>Marcador</translation>
     </message>
     <message>
-        <source>color: #008000; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #008000; font: bold italic 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Scored</source>
         <translation>Anotada</translation>
-    </message>
-    <message>
-        <source>font: bold 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>font: bold 16px &quot;MS Sans Serif&quot;;</translation>
     </message>
     <message>
         <source>Current Score :</source>
@@ -1865,22 +1783,6 @@ QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
         <translation>Puntos en el bote:</translation>
     </message>
     <message>
-        <source>color: #0000FF; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #0000FF; font: bold italic 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>color: #FF0000; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #FF0000; font: bold italic 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: #00FF00; font: bold italic 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #00FF00; font: bold italic 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Add Points</source>
         <translation>Anotar puntos</translation>
     </message>
@@ -1889,32 +1791,12 @@ QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
         <translation>Anotar puntos (Ctrl+P)</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
         <source>Throw Cards</source>
         <translation>Tirar cartas</translation>
     </message>
     <message>
         <source>Throw Cards (Ctrl+T)</source>
         <translation>Tirar cartas (Ctrl+T)</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
-    </message>
-    <message>
-        <source>color: #000080; font: bold 11px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #000080; font: bold 11px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>QTableWidget { background-color: #808000; border: none; font: bold 13px &quot;Lucida Handwriting&quot;; }
-QTableWidget::item { border-right: 1px solid #404000; padding-left: 2px; }
-QHeaderView::section { background-color: #808000; border: none; border-right: 1px solid #404000; border-bottom: 1px solid #404000; font: bold 13px &quot;Lucida Handwriting&quot;; padding-left: 2px; }</source>
-        <translation>QTableWidget { background-color: #808000; border: none; font: bold 13px &quot;Lucida Handwriting&quot;; }
-QTableWidget::item { border-right: 1px solid #404000; padding-left: 2px; }
-QHeaderView::section { background-color: #808000; border: none; border-right: 1px solid #404000; border-bottom: 1px solid #404000; font: bold 13px &quot;Lucida Handwriting&quot;; padding-left: 2px; }</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1933,24 +1815,12 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>&amp;New Game</source>
         <translation>&amp;Nueva partida</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>&amp;Save...</source>
         <translation>&amp;Guardar...</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
@@ -1961,16 +1831,8 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <translation>&amp;Reanudar la última partida</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Ctrl+E</source>
-        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
@@ -1993,32 +1855,16 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <translation>&amp;Instantánea</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
         <source>&amp;Rules of the game...</source>
         <translation>&amp;Reglas del juego...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
         <translation>&amp;Consejo</translation>
     </message>
     <message>
-        <source>F9</source>
-        <translation>F9</translation>
-    </message>
-    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Estadísticas...</translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>&amp;Move Log...</source>
@@ -2036,6 +1882,14 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <source>About Mostrel...</source>
         <translation>Acerca de Mostrel...</translation>
     </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
 </context>
 <context>
     <name>TMessageFrm</name>
@@ -2044,20 +1898,8 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <translation>Información</translation>
     </message>
     <message>
-        <source>QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</source>
-        <translation>QPushButton { font: 11px &quot;MS Sans Serif&quot;; }</translation>
-    </message>
-    <message>
-        <source>font: bold italic 16px &quot;MS Sans Serif&quot;; color: #0000FF;</source>
-        <translation>font: bold italic 16px &quot;MS Sans Serif&quot;; color: #0000FF;</translation>
-    </message>
-    <message>
         <source>CaptionLbl</source>
         <translation>CaptionLbl</translation>
-    </message>
-    <message>
-        <source>font: bold 13px &quot;MS Sans Serif&quot;; color: #008000;</source>
-        <translation>font: bold 13px &quot;MS Sans Serif&quot;; color: #008000;</translation>
     </message>
     <message>
         <source>MsgLbl</source>
@@ -2138,24 +1980,12 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Close without reloading the settings file, which cannot be read</source>
-        <translation>Cerrar sin volver a cargar el archivo de configuración, que no se puede leer</translation>
-    </message>
 </context>
 <context>
     <name>TRulesFrm</name>
     <message>
         <source>Rules of the game</source>
         <translation>Reglas del juego</translation>
-    </message>
-    <message>
-        <source>QTextBrowser { font: 14px &quot;DejaVu Sans&quot;; background-color: #FFFFF0; color: #000000; }</source>
-        <translation>QTextBrowser { font: 14px &quot;DejaVu Sans&quot;; background-color: #FFFFF0; color: #000000; }</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2169,26 +1999,8 @@ QHeaderView::section { background-color: #808000; border: none; border-right: 1p
         <translation>Empezar una partida nueva</translation>
     </message>
     <message>
-        <source>QPushButton { font: 11px &quot;MS Sans Serif&quot;; }
-QLineEdit { color: #000080; font: bold italic 13px &quot;MS Sans Serif&quot;; }</source>
-        <translation>QPushButton { font: 11px &quot;MS Sans Serif&quot;; }
-QLineEdit { color: #000080; font: bold italic 13px &quot;MS Sans Serif&quot;; }</translation>
-    </message>
-    <message>
-        <source>color: #FF0000; font: bold 16px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #FF0000; font: bold 16px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>START A NEW GAME</source>
         <translation>NUEVA PARTIDA</translation>
-    </message>
-    <message>
-        <source>QGroupBox { background-color: #C0C0C0; font: bold 13px &quot;MS Sans Serif&quot;; border: 1px solid #808080; margin-top: 7px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; background-color: #C0C0C0; }
-QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</source>
-        <translation>QGroupBox { background-color: #C0C0C0; font: bold 13px &quot;MS Sans Serif&quot;; border: 1px solid #808080; margin-top: 7px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; background-color: #C0C0C0; }
-QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</translation>
     </message>
     <message>
         <source>Number of Players</source>
@@ -2205,10 +2017,6 @@ QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</translation>
     <message>
         <source>Four Players</source>
         <translation>Cuatro jugadores</translation>
-    </message>
-    <message>
-        <source>color: #800000; font: bold 13px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #800000; font: bold 13px &quot;MS Sans Serif&quot;;</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
@@ -2247,14 +2055,6 @@ QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</translation>
         <translation>Jugado por:</translation>
     </message>
     <message>
-        <source>font: bold 11px &quot;MS Sans Serif&quot;;</source>
-        <translation>font: bold 11px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: #C0C0C0; font: bold 11px &quot;MS Sans Serif&quot;;</source>
-        <translation>color: #C0C0C0; font: bold 11px &quot;MS Sans Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Player Names may not be longer than 8 chars.</source>
         <translation>Los nombres no pueden superar los 8 caracteres.</translation>
     </message>
@@ -2272,10 +2072,6 @@ QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</translation>
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>font: bold 14px &quot;MS Sans Serif&quot;; color: #000080;</source>
-        <translation>font: bold 14px &quot;MS Sans Serif&quot;; color: #000080;</translation>
     </message>
     <message>
         <source>No game yet</source>
@@ -2296,10 +2092,6 @@ QRadioButton { font: bold 13px &quot;MS Sans Serif&quot;; }</translation>
     <message>
         <source>Games won</source>
         <translation>Partidas ganadas</translation>
-    </message>
-    <message>
-        <source>color: #A00000;</source>
-        <translation>color: #A00000;</translation>
     </message>
     <message>
         <source>Clear Records</source>

@@ -3,6 +3,7 @@
 
 #include "cards/Mostrels.h"
 #include "ui/text/CardWords.h"
+#include "ui/widgets/TextRoom.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -106,6 +107,7 @@ void TForm2::MakeFrames() {
         frames[index]->installEventFilter(this);
         images[index]->installEventFilter(this);
     }
+    MakeRoomForTexts(*this);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

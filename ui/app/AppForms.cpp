@@ -11,6 +11,7 @@
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/TextRoom.h"
 
 #include <QApplication>
 #include <QFont>
@@ -73,7 +74,9 @@ QStringList CreateForms() {
     for (QWidget* dialog : std::initializer_list<QWidget*>{
              StartGameFrm, MessageFrm, OptionsFrm, BackSelectFrm, CardSelectFrm, CardSFrm, Form2}) {
         PolishWhenFirstShown(*dialog);
+        MakeRoomForTexts(*dialog);
     }
+    MakeRoomForTexts(*MainFrm);
     return order;
 }
 
@@ -101,6 +104,7 @@ void StartApplication() {
         MainFrm->ReadComputerSpeedOption();
         MainFrm->ReadOddsLineOption();
         MainFrm->ReadNewGameOption();
+        MainFrm->ReadLanguageOption();
     });
     MainFrm->show();
 }

@@ -2,10 +2,11 @@
 // one instance of each window, made in a fixed order.
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 /// The application's title, also the main window's caption.
-inline constexpr const char* AppTitle = "Mostrel - Jorvalen";
+inline constexpr const char* AppTitle = QT_TRANSLATE_NOOP("AppTitle", "Mostrel - Jorvalen");
 
 /// Maps the font names of the window layouts to installed fonts that look close to them.
 void InstallFontSubstitutes();

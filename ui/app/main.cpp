@@ -1,6 +1,7 @@
 // Jorvalen: a score-keeping card game for two to four players at one computer.
 #include "diagnostics/SettingsLog.h"
 #include "ui/app/AppForms.h"
+#include "ui/app/AppLanguage.h"
 #include "ui/commandline/CommandLine.h"
 #include "ui/mainwindow/Mainwin.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The desktop shows the window under its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(JORVALEN_APP_ID));
+    // Before any window is made, so that each is made in the chosen language.
+    UseChosenLanguage();
     StartApplication();
     if (!line.GameFile.isEmpty()) {
         // Opened once the window stands, so that a box about a bad file shows over it.

@@ -7,8 +7,8 @@
 #include "ui/text/AccessText.h"
 #include "ui/text/StatsText.h"
 #include "ui/widgets/StatsChart.h"
+#include "ui/widgets/TextRoom.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -55,6 +55,11 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
     ui->PlayersTable->setVerticalHeaderLabels(rows);
     ui->PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Another language's column titles may be wider than the designed columns.
+    if (LongerTextsAllowed()) {
+        ui->RecordsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        ui->RecordsTable->horizontalHeader()->setStretchLastSection(false);
+    }
     connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { ClearRecordsBtnClick(); }); });
@@ -140,8 +145,8 @@ void TStatsFrm::ShowRecords() {
 }
 
 void TStatsFrm::ClearRecordsBtnClick() {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    ClearRecordsQuestion(), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, AppCaption(), ClearRecordsQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
         return;

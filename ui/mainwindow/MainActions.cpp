@@ -7,6 +7,7 @@
 #include "platform/AppErrorBox.h"
 #include "session/GameSession.h"
 #include "settings/ComputerSpeed.h"
+#include "settings/LanguageChoice.h"
 #include "settings/NewGameChoices.h"
 #include "settings/OddsLine.h"
 #include "settings/QemSettings.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/RulesWin.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/dialogs/StatsWin.h"
+#include "ui/mainwindow/LanguageMenu.h"
 
 #include <QActionGroup>
 
@@ -67,6 +69,7 @@ void TMainFrm::ConnectActions() {
     connect(ui->AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::ShowAboutMostrel));
     connect(ui->ThrowCardsBtn, &QPushButton::clicked, this, command(&TMainFrm::ThrowCardsBtnClick));
     connect(ui->AddScoreBtn, &QPushButton::clicked, this, command(&TMainFrm::AddScoreBtnClick));
+    parts_->LanguageMenu = AddLanguageMenu(*ui->Options1);
     ShowComputerSpeed(TComputerSpeed::Normal);
     ShowOddsLine(false);
 }
@@ -165,6 +168,10 @@ void TMainFrm::ReadNewGameOption() {
             startGame_->ShowChoices(*choices);
         }
     }
+}
+
+void TMainFrm::ReadLanguageOption() {
+    ShowLanguageChoice(*parts_->LanguageMenu, ReadLanguageChoice());
 }
 
 void TMainFrm::ShowOddsLine(bool on) {

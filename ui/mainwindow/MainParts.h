@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class QMenu;
+
 struct TMainFrm::TParts {
     /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
     std::unique_ptr<IGameFileChooser> FileChooser = MakeDialogFileChooser();
@@ -36,4 +38,6 @@ struct TMainFrm::TParts {
     QList<QAction*> GameKeys;
     /// The windows placed beside the game once already; later they open where they were left.
     QList<const QWidget*> Placed;
+    /// Options, Language.
+    QMenu* LanguageMenu = nullptr;
 };

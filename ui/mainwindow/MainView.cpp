@@ -17,6 +17,7 @@
 #include "ui/text/RecordsText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
+#include "ui/widgets/TextRoom.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -102,6 +103,7 @@ void TMainFrm::ShowScores(const TGameState& game) {
 void TMainFrm::ShowStatus(const TStatusView& status) {
     ui->PlayerName->setText(QString::fromStdString(status.Name));
     ui->StatusLbl->setText(StatusText(status.Total));
+    FitChangingText(*ui->StatusLbl);
     ui->ScoreLbl->setText(QString::number(status.Total));
     ui->MinusesCount->setText(QString::number(status.Minuses));
     ui->ScoreToAdd->setText(QString::number(status.Pot));
@@ -137,8 +139,7 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
 }
 
 bool TMainFrm::ShowGameOver(const TGameOver& over) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    GameOverText(over), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, AppCaption(), GameOverText(over), QMessageBox::Ok, this);
     QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
     again->setObjectName(QStringLiteral("PlayAgainBtn"));
     // Enter and Escape only close the box: a new game is asked for with its own button.
@@ -171,7 +172,7 @@ QString TMainFrm::AskOpenName() {
 }
 
 bool TMainFrm::Ask(TQuestion question, const TRecordsFault& fault) {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Question, AppCaption(),
                     QuestionText(question, RecordsFaultText(fault)),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
@@ -191,8 +192,7 @@ void TMainFrm::ShowError(const QString& message) {
 }
 
 void TMainFrm::ShowPlainBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, AppCaption(), text, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -76,6 +76,9 @@ public:
     /// Reads the players of the last new game from the settings file into the new-game dialog;
     /// throws EFileError.
     void ReadNewGameOption();
+    /// Reads the language chosen in the settings file into Options, Language (the language
+    /// spoken was chosen at start-up); throws EFileError.
+    void ReadLanguageOption();
 
     /// Reads the settings file and shows every setting at once; throws EFileError.
     void ApplySettings();

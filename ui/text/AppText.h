@@ -28,3 +28,9 @@ QString ModuleProblemText(const TModuleProblem& problem);
 /// Why there are no sounds, or no chart, with the module's own `problem`.
 QString NoSoundText(const TModuleProblem& problem);
 QString NoChartText(const TModuleProblem& problem);
+
+/// Options, Language: the menu's title, its item for the system's language, and its note that
+/// a choice takes effect at the next start.
+QString LanguageMenuTitle();
+QString SystemLanguageText();
+QString LanguageNoteText();

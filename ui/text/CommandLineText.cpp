@@ -4,45 +4,46 @@
 
 namespace {
 
-QString CommandLineTr(const char* text) {
-    return QCoreApplication::translate("CommandLineText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
 
 } // namespace
 
 QString CommandLineDescription() {
-    return CommandLineTr(
+    return CommandLineText::tr(
         "Jorvalen, a score-keeping card game for two to four players at one computer.");
 }
 
 QString HelpOptionText() {
-    return CommandLineTr("Shows these options and ends.");
+    return CommandLineText::tr("Shows these options and ends.");
 }
 
 QString VersionOptionText() {
-    return CommandLineTr("Shows the program's version and ends.");
+    return CommandLineText::tr("Shows the program's version and ends.");
 }
 
 QString OptionValueName() {
-    return CommandLineTr("value");
+    return CommandLineText::tr("value");
 }
 
 QString GameFileArgumentText() {
-    return CommandLineTr("A game file (.jorvalen) to open, as File, Load opens it.");
+    return CommandLineText::tr("A game file (.jorvalen) to open, as File, Load opens it.");
 }
 
 QString GameFileArgumentSyntax() {
-    return CommandLineTr("[file]");
+    return CommandLineText::tr("[file]");
 }
 
 QString CommandLineRefusal(const QString& program, const QString& reason) {
-    return CommandLineTr("%1: %2\nTry '%1 --help' for the options.\n").arg(program, reason);
+    return CommandLineText::tr("%1: %2\nTry '%1 --help' for the options.\n").arg(program, reason);
 }
 
 QString TooManyGameFilesText(int count) {
-    return CommandLineTr("one game file at a time, not %1").arg(count);
+    return CommandLineText::tr("one game file at a time, not %1").arg(count);
 }
 
 QString EmptyGameFileNameText() {
-    return CommandLineTr("the game file's name is empty");
+    return CommandLineText::tr("the game file's name is empty");
 }

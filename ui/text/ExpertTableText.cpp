@@ -4,10 +4,10 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString ExpertTr(const char* text) {
-    return QCoreApplication::translate("ExpertTableText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct ExpertTableText {
+    Q_DECLARE_TR_FUNCTIONS(ExpertTableText)
+};
 
 } // namespace
 
@@ -18,24 +18,28 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
     case TKind::None:
         break;
     case TKind::CannotOpen:
-        return ExpertTr("The expert table %1 cannot be read: %2.")
+        return ExpertTableText::tr("The expert table %1 cannot be read: %2.")
             .arg(file, QString::fromLocal8Bit(fault.SystemDetail));
     case TKind::CannotRead:
-        return ExpertTr("The expert table %1 cannot be read.").arg(file);
+        return ExpertTableText::tr("The expert table %1 cannot be read.").arg(file);
     case TKind::NotATable:
-        return ExpertTr("%1 is not an expert table.").arg(file);
+        return ExpertTableText::tr("%1 is not an expert table.").arg(file);
     case TKind::CutShort:
-        return ExpertTr("The expert table %1 is damaged: it is cut short.").arg(file);
+        return ExpertTableText::tr("The expert table %1 is damaged: it is cut short.").arg(file);
     case TKind::OtherVersion:
-        return ExpertTr("The expert table %1 has format version %2; this program reads version %3.")
+        return ExpertTableText::tr(
+                   "The expert table %1 has format version %2; this program reads version %3.")
             .arg(file, QString::number(fault.Number), QString::number(ExpertTableVersion));
     case TKind::WrongSize:
-        return ExpertTr("The expert table %1 is damaged: it holds %2 bytes instead of %3.")
+        return ExpertTableText::tr(
+                   "The expert table %1 is damaged: it holds %2 bytes instead of %3.")
             .arg(file, QString::number(fault.Number), QString::number(ExpertTableFileSize));
     case TKind::WrongChecksum:
-        return ExpertTr("The expert table %1 is damaged: its checksum does not match.").arg(file);
+        return ExpertTableText::tr("The expert table %1 is damaged: its checksum does not match.")
+            .arg(file);
     case TKind::OtherRules:
-        return ExpertTr("The expert table %1 was computed for other rules than this program's.")
+        return ExpertTableText::tr(
+                   "The expert table %1 was computed for other rules than this program's.")
             .arg(file);
     }
     return {};

@@ -5,22 +5,22 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString FileTr(const char* text) {
-    return QCoreApplication::translate("FileWords", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct FileWords {
+    Q_DECLARE_TR_FUNCTIONS(FileWords)
+};
 
 QString FileReasonText(const TFileFault& fault) {
     switch (fault.Reason) {
     case TFileReason::System:
         break;
     case TFileReason::NotRegularFile:
-        return FileTr("Not a regular file");
+        return FileWords::tr("Not a regular file");
     case TFileReason::SettingsTooLarge:
-        return FileTr(
+        return FileWords::tr(
             "File too large: the settings would exceed 1 MiB, the most the program reads back");
     case TFileReason::RecordsTooLarge:
-        return FileTr(
+        return FileWords::tr(
             "File too large: the records would exceed 1 MiB, the most the program reads back");
     }
     return QString::fromLocal8Bit(fault.SystemDetail);
@@ -35,9 +35,9 @@ QString FileFaultText(const TFileFault& fault) {
     case TFileAction::Open:
         break;
     case TFileAction::Create:
-        return FileTr("Cannot create file \"%1\". %2").arg(file, reason);
+        return FileWords::tr("Cannot create file \"%1\". %2").arg(file, reason);
     case TFileAction::Write:
-        return FileTr("Cannot write file \"%1\". %2").arg(file, reason);
+        return FileWords::tr("Cannot write file \"%1\". %2").arg(file, reason);
     }
-    return FileTr("Cannot open file \"%1\". %2").arg(file, reason);
+    return FileWords::tr("Cannot open file \"%1\". %2").arg(file, reason);
 }

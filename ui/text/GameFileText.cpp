@@ -10,10 +10,10 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString GameFileTr(const char* text, const char* disambiguation = nullptr) {
-    return QCoreApplication::translate("GameFileText", text, disambiguation);
-}
+// The context of this file's texts, as the translation files name it.
+struct GameFileText {
+    Q_DECLARE_TR_FUNCTIONS(GameFileText)
+};
 
 constexpr std::size_t Mebibyte = 1024 * 1024;
 
@@ -25,33 +25,33 @@ QString Number(const TGameFileFault& fault, std::size_t k) {
 QString FoundText(QJsonValue::Type type) {
     switch (type) {
     case QJsonValue::Null:
-        return GameFileTr("null");
+        return GameFileText::tr("null");
     case QJsonValue::Bool:
-        return GameFileTr("true or false");
+        return GameFileText::tr("true or false");
     case QJsonValue::Double:
-        return GameFileTr("a number");
+        return GameFileText::tr("a number");
     case QJsonValue::String:
-        return GameFileTr("text");
+        return GameFileText::tr("text");
     case QJsonValue::Array:
-        return GameFileTr("a list");
+        return GameFileText::tr("a list");
     case QJsonValue::Object:
-        return GameFileTr("an object");
+        return GameFileText::tr("an object");
     case QJsonValue::Undefined:
         break;
     }
-    return GameFileTr("nothing");
+    return GameFileText::tr("nothing");
 }
 
 QString ExpectedText(TFileValueKind kind) {
     switch (kind) {
     case TFileValueKind::WholeNumber:
-        return GameFileTr("a whole number");
+        return GameFileText::tr("a whole number");
     case TFileValueKind::Text:
-        return GameFileTr("text");
+        return GameFileText::tr("text");
     case TFileValueKind::List:
-        return GameFileTr("a list");
+        return GameFileText::tr("a list");
     case TFileValueKind::Object:
-        return GameFileTr("an object");
+        return GameFileText::tr("an object");
     }
     return {};
 }
@@ -60,14 +60,15 @@ QString ExpectedText(TFileValueKind kind) {
 QString ChoicesText(const QStringList& names) {
     QString shown;
     for (qsizetype k = 0; k < names.size(); ++k) {
-        const QString quoted = GameFileTr("\"%1\"", "a name a field may hold").arg(names[k]);
+        const QString quoted = GameFileText::tr("\"%1\"", "a name a field may hold").arg(names[k]);
         if (k == 0) {
             shown = quoted;
         } else if (k + 1 < names.size()) {
-            shown = GameFileTr("%1, %2", "names a field may hold, not the last").arg(shown, quoted);
+            shown = GameFileText::tr("%1, %2", "names a field may hold, not the last")
+                        .arg(shown, quoted);
         } else {
-            shown =
-                GameFileTr("%1 or %2", "names a field may hold, and the last").arg(shown, quoted);
+            shown = GameFileText::tr("%1 or %2", "names a field may hold, and the last")
+                        .arg(shown, quoted);
         }
     }
     return shown;
@@ -81,42 +82,51 @@ QString StatsFaultText(const TGameFileFault& fault) {
     const auto n = [&fault](std::size_t k) { return Number(fault, k); };
     switch (fault.Code) {
     case TCode::StatsPlayers:
-        return GameFileTr("the statistics count %1 players, but the game has %2").arg(n(0), n(1));
+        return GameFileText::tr("the statistics count %1 players, but the game has %2")
+            .arg(n(0), n(1));
     case TCode::ZeroThrowsOverThrows:
-        return GameFileTr("the statistics of player %1: more zero throws than throws").arg(index);
+        return GameFileText::tr("the statistics of player %1: more zero throws than throws")
+            .arg(index);
     case TCode::MinusesOverZeroThrows:
-        return GameFileTr("the statistics of player %1: more minuses than zero throws").arg(index);
+        return GameFileText::tr("the statistics of player %1: more minuses than zero throws")
+            .arg(index);
     case TCode::BestTurnOverBanked:
-        return GameFileTr("the statistics of player %1: a best turn above all the points banked")
+        return GameFileText::tr(
+                   "the statistics of player %1: a best turn above all the points banked")
             .arg(index);
     case TCode::ThrowsUnderTurns:
-        return GameFileTr("the statistics of player %1: fewer throws than turns").arg(index);
+        return GameFileText::tr("the statistics of player %1: fewer throws than turns").arg(index);
     case TCode::ChangeOffLedger:
-        return GameFileTr("change %1 of the statistics does not follow the totals of player %2")
+        return GameFileText::tr(
+                   "change %1 of the statistics does not follow the totals of player %2")
             .arg(index, n(0));
     case TCode::BankWhereTotalFell:
-        return GameFileTr("change %1 of the statistics is a bank, but the total of player %2 went "
-                          "from %3 to %4")
+        return GameFileText::tr(
+                   "change %1 of the statistics is a bank, but the total of player %2 went "
+                   "from %3 to %4")
             .arg(index, n(0), n(1), n(2));
     case TCode::LossWhereTotalRose:
-        return GameFileTr("change %1 of the statistics is a loss, but the total of player %2 went "
-                          "from %3 to %4")
+        return GameFileText::tr(
+                   "change %1 of the statistics is a loss, but the total of player %2 went "
+                   "from %3 to %4")
             .arg(index, n(0), n(1), n(2));
     case TCode::ChangesMissTotals:
-        return GameFileTr("the statistics hold %1 of the %2 totals of player %3")
+        return GameFileText::tr("the statistics hold %1 of the %2 totals of player %3")
             .arg(n(0), n(1), n(2));
     case TCode::CountNotFromChanges:
-        return GameFileTr("%1 is %2, but its changes give %3").arg(where, n(0), n(1));
+        return GameFileText::tr("%1 is %2, but its changes give %3").arg(where, n(0), n(1));
     case TCode::TurnsNotFromChanges:
-        return GameFileTr("%1 is %2, but its %3 banks and %4 zero throws ended %5 turns")
+        return GameFileText::tr("%1 is %2, but its %3 banks and %4 zero throws ended %5 turns")
             .arg(where, n(0), n(1), n(2), n(3));
     case TCode::OvertakenUnpassed:
-        return GameFileTr("change %1 of the statistics is a loss for being overtaken, but no bank "
-                          "just before it passed player %2")
+        return GameFileText::tr(
+                   "change %1 of the statistics is a loss for being overtaken, but no bank "
+                   "just before it passed player %2")
             .arg(index, n(0));
     case TCode::OvertakeUnpaid:
-        return GameFileTr("change %1 of the statistics takes player %2 from %3 to %4, past player "
-                          "%5 at %6, but player %5 does not lose %7 points right after it")
+        return GameFileText::tr(
+                   "change %1 of the statistics takes player %2 from %3 to %4, past player "
+                   "%5 at %6, but player %5 does not lose %7 points right after it")
             .arg(index, n(0), n(1), n(2), n(3), n(4), n(5));
     default:
         return {};
@@ -133,60 +143,62 @@ QString FaultSentence(const TGameFileFault& fault) {
     owner.Field.clear();
     switch (fault.Code) {
     case TCode::Missing:
-        return GameFileTr("\"%1\" does not exist").arg(fault.Text);
+        return GameFileText::tr("\"%1\" does not exist").arg(fault.Text);
     case TCode::TooBig:
-        return GameFileTr("\"%1\" is %2 bytes long, but a game file holds at most %3 MiB")
+        return GameFileText::tr("\"%1\" is %2 bytes long, but a game file holds at most %3 MiB")
             .arg(fault.Text, n(0), limit);
     case TCode::SystemRead:
     case TCode::SystemWrite:
         return fault.Text;
     case TCode::Empty:
-        return GameFileTr("the file is empty");
+        return GameFileText::tr("the file is empty");
     case TCode::NotJson: {
         QJsonParseError error{};
         error.error = fault.ParseError;
-        return GameFileTr("this is not readable JSON (%1)").arg(error.errorString());
+        return GameFileText::tr("this is not readable JSON (%1)").arg(error.errorString());
     }
     case TCode::NoObject:
-        return GameFileTr("this is not a Jorvalen game file: it holds no JSON object");
+        return GameFileText::tr("this is not a Jorvalen game file: it holds no JSON object");
     case TCode::FieldTwice:
-        return GameFileTr("the field \"%1\" is given twice").arg(fault.Text);
+        return GameFileText::tr("the field \"%1\" is given twice").arg(fault.Text);
     case TCode::NoFormat:
-        return GameFileTr("this is not a Jorvalen game file: it names no \"format\"");
+        return GameFileText::tr("this is not a Jorvalen game file: it names no \"format\"");
     case TCode::OtherFormat:
-        return GameFileTr("this is not a Jorvalen game file: its format is \"%1\", not \"%2\"")
+        return GameFileText::tr(
+                   "this is not a Jorvalen game file: its format is \"%1\", not \"%2\"")
             .arg(fault.Text, QLatin1String(GameFileFormatName));
     case TCode::UnknownVersion:
-        return GameFileTr("version %1 of the game file is not known: this program reads version %2")
+        return GameFileText::tr(
+                   "version %1 of the game file is not known: this program reads version %2")
             .arg(n(0), QString::number(GameFileVersion));
     case TCode::NoField:
-        return GameFileTr("%1 has no \"%2\"").arg(FileWhereText(owner), fault.Where.Field);
+        return GameFileText::tr("%1 has no \"%2\"").arg(FileWhereText(owner), fault.Where.Field);
     case TCode::UnknownField:
-        return GameFileTr("%1 has a field \"%2\" that a game file does not have")
+        return GameFileText::tr("%1 has a field \"%2\" that a game file does not have")
             .arg(FileWhereText(owner), fault.Where.Field);
     case TCode::WrongKind:
-        return GameFileTr("%1 is %2, not %3")
+        return GameFileText::tr("%1 is %2, not %3")
             .arg(where, FoundText(fault.Found), ExpectedText(fault.Expected));
     case TCode::NotWhole:
-        return GameFileTr("%1 is %2, not a whole number")
+        return GameFileText::tr("%1 is %2, not a whole number")
             .arg(where, QString::number(fault.Value, 'g', 17));
     case TCode::FarBeyond:
-        return GameFileTr("%1 is %2, far beyond any number of a game")
+        return GameFileText::tr("%1 is %2, far beyond any number of a game")
             .arg(where, QString::number(fault.Value, 'g', 17));
     case TCode::UnknownName:
-        return GameFileTr("%1 is \"%2\", not %3")
+        return GameFileText::tr("%1 is \"%2\", not %3")
             .arg(where, fault.Text, ChoicesText(fault.Choices));
     case TCode::OutOfRange:
-        return GameFileTr("%1 is %2, not %3 to %4").arg(where, n(0), n(1), n(2));
+        return GameFileText::tr("%1 is %2, not %3 to %4").arg(where, n(0), n(1), n(2));
     case TCode::HandSize:
-        return GameFileTr("the hand holds %1 cards, not %2").arg(n(0), n(1));
+        return GameFileText::tr("the hand holds %1 cards, not %2").arg(n(0), n(1));
     case TCode::Rules:
         return fault.Rules ? SnapshotFaultText(*fault.Rules) : QString();
     case TCode::NotKeepable:
-        return GameFileTr("The game cannot be kept in a file: %1")
+        return GameFileText::tr("The game cannot be kept in a file: %1")
             .arg(fault.Rules ? SnapshotFaultText(*fault.Rules) : QString());
     case TCode::GameTooBig:
-        return GameFileTr("The game is %1 bytes long, but a game file holds at most %2 MiB")
+        return GameFileText::tr("The game is %1 bytes long, but a game file holds at most %2 MiB")
             .arg(n(0), limit);
     default:
         return StatsFaultText(fault);
@@ -201,31 +213,34 @@ QString FileWhereText(const TFileWhere& where) {
     const bool field = !where.Field.isEmpty();
     switch (where.Owner) {
     case TOwner::Game:
-        return field ? GameFileTr("\"%1\"", "a field of the game").arg(where.Field)
-                     : GameFileTr("the game");
+        return field ? GameFileText::tr("\"%1\"", "a field of the game").arg(where.Field)
+                     : GameFileText::tr("the game");
     case TOwner::Player:
-        return field ? GameFileTr("\"%1\" of player %2").arg(where.Field, index)
-                     : GameFileTr("player %1").arg(index);
+        return field ? GameFileText::tr("\"%1\" of player %2").arg(where.Field, index)
+                     : GameFileText::tr("player %1").arg(index);
     case TOwner::Total:
-        return GameFileTr("total %1 of player %2").arg(QString::number(where.Entry), index);
+        return GameFileText::tr("total %1 of player %2").arg(QString::number(where.Entry), index);
     case TOwner::Card:
-        return field ? GameFileTr("\"%1\" of card %2").arg(where.Field, index)
-                     : GameFileTr("card %1").arg(index);
+        return field ? GameFileText::tr("\"%1\" of card %2").arg(where.Field, index)
+                     : GameFileText::tr("card %1").arg(index);
     case TOwner::Statistics:
-        return field ? GameFileTr("\"%1\" of the statistics").arg(where.Field)
-                     : GameFileTr("the \"statistics\"");
+        return field ? GameFileText::tr("\"%1\" of the statistics").arg(where.Field)
+                     : GameFileText::tr("the \"statistics\"");
     case TOwner::PlayerStatistics:
-        return field ? GameFileTr("\"%1\" of the statistics of player %2").arg(where.Field, index)
-                     : GameFileTr("the statistics of player %1").arg(index);
+        return field ? GameFileText::tr("\"%1\" of the statistics of player %2")
+                           .arg(where.Field, index)
+                     : GameFileText::tr("the statistics of player %1").arg(index);
     case TOwner::Change:
-        return field ? GameFileTr("\"%1\" of change %2 of the statistics").arg(where.Field, index)
-                     : GameFileTr("change %1 of the statistics").arg(index);
+        return field ? GameFileText::tr("\"%1\" of change %2 of the statistics")
+                           .arg(where.Field, index)
+                     : GameFileText::tr("change %1 of the statistics").arg(index);
     }
     return {};
 }
 
 QString GameFileFaultText(const TGameFileFault& fault) {
     const QString sentence = FaultSentence(fault);
-    return fault.Line > 0 ? GameFileTr("line %1: %2").arg(QString::number(fault.Line), sentence)
-                          : sentence;
+    return fault.Line > 0
+               ? GameFileText::tr("line %1: %2").arg(QString::number(fault.Line), sentence)
+               : sentence;
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString MoveTr(const char* text) {
-    return QCoreApplication::translate("MoveText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct MoveText {
+    Q_DECLARE_TR_FUNCTIONS(MoveText)
+};
 
 QString CardsText(const std::vector<int>& cards) {
     QStringList values;
@@ -26,35 +26,36 @@ QString MoveText(const TMove& move) {
     const QString name = QString::fromStdString(move.Name);
     switch (move.Kind) {
     case TMove::TKind::Throw:
-        return MoveTr("%1 throws %2: %3, pot %4")
+        return MoveText::tr("%1 throws %2: %3, pot %4")
             .arg(name, CardsText(move.Cards), QString::number(move.Points),
                  QString::number(move.Pot));
     case TMove::TKind::ZeroThrow:
-        return move.Points > 0 ? MoveTr("%1 throws %2: nothing, the pot of %3 is lost")
-                                     .arg(name, CardsText(move.Cards), QString::number(move.Points))
-                               : MoveTr("%1 throws %2: nothing").arg(name, CardsText(move.Cards));
+        return move.Points > 0
+                   ? MoveText::tr("%1 throws %2: nothing, the pot of %3 is lost")
+                         .arg(name, CardsText(move.Cards), QString::number(move.Points))
+                   : MoveText::tr("%1 throws %2: nothing").arg(name, CardsText(move.Cards));
     case TMove::TKind::Minus:
-        return MoveTr("%1 gets a minus (%2 of %3)")
+        return MoveText::tr("%1 gets a minus (%2 of %3)")
             .arg(name, QString::number(move.Minuses), QString::number(MinusLimit));
     case TMove::TKind::ThreeMinuses:
-        return MoveTr("%1 loses %2 points for three minuses: %3")
+        return MoveText::tr("%1 loses %2 points for three minuses: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));
     case TMove::TKind::Bank:
-        return MoveTr("%1 banks %2: %3")
+        return MoveText::tr("%1 banks %2: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));
     case TMove::TKind::Refused:
-        return MoveTr("%1 offers %2: refused by the %3")
+        return MoveText::tr("%1 offers %2: refused by the %3")
             .arg(name, QString::number(move.Points), GateName(move.Total));
     case TMove::TKind::Overtaken:
-        return MoveTr("%1 is overtaken and loses %2 points: %3")
+        return MoveText::tr("%1 is overtaken and loses %2 points: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));
     case TMove::TKind::Win:
-        return MoveTr("%1 banks %2 and wins: %3")
+        return MoveText::tr("%1 banks %2 and wins: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));
     }
     return {};
 }
 
 QString MoveLogTitle() {
-    return MoveTr("Move Log");
+    return MoveText::tr("Move Log");
 }

@@ -4,28 +4,28 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString OptionsTr(const char* text) {
-    return QCoreApplication::translate("OptionsWords", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct OptionsWords {
+    Q_DECLARE_TR_FUNCTIONS(OptionsWords)
+};
 
 } // namespace
 
 QString OptionsCancelText(bool closeWithoutReload) {
-    return closeWithoutReload ? OptionsTr("Close") : OptionsTr("Cancel");
+    return closeWithoutReload ? OptionsWords::tr("Close") : OptionsWords::tr("Cancel");
 }
 
 QString OptionsCancelTip(bool closeWithoutReload) {
     return closeWithoutReload
-               ? OptionsTr("Close without reloading the settings file, which cannot be read")
+               ? OptionsWords::tr("Close without reloading the settings file, which cannot be read")
                : QString();
 }
 
 QString BackPictureButtonText(bool twoColors) {
-    return twoColors ? OptionsTr("Choose Color 2...") : OptionsTr("Choose Image...");
+    return twoColors ? OptionsWords::tr("Choose Color 2...") : OptionsWords::tr("Choose Image...");
 }
 
 QString BackPictureFilter() {
-    return OptionsTr("Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;"
-                     "Bitmaps (*.bmp)");
+    return OptionsWords::tr("Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;"
+                            "Bitmaps (*.bmp)");
 }

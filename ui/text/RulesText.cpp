@@ -3,11 +3,17 @@
 #include "engine/GameSyst.h"
 #include "ui/text/GameText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
 
 namespace {
+
+// The context of this file's texts, as the translation files name it.
+struct RulesText {
+    Q_DECLARE_TR_FUNCTIONS(RulesText)
+};
 
 // Each row is quoted in the text; a test replays it through SubmitScore.
 constexpr std::array<TBankExample, 12> examples = {{
@@ -25,17 +31,22 @@ constexpr std::array<TBankExample, 12> examples = {{
     {970, 30, true},
 }};
 
-const char* const faceWords[] = {"", "Ace", "Two", "Three", "Four", "Five", "Six"};
+const char* const faceWords[] = {"",
+                                 QT_TRANSLATE_NOOP("RulesText", "Ace"),
+                                 QT_TRANSLATE_NOOP("RulesText", "Two"),
+                                 QT_TRANSLATE_NOOP("RulesText", "Three"),
+                                 QT_TRANSLATE_NOOP("RulesText", "Four"),
+                                 QT_TRANSLATE_NOOP("RulesText", "Five"),
+                                 QT_TRANSLATE_NOOP("RulesText", "Six")};
 
 QString ScoringTable() {
-    QString rows =
-        QStringLiteral("<table border='1' cellspacing='0' cellpadding='4'>"
-                       "<tr><th>Value</th><th>Three of a kind</th><th>Four of a kind</th>"
-                       "<th>Five of a kind</th></tr>");
+    QString rows = QStringLiteral("<table border='1' cellspacing='0' cellpadding='4'>") +
+                   RulesText::tr("<tr><th>Value</th><th>Three of a kind</th><th>Four of a kind</th>"
+                                 "<th>Five of a kind</th></tr>");
     for (int value = 1; value <= 6; ++value) {
         rows += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
                                "<td align='right'>%4</td></tr>")
-                    .arg(QString::fromLatin1(faceWords[value]))
+                    .arg(RulesText::tr(faceWords[value]))
                     .arg(SetPoints(value, 3))
                     .arg(SetPoints(value, 4))
                     .arg(SetPoints(value, 5));
@@ -49,9 +60,9 @@ QString GateList() {
     for (const TGateBand& band : GateBands) {
         const QString name = GateName(band.High);
         if (band.Low == GateBands.front().Low) {
-            items += QStringLiteral("<li>%1: below %2</li>").arg(name).arg(band.High + 1);
+            items += RulesText::tr("<li>%1: below %2</li>").arg(name).arg(band.High + 1);
         } else {
-            items += QStringLiteral("<li>%1: %2 to %3</li>").arg(name).arg(band.Low).arg(band.High);
+            items += RulesText::tr("<li>%1: %2 to %3</li>").arg(name).arg(band.Low).arg(band.High);
         }
     }
     return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
@@ -63,13 +74,13 @@ QString ExampleList() {
         const std::int32_t total = example.Total + example.Pot;
         QString verdict;
         if (!example.Banked) {
-            verdict = QStringLiteral("refused");
+            verdict = RulesText::tr("refused");
         } else if (total >= WinningTotal) {
-            verdict = QStringLiteral("wins the game");
+            verdict = RulesText::tr("wins the game");
         } else {
-            verdict = QStringLiteral("banked");
+            verdict = RulesText::tr("banked");
         }
-        items += QStringLiteral("<li>At %1, a pot of %2 (new total %3): %4.</li>")
+        items += RulesText::tr("<li>At %1, a pot of %2 (new total %3): %4.</li>")
                      .arg(example.Total)
                      .arg(example.Pot)
                      .arg(total)
@@ -87,7 +98,7 @@ std::span<const TBankExample> BankExamples() {
 QString RulesHtml() {
     QStringList parts;
     parts
-        << QStringLiteral(
+        << RulesText::tr(
                "<h2>Jorvalen: the rules</h2>"
                "<p>Two to four players share one computer and take turns. The first player whose "
                "total "
@@ -115,7 +126,7 @@ QString RulesHtml() {
                "</li></ul>")
                .arg(WinningTotal);
     parts << ScoringTable();
-    parts << QStringLiteral(
+    parts << RulesText::tr(
         "<p>For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six "
         "scores 15.</p>"
         "<h3>The pot</h3>"
@@ -127,7 +138,7 @@ QString RulesHtml() {
         "<p>Four bands of totals are gates. The status line under the cards names the band you "
         "are in:</p>");
     parts << GateList();
-    parts << QStringLiteral(
+    parts << RulesText::tr(
                  "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the "
                  "gates decide which pots you may bank:</p>"
                  "<ul><li>In the Starting gate, the new total must lie outside every gate, so at "
@@ -145,9 +156,9 @@ QString RulesHtml() {
                  .arg(WinningTotal - 1)
                  .arg(WinningTotal);
     parts << ExampleList();
-    const QStringList minusWords = {QString(), QStringLiteral("first"), QStringLiteral("second"),
-                                    QStringLiteral("third"), QStringLiteral("fourth")};
-    parts << QStringLiteral(
+    const QStringList minusWords = {QString(), RulesText::tr("first"), RulesText::tr("second"),
+                                    RulesText::tr("third"), RulesText::tr("fourth")};
+    parts << RulesText::tr(
                  "<h3>Minuses</h3>"
                  "<p>A throw that scores nothing while your total is %1 or more earns you a "
                  "minus. The %2 minus costs you %3 points and the count starts again from zero. "

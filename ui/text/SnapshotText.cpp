@@ -7,10 +7,10 @@
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString SnapshotTr(const char* text) {
-    return QCoreApplication::translate("SnapshotText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct SnapshotText {
+    Q_DECLARE_TR_FUNCTIONS(SnapshotText)
+};
 
 // Number k (from 0) of the fault, 0 when it has none there.
 std::int64_t NumberOf(const TSnapshotFault& fault, std::size_t k) {
@@ -35,66 +35,74 @@ QString Sentence(TSnapshotFaultCode code) {
     using TCode = TSnapshotFaultCode;
     switch (code) {
     case TCode::PlayerCount:
-        return SnapshotTr("the number of players is %1, not %2 to %3");
+        return SnapshotText::tr("the number of players is %1, not %2 to %3");
     case TCode::NameBytes:
-        return SnapshotTr("the name of player %1 is %2 bytes long, more than %3");
+        return SnapshotText::tr("the name of player %1 is %2 bytes long, more than %3");
     case TCode::NameNotUtf8:
-        return SnapshotTr("the name of player %1 is not valid UTF-8 text");
+        return SnapshotText::tr("the name of player %1 is not valid UTF-8 text");
     case TCode::NameControl:
-        return SnapshotTr("the name of player %1 holds a control character");
+        return SnapshotText::tr("the name of player %1 holds a control character");
     case TCode::NameTooLong:
-        return SnapshotTr("the name \"%1\" is longer than %2 characters");
+        return SnapshotText::tr("the name \"%1\" is longer than %2 characters");
     case TCode::UnknownPlayer:
-        return SnapshotTr("player %1 has no known player");
+        return SnapshotText::tr("player %1 has no known player");
     case TCode::TotalOutOfRange:
-        return SnapshotTr("total %1 of player %2 is %3, not 0 to %4 as in a game in progress");
+        return SnapshotText::tr(
+            "total %1 of player %2 is %3, not 0 to %4 as in a game in progress");
     case TCode::TotalNoStep:
-        return SnapshotTr("total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of "
-                          "%5 points");
+        return SnapshotText::tr(
+            "total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of "
+            "%5 points");
     case TCode::BankNotFives:
-        return SnapshotTr("total %1 of player %2 banks %3 points, not a multiple of 5");
+        return SnapshotText::tr("total %1 of player %2 banks %3 points, not a multiple of 5");
     case TCode::BankRefused:
-        return SnapshotTr("total %1 of player %2 banks %3 points from %4, which the gates refuse");
+        return SnapshotText::tr(
+            "total %1 of player %2 banks %3 points from %4, which the gates refuse");
     case TCode::TooManyTotals:
-        return SnapshotTr("total %1 of player %2 is one more than the %3 totals a game holds");
+        return SnapshotText::tr(
+            "total %1 of player %2 is one more than the %3 totals a game holds");
     case TCode::MinusesOutOfRange:
-        return SnapshotTr("player %1 has %2 minuses, not 0 to %3");
+        return SnapshotText::tr("player %1 has %2 minuses, not 0 to %3");
     case TCode::MinusesTooEarly:
-        return SnapshotTr("player %1 has minuses but never had a total of %2 or more");
+        return SnapshotText::tr("player %1 has minuses but never had a total of %2 or more");
     case TCode::CurrentPlayer:
-        return SnapshotTr("the current player is %1, not 1 to %2");
+        return SnapshotText::tr("the current player is %1, not 1 to %2");
     case TCode::NotInProgress:
-        return SnapshotTr("the game is not in progress: only a turn that begins or a pending pot "
-                          "can be taken up");
+        return SnapshotText::tr(
+            "the game is not in progress: only a turn that begins or a pending pot "
+            "can be taken up");
     case TCode::CardValue:
-        return SnapshotTr("card %1 has the value %2, not 1 to 6");
+        return SnapshotText::tr("card %1 has the value %2, not 1 to 6");
     case TCode::HeldMark:
-        return SnapshotTr("card %1 has the held mark %2, not 0 or 1");
+        return SnapshotText::tr("card %1 has the held mark %2, not 0 or 1");
     case TCode::HeldAtTurnStart:
-        return SnapshotTr("a turn that begins has no held card");
+        return SnapshotText::tr("a turn that begins has no held card");
     case TCode::NoneHeld:
-        return SnapshotTr("a pending pot has at least one held card");
+        return SnapshotText::tr("a pending pot has at least one held card");
     case TCode::PotOutOfRange:
-        return SnapshotTr("the pot of %1 is not a multiple of 5 from 0 to %2");
+        return SnapshotText::tr("the pot of %1 is not a multiple of 5 from 0 to %2");
     case TCode::PotAtTurnStart:
-        return SnapshotTr("the pot is %1, but a turn that begins has a pot of 0");
+        return SnapshotText::tr("the pot is %1, but a turn that begins has a pot of 0");
     case TCode::PotEmpty:
-        return SnapshotTr("the pot is 0, but a pending pot holds points");
+        return SnapshotText::tr("the pot is 0, but a pending pot holds points");
     case TCode::HeldNotScoring:
-        return SnapshotTr("card %1 is held, but a %2 scores only in a set of three or more");
+        return SnapshotText::tr("card %1 is held, but a %2 scores only in a set of three or more");
     case TCode::FreeScoring:
-        return SnapshotTr("card %1 is a free %2, but the last throw would have scored it");
+        return SnapshotText::tr("card %1 is a free %2, but the last throw would have scored it");
     case TCode::ThirdFree:
-        return SnapshotTr("card %1 is the third free %2, but the last throw would have scored them "
-                          "as a set");
+        return SnapshotText::tr(
+            "card %1 is the third free %2, but the last throw would have scored them "
+            "as a set");
     case TCode::FreeBesideSet:
-        return SnapshotTr("card %1 is a free %2, but the throw that scored the set of %2s would "
-                          "have held it too");
+        return SnapshotText::tr(
+            "card %1 is a free %2, but the throw that scored the set of %2s would "
+            "have held it too");
     case TCode::PotBelowHeld:
-        return SnapshotTr("the pot of %1 is less than the %2 points the held cards score");
+        return SnapshotText::tr("the pot of %1 is less than the %2 points the held cards score");
     case TCode::PotNotFromHeld:
-        return SnapshotTr("the pot of %1 cannot come from the held cards, which score %2, and "
-                          "earlier rounds of five held cards, which add %3 or more");
+        return SnapshotText::tr(
+            "the pot of %1 cannot come from the held cards, which score %2, and "
+            "earlier rounds of five held cards, which add %3 or more");
     }
     return {};
 }

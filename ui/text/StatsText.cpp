@@ -2,79 +2,83 @@
 #include "ui/text/FileWords.h"
 
 #include "engine/GameSyst.h"
+#include "ui/text/NumberText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
-// Named for its file: the text layer's files are compiled as one in the unity build.
-QString StatsTr(const char* text) {
-    return QCoreApplication::translate("StatsText", text);
-}
+// The context of this file's texts, as the translation files name it.
+struct StatsText {
+    Q_DECLARE_TR_FUNCTIONS(StatsText)
+};
 
 QString Turns(std::int32_t count) {
-    return (count == 1 ? StatsTr("%1 turn") : StatsTr("%1 turns")).arg(count);
+    // Both forms are plural messages: a language with other plural rules than English picks its own
+    // form from the count, whichever source the English count chose.
+    return count == 1 ? StatsText::tr("%n turn", nullptr, count)
+                      : StatsText::tr("%n turns", nullptr, count);
 }
 
 QString Points(std::int32_t count) {
-    return (count == 1 ? StatsTr("%1 point") : StatsTr("%1 points")).arg(count);
+    return count == 1 ? StatsText::tr("%n point", nullptr, count)
+                      : StatsText::tr("%n points", nullptr, count);
 }
 
 } // namespace
 
 QStringList StatsRowLabels() {
-    return {StatsTr("Turns"),
-            StatsTr("Throws"),
-            StatsTr("Zero throws"),
-            StatsTr("Minuses"),
-            StatsTr("Losses by three minuses"),
-            StatsTr("Losses by being overtaken"),
-            StatsTr("Best turn"),
-            StatsTr("Mean points banked per turn"),
-            StatsTr("Chance to win now")};
+    return {StatsText::tr("Turns"),
+            StatsText::tr("Throws"),
+            StatsText::tr("Zero throws"),
+            StatsText::tr("Minuses"),
+            StatsText::tr("Losses by three minuses"),
+            StatsText::tr("Losses by being overtaken"),
+            StatsText::tr("Best turn"),
+            StatsText::tr("Mean points banked per turn"),
+            StatsText::tr("Chance to win now")};
 }
 
 QString GameSummaryText(const TGameStats& stats) {
     if (stats.NumPlayers == 0) {
-        return StatsTr("No game yet.");
+        return StatsText::tr("No game yet.");
     }
     if (IsPlayerNumber(stats.Winner)) {
-        return StatsTr("Game won by %1 in %2.")
+        return StatsText::tr("Game won by %1 in %2.")
             .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
                  Turns(stats.Players[stats.Winner].Turns));
     }
-    return StatsTr("Game in progress: %1 played.").arg(Turns(TotalTurns(stats)));
+    return StatsText::tr("Game in progress: %1 played.").arg(Turns(TotalTurns(stats)));
 }
 
 QString MeanBankedText(double mean) {
-    return QLocale::c().toString(mean, 'f', 1);
+    return DecimalText(mean, 1);
 }
 
 QString ChanceText(double chance) {
-    return QLocale::c().toString(chance * 100, 'f', 1) + QStringLiteral(" %");
+    return PercentText(chance, 1);
 }
 
 QString FewestTurnsText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsTr("Fewest turns to win: none yet")
-                           : StatsTr("Fewest turns to win: %1 (%2)")
+    return feat.Value == 0 ? StatsText::tr("Fewest turns to win: none yet")
+                           : StatsText::tr("Fewest turns to win: %1 (%2)")
                                  .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString BestTurnText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsTr("Best turn: none yet")
-                           : StatsTr("Best turn: %1 (%2)")
+    return feat.Value == 0 ? StatsText::tr("Best turn: none yet")
+                           : StatsText::tr("Best turn: %1 (%2)")
                                  .arg(Points(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString LongestGameText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsTr("Longest game: none yet")
-                           : StatsTr("Longest game: %1 (won by %2)")
+    return feat.Value == 0 ? StatsText::tr("Longest game: none yet")
+                           : StatsText::tr("Longest game: %1 (won by %2)")
                                  .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
 }
 
 QString ClearRecordsQuestion() {
-    return StatsTr("Clear all records? This cannot be undone.");
+    return StatsText::tr("Clear all records? This cannot be undone.");
 }
 
 QString RecordsNotSavedText(const TRecordsNotSaved& notSaved) {
@@ -82,13 +86,15 @@ QString RecordsNotSavedText(const TRecordsNotSaved& notSaved) {
     case TRecordsNotSaved::TWhy::Saved:
         break;
     case TRecordsNotSaved::TWhy::NoFolder:
-        return StatsTr("The records of this session are not saved: there is no application data "
-                       "folder to keep them in.");
+        return StatsText::tr(
+            "The records of this session are not saved: there is no application data "
+            "folder to keep them in.");
     case TRecordsNotSaved::TWhy::FileLeftAsItIs:
-        return StatsTr("The records of this session are not saved: the records file could not be "
-                       "read and was left as it is.");
+        return StatsText::tr(
+            "The records of this session are not saved: the records file could not be "
+            "read and was left as it is.");
     case TRecordsNotSaved::TWhy::CannotWrite:
-        return StatsTr("The records of this session are not saved: %1")
+        return StatsText::tr("The records of this session are not saved: %1")
             .arg(FileFaultText(notSaved.Fault));
     }
     return {};

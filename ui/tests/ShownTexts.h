@@ -1,0 +1,22 @@
+// What a window shows in words, read back for the pseudo-translation's tests: every text that
+// is not marked as translated (plain ASCII letters left), and every text that does not fit the
+// widget that shows it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QWidget;
+
+/// The faults of the texts of `window` and its visible children, each as "name: fault: text".
+/// Text that `allowed` holds (the players' names a test typed, the languages' own names, file
+/// names) is not the program's to translate. Qt's standard buttons are Qt's own.
+QStringList TextFaults(const QWidget& window, const QStringList& allowed = {});
+
+/// The faults of a menu's items and of the menus under it.
+QStringList MenuFaults(const QMenu& menu, const QStringList& allowed = {});
+
+/// Whether `text` holds a plain ASCII letter outside the `allowed` texts: a text that missed
+/// the translation.
+bool Unmarked(const QString& text, const QStringList& allowed);

@@ -1,0 +1,266 @@
+// Every window, box and menu in the pseudo-translation made at build time, where each text the
+// program translates is marked and about 40 % longer: a text left in plain English missed the
+// translation, and a text that does not fit its widget would be cut in a longer language. The
+// shipped languages go through the same windows, where no text may be cut.
+#include "ui/tests/MainWindowFixture.h"
+#include "ui/tests/ShownTexts.h"
+
+#include "ui/app/AppLanguage.h"
+#include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/TextRoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// The languages' own names: not the program's to translate. (The players' names the tests type
+// have no plain ASCII letter.)
+QStringList Allowed() {
+    QStringList allowed;
+    for (const TLanguage& language : Languages) {
+        allowed << QString::fromUtf8(language.OwnName);
+    }
+    return allowed;
+}
+
+QString Listed(const QStringList& faults) {
+    return faults.join(u'\n');
+}
+
+/// A translation the windows are looked at in: the pseudo-translation, whose texts are all
+/// marked, or a shipped language's, which is only to fit.
+struct TTranslation {
+    const char* Name;
+    const char* File;
+    bool Marked;
+};
+
+class WindowTextsTest : public MainWindowInFolderTest,
+                        public ::testing::WithParamInterface<TTranslation> {
+protected:
+    // The translation is loaded before the windows are made, as at the program's start.
+    void SetUp() override {
+        ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
+        QCoreApplication::installTranslator(&translation);
+        AllowLongerTexts(true);
+        MainWindowInFolderTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowInFolderTest::TearDown();
+        AllowLongerTexts(false);
+        QCoreApplication::removeTranslator(&translation);
+    }
+
+    // The faults that count in this translation: every one in the pseudo-translation, in a
+    // shipped language the cut texts (a name or a word may well read as in English there).
+    static QString Shown(const QStringList& faults) {
+        if (GetParam().Marked) {
+            return Listed(faults);
+        }
+        return Listed(faults.filter(QStringLiteral(": cut (")));
+    }
+
+    // The faults of the modal window that `open` shows, looked at while it is open and then
+    // closed with Escape.
+    QStringList FaultsOfDialog(const std::function<void()>& open) {
+        QStringList faults;
+        driver.OnOtherDialog([&faults](QWidget& dialog) {
+            faults = TextFaults(dialog, Allowed());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        open();
+        return faults;
+    }
+
+    // The faults of the chooser that a button of the options dialog opens, the options dialog's
+    // own after `prepare` has made that button usable.
+    QStringList FaultsOfChooser(const std::function<void(QWidget&)>& prepare, const char* button,
+                                const char* cancel) {
+        QStringList faults;
+        driver.OnOtherDialog([&](QWidget& options) {
+            prepare(options);
+            faults << TextFaults(options, Allowed());
+            QTimer::singleShot(0, [&faults, cancel] {
+                QWidget* chooser = QApplication::activeModalWidget();
+                ASSERT_NE(chooser, nullptr);
+                faults << TextFaults(*chooser, Allowed());
+                if (cancel != nullptr) {
+                    QTest::mouseClick(chooser->findChild<QPushButton*>(cancel), Qt::LeftButton);
+                } else {
+                    QTest::keyClick(chooser, Qt::Key_Escape);
+                }
+            });
+            QTest::mouseClick(options.findChild<QPushButton*>(button), Qt::LeftButton);
+            QTest::mouseClick(options.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+        });
+        Child<QAction>(MainFrm, "Environment1")->trigger();
+        return faults;
+    }
+
+    // The faults of every box shown by `show`, each looked at before its OK.
+    QStringList FaultsOfBoxes(const std::function<void()>& show, int boxes,
+                              const QStringList& allowed = Allowed()) {
+        QStringList faults;
+        for (int k = 0; k < boxes; ++k) {
+            driver.OnStandardBox([&faults, allowed](QMessageBox& box) {
+                faults << TextFaults(box, allowed);
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            });
+        }
+        show();
+        EXPECT_EQ(driver.TakeBoxes().size(), static_cast<std::size_t>(boxes));
+        return faults;
+    }
+
+    QTranslator translation;
+    static inline const QStringList Players = {QStringLiteral("Ǻñà"), QStringLiteral("Ɓøƀ")};
+};
+
+} // namespace
+
+TEST_P(WindowTextsTest, MainWindowAndEveryMenu) {
+    EXPECT_EQ(Shown(TextFaults(*MainFrm, Allowed())), "");
+    for (const QAction* title : MainFrm->menuBar()->actions()) {
+        EXPECT_EQ(Shown(MenuFaults(*title->menu(), Allowed())), "");
+    }
+}
+
+TEST_P(WindowTextsTest, GameInProgressWithItsMessageBoxAndTheLineOfOdds) {
+    Child<QAction>(MainFrm, "OddsLine1")->trigger();
+    QStringList faults;
+    driver.OnEveryBox(
+        [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    deal.Add({1, 1, 1, 5, 2});
+    ClickThrow();
+    faults << TextFaults(*MainFrm, Allowed());
+    GiveTotal(1, 650);
+    faults << TextFaults(*MainFrm, Allowed());
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, NewGameDialogWithFourPlayers) {
+    QStringList faults;
+    driver.OnNewGameDialog([&faults](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 2);
+        faults = TextFaults(dialog, Allowed());
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, OptionsAndTheBackgroundChooser) {
+    const QStringList faults = FaultsOfChooser(
+        [](QWidget& options) {
+            options.findChild<QCheckBox*>("UseStdBackgrounds")->click();
+            options.findChild<QCheckBox*>("StdProgBack")->click();
+        },
+        "ProgBackBtn", "Button4");
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, TheCardWindows) {
+    QStringList faults = FaultsOfChooser([](QWidget&) {}, "CardBacksBtn", nullptr);
+    faults << FaultsOfChooser(
+        [](QWidget& options) { options.findChild<QCheckBox*>("UseStdCards")->click(); },
+        "ChooseCardsBtn", "Button7");
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, RulesStatisticsAndMoveLog) {
+    QStringList faults = FaultsOfDialog([] { Child<QAction>(MainFrm, "Rules1")->trigger(); });
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    Child<QAction>(MainFrm, "Statistics1")->trigger();
+    QWidget* stats = TopLevelWindow("StatsFrm");
+    ASSERT_NE(stats, nullptr);
+    faults << TextFaults(*stats, Allowed());
+    stats->close();
+    MainFrm->ShowMoveLog();
+    QWidget* moves = TopLevelWindow("MoveLogFrm");
+    ASSERT_NE(moves, nullptr);
+    faults << TextFaults(*moves, Allowed());
+    moves->close();
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, AWinAndTheGameOverBox) {
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    GiveTotal(1, 900);
+    deal.Add({1, 1, 1, 2, 3});
+    ClickThrow();
+    QStringList faults;
+    driver.OnEveryBox(
+        [&faults](const ShownBox&) { faults << TextFaults(*ModalDriver::OpenBox(), Allowed()); });
+    driver.OnStandardBox([&faults](QMessageBox& box) {
+        faults << TextFaults(box, Allowed());
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    ClickAdd();
+    EXPECT_EQ(driver.TakeBoxes().size(), 2u) << "the win and the game's end";
+    faults << TextFaults(*MainFrm, Allowed());
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, HintAndAboutBoxes) {
+    StartGame(Players);
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    QStringList faults = FaultsOfBoxes([] { Child<QAction>(MainFrm, "Hint1")->trigger(); }, 1);
+    faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutJorvalen1")->trigger(); }, 1);
+    faults << FaultsOfBoxes([] { Child<QAction>(MainFrm, "AboutMostrel1")->trigger(); }, 1);
+    EXPECT_EQ(Shown(faults), "");
+}
+
+TEST_P(WindowTextsTest, ABadGameFileIsReportedInTheLanguage) {
+    const QString file = QDir(workDir.path()).filePath(QStringLiteral("bad.jvg"));
+    {
+        QFile bad(file);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not a game");
+    }
+    // Only the JSON parser's own reason is Qt's wording, not ours.
+    const QString reason = QStringLiteral("illegal value");
+    const QStringList faults =
+        FaultsOfBoxes([&file] { MainFrm->OpenGameFile(file); }, 1, Allowed() << file << reason);
+    EXPECT_EQ(Shown(faults), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
+                         ::testing::Values(TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
+                                           TTranslation{"German", ":/i18n/jorvalen_de.qm", false},
+                                           TTranslation{"French", ":/i18n/jorvalen_fr.qm", false},
+                                           TTranslation{"Spanish", ":/i18n/jorvalen_es.qm", false}),
+                         [](const ::testing::TestParamInfo<TTranslation>& info) {
+                             return info.param.Name;
+                         });
+
+// The check itself: a plain English text is named, and so is a text wider than its place; a
+// marked text that fits, and a player's name in the allowed list, are not.
+TEST(ShownTextsTest, TheCheckNamesAPlainTextAndACutOne) {
+    QWidget window;
+    auto* plain = new QLabel(QStringLiteral("Plain"), &window);
+    plain->setObjectName(QStringLiteral("PlainLbl"));
+    plain->setGeometry(0, 0, 200, 20);
+    auto* cut = new QPushButton(QStringLiteral("[Ŵíđé ƀúţţóñ ţéẋţ~~~~]"), &window);
+    cut->setObjectName(QStringLiteral("CutBtn"));
+    cut->setGeometry(0, 30, 40, 25);
+    auto* fits = new QLabel(QStringLiteral("[Ƒíţš] Ann"), &window);
+    fits->setGeometry(0, 60, 200, 20);
+    window.ensurePolished();
+    const QStringList faults = TextFaults(window, {QStringLiteral("Ann")});
+    ASSERT_EQ(faults.size(), 2) << Listed(faults).toStdString();
+    EXPECT_EQ(faults[0], "PlainLbl: not translated: Plain");
+    EXPECT_TRUE(faults[1].startsWith("CutBtn: cut (")) << faults[1].toStdString();
+}

@@ -2,317 +2,958 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>Im Tor fehlen noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>Zum Passieren des Starttors fehlen noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>Im Zieltor sind höchstens %1 Punkte erlaubt</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Karte %1: verdeckt</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Karte %1: %2, gewertet</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Hand: fünf verdeckte Karten</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 gewertet</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Hand: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Wertung: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Punktestand: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Minus: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Punkte im Topf: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Stand jedes Spielers nach jeder Änderung, die neueste unten</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Spielgeschehen</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Punktebereich</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Punktetafel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Spieler %1 gespielt von</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Bild für %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Bild für %1 wählen</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Gewählte Karte</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Kartenwert</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Kartenfarbe</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Statistik jedes Spielers</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 sichert %2 Punkte: Stand %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 wirft: %2 — nichts gewertet, der Topf ist verloren, Minus %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 wirft: %2 — %3 gewertet, Topf %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 passiert das Zieltor und gewinnt</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 kann die Punkte nicht sichern: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>%1 ist am Zug: Stand %2, Minus %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 hat drei Minus und verliert %2 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>%1 wird überholt und verliert %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Diagramm der Stände</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1: noch keine Stände</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1: %n Stand, von %2 bis %3, höchster %4</numerusform>
+            <numerusform>%1: %n Stände, von %2 bis %3, höchster %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Das Programm und die Kartenbilder stehen unter der MIT-Lizenz, Copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Jorvalen</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A score-keeping card game for two to four players at one computer.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Ein Kartenspiel zum Punktesammeln für zwei bis vier Spieler an einem Computer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Mostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mostrel</translation>
     </message>
     <message>
         <source>Interface version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellenversion %1</translation>
     </message>
     <message>
         <source>The library is not loaded: the cards stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek ist nicht geladen: Die Karten bleiben leer.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;The card picture library &quot;Mostrel.dll&quot;.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;It holds the 52 cards and the card backs, all drawn by our own code when the game is built.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;Die Bibliothek der Kartenbilder, „Mostrel.dll“.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Sie enthält die 52 Karten und die Kartenrücken, alle beim Bauen des Spiels von unserem eigenen Code gezeichnet.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Jorvalen games (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorvalen-Spiele (*.%1)</translation>
     </message>
     <message>
         <source>Changes of score, in the order of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteverlauf in der Reihenfolge des Spiels</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klänge des Spiels können nicht abgespielt werden. %1</translation>
     </message>
     <message>
         <source>No chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Diagramm: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two folders</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded. It belongs in %2.</source>
+        <translation>Das Modul %1 fehlt oder kann nicht geladen werden. Es gehört nach %2.</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded.</source>
+        <translation>Das Modul %1 fehlt oder kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The module %1 belongs to another version of the program.</source>
+        <translation>Das Modul %1 gehört zu einer anderen Version des Programms.</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks %2.</source>
+        <translation>Dem Modul %1 fehlt %2.</translation>
     </message>
 </context>
 <context>
     <name>AppTitle</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
 </context>
 <context>
     <name>CardWords</name>
     <message>
         <source>Mech</source>
-        <translation type="unfinished"></translation>
+        <translation>Mech</translation>
     </message>
     <message>
         <source>Biohazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Biogefahr</translation>
     </message>
     <message>
         <source>Firestorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuersturm</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perle</translation>
     </message>
     <message>
         <source>Iceberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisberg</translation>
     </message>
     <message>
         <source>Inferno</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferno</translation>
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Blase</translation>
     </message>
     <message>
         <source>Diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo</translation>
     </message>
     <message>
         <source>Da Vinci</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Vinci</translation>
     </message>
     <message>
         <source>Green Phasis</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Phasis</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitales Königreich</translation>
     </message>
     <message>
         <source>Hyperlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlicht</translation>
     </message>
     <message>
         <source>Waterland</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserland</translation>
     </message>
     <message>
         <source>The Evil Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Der böse Blick</translation>
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bionische Explosion</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Todestunnel</translation>
     </message>
     <message>
         <source>Black Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzes Loch</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>The operation completed successfully</source>
+        <translation>Der Vorgang wurde erfolgreich beendet</translation>
+    </message>
+    <message>
+        <source>The data is invalid</source>
+        <translation>Die Daten sind ungültig</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation>Der Parameter ist falsch</translation>
+    </message>
+    <message>
+        <source>The specified module could not be found</source>
+        <translation>Das angegebene Modul wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The specified procedure could not be found</source>
+        <translation>Die angegebene Prozedur wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The module is not a valid card picture library</source>
+        <translation>Das Modul ist keine gültige Bibliothek der Kartenbilder</translation>
+    </message>
+    <message>
+        <source>The specified resource name cannot be found in the image file</source>
+        <translation>Der angegebene Ressourcenname wurde in der Bilddatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Mostrel RunTime</source>
+        <translation>Mostrel RunTime</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Resource Index: %2</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>CommandLineText</name>
     <message>
         <source>Jorvalen, a score-keeping card game for two to four players at one computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorvalen, ein Kartenspiel zum Punktesammeln für zwei bis vier Spieler an einem Computer.</translation>
     </message>
     <message>
         <source>Shows these options and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Optionen und beendet sich.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version des Programms und beendet sich.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>A game file (.jorvalen) to open, as File, Load opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Spieldatei (.jorvalen), die so geöffnet wird wie mit Datei, Laden.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt die Optionen.
+</translation>
     </message>
     <message>
         <source>one game file at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eine Spieldatei auf einmal, nicht %1</translation>
     </message>
     <message>
         <source>the game file&apos;s name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Spieldatei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertTableText</name>
+    <message>
+        <source>The expert table %1 cannot be read: %2.</source>
+        <translation>Die Expertentabelle %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 cannot be read.</source>
+        <translation>Die Expertentabelle %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not an expert table.</source>
+        <translation>%1 ist keine Expertentabelle.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it is cut short.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Sie ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 has format version %2; this program reads version %3.</source>
+        <translation>Die Expertentabelle %1 hat die Formatversion %2; dieses Programm liest Version %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Sie enthält %2 Bytes statt %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: its checksum does not match.</source>
+        <translation>Die Expertentabelle %1 ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
+        <translation>Die Expertentabelle %1 wurde für andere Regeln berechnet als die dieses Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
+        <translation>Datei zu groß: Die Einstellungen wären größer als 1 MiB, das Höchste, was das Programm wieder einliest</translation>
+    </message>
+    <message>
+        <source>File too large: the records would exceed 1 MiB, the most the program reads back</source>
+        <translation>Datei zu groß: Die Rekorde wären größer als 1 MiB, das Höchste, was das Programm wieder einliest</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileText</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a name a field may hold</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>names a field may hold, not the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>names a field may hold, and the last</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the statistics count %1 players, but the game has %2</source>
+        <translation>die Statistik zählt %1 Spieler, das Spiel hat aber %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more zero throws than throws</source>
+        <translation>die Statistik von Spieler %1: mehr Nullwürfe als Würfe</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more minuses than zero throws</source>
+        <translation>die Statistik von Spieler %1: mehr Minus als Nullwürfe</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: a best turn above all the points banked</source>
+        <translation>die Statistik von Spieler %1: ein bester Zug über allen gesicherten Punkten</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: fewer throws than turns</source>
+        <translation>die Statistik von Spieler %1: weniger Würfe als Züge</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics does not follow the totals of player %2</source>
+        <translation>Änderung %1 der Statistik passt nicht zu den Ständen von Spieler %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a bank, but the total of player %2 went from %3 to %4</source>
+        <translation>Änderung %1 der Statistik ist ein Sichern, aber der Stand von Spieler %2 ging von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss, but the total of player %2 went from %3 to %4</source>
+        <translation>Änderung %1 der Statistik ist ein Verlust, aber der Stand von Spieler %2 ging von %3 auf %4</translation>
+    </message>
+    <message>
+        <source>the statistics hold %1 of the %2 totals of player %3</source>
+        <translation>die Statistik enthält %1 der %2 Stände von Spieler %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its changes give %3</source>
+        <translation>%1 ist %2, die Änderungen ergeben aber %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its %3 banks and %4 zero throws ended %5 turns</source>
+        <translation>%1 ist %2, aber die %3 Sicherungen und %4 Nullwürfe beendeten %5 Züge</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
+        <translation>Änderung %1 der Statistik ist ein Verlust durch Überholtwerden, aber kein Sichern direkt davor hat Spieler %2 überholt</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
+        <translation>Änderung %1 der Statistik bringt Spieler %2 von %3 auf %4, vorbei an Spieler %5 mit %6, aber Spieler %5 verliert direkt danach keine %7 Punkte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>„%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
+        <translation>„%1“ ist %2 Bytes lang, eine Spieldatei fasst aber höchstens %3 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>this is not readable JSON (%1)</source>
+        <translation>das ist kein lesbares JSON (%1)</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it holds no JSON object</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Sie enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is given twice</source>
+        <translation>das Feld &quot;%1&quot; steht zweimal da</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Sie nennt kein &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>das ist keine Jorvalen-Spieldatei: Ihr Format ist &quot;%1&quot;, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 of the game file is not known: this program reads version %2</source>
+        <translation>Version %1 der Spieldatei ist unbekannt: Dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 hat kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
+        <translation>%1 hat ein Feld &quot;%2&quot;, das es in einer Spieldatei nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 ist %2; erwartet wird %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 ist %2, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far beyond any number of a game</source>
+        <translation>%1 ist %2, weit jenseits jeder Zahl eines Spiels</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, not %3</source>
+        <translation>%1 ist &quot;%2&quot;; erwartet wird %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3 to %4</source>
+        <translation>%1 ist %2, nicht %3 bis %4</translation>
+    </message>
+    <message>
+        <source>the hand holds %1 cards, not %2</source>
+        <translation>die Hand enthält %1 Karten, nicht %2</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in a file: %1</source>
+        <translation>Das Spiel kann nicht in einer Datei abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The game is %1 bytes long, but a game file holds at most %2 MiB</source>
+        <translation>Das Spiel ist %1 Bytes lang, eine Spieldatei fasst aber höchstens %2 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a field of the game</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>das Spiel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of player %2</source>
+        <translation>&quot;%1&quot; von Spieler %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2</source>
+        <translation>Stand %1 von Spieler %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of card %2</source>
+        <translation>&quot;%1&quot; von Karte %2</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics</source>
+        <translation>&quot;%1&quot; der Statistik</translation>
+    </message>
+    <message>
+        <source>the &quot;statistics&quot;</source>
+        <translation>die &quot;statistics&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics of player %2</source>
+        <translation>&quot;%1&quot; der Statistik von Spieler %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1</source>
+        <translation>die Statistik von Spieler %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of change %2 of the statistics</source>
+        <translation>&quot;%1&quot; von Änderung %2 der Statistik</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics</source>
+        <translation>Änderung %1 der Statistik</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>Starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttor</translation>
     </message>
     <message>
         <source>Second gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischentor</translation>
     </message>
     <message>
         <source>Mid-way gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltor</translation>
     </message>
     <message>
         <source>Final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieltor</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am Zug</translation>
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat einen Nullwurf und bekommt ein Minus</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullwurf. Du bekommst ein Minus</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat drei Minus und verliert %2 Punkte</translation>
     </message>
     <message>
         <source>You scored three minuses. You lose %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast drei Minus. Du verlierst %1 Punkte</translation>
     </message>
     <message>
         <source>Player %1 is outscored and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 wird überholt und verliert %2 Punkte</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>You are in a gate. You need to score %1 more points to add them</source>
-        <translation type="unfinished"></translation>
+        <translation>Du stehst in einem Tor. Du brauchst noch %1 Punkte, um sichern zu dürfen</translation>
     </message>
     <message>
         <source>You must score at least %1 more points to pass the starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Du brauchst noch mindestens %1 Punkte, um das Starttor zu passieren</translation>
     </message>
     <message>
         <source>You may not have more than %1 points in the final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Zieltor darfst du nicht mehr als %1 Punkte haben</translation>
     </message>
     <message>
         <source>CONGRATS !</source>
-        <translation type="unfinished"></translation>
+        <translation>GLÜCKWUNSCH!</translation>
     </message>
     <message>
         <source>%1 has passed the final gate and wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Zieltor passiert und gewinnt.</translation>
     </message>
     <message>
         <source>You have passed the final gate. You win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Zieltor passiert. Du gewinnst!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Free Scoring (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Wertung (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a gate and the total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (Computer, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Computer, %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a player and the final total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 wins the game.
 
 Final totals:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt das Spiel.
+
+Endstand:
+%2</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nochmal spielen</translation>
     </message>
     <message>
         <source>There is no game in progress to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Spiel, das gespeichert werden könnte.</translation>
     </message>
     <message>
         <source>The game was not saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel wurde nicht gespeichert.
+
+%1</translation>
     </message>
     <message>
         <source>The game in &quot;%1&quot; cannot be loaded.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel in „%1“ kann nicht geladen werden.
+
+%2</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -320,7 +961,11 @@ Final totals:
 %1
 
 The file was set aside as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden.
+
+%1
+
+Die Datei wurde als „%2“ beiseitegelegt.</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -328,237 +973,251 @@ The file was set aside as &quot;%2&quot;.</source>
 %1
 
 The file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden.
+
+%1
+
+Die Datei wurde entfernt.</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Spiel kann nicht fortgesetzt werden.
+
+%1</translation>
     </message>
     <message>
         <source>The game in progress could not be kept for Resume Last Game.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Spiel konnte nicht für „Letztes Spiel fortsetzen“ aufbewahrt werden.
+
+%1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1
 
 Start new records and replace the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Neue Rekordliste anlegen und die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Computerspieler der Stärke Experte spielen wie Gut: %1</translation>
     </message>
 </context>
 <context>
     <name>HintText</name>
     <message numerus="yes">
         <source>%n card</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 and more to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und mehr zum Sieg</translation>
     </message>
     <message>
         <source>%1 and more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und mehr</translation>
     </message>
     <message>
         <source>exactly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>genau %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+</translation>
     </message>
     <message>
         <source>%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Add Points now: refused by the Starting gate; it lets you add a pot of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Punkte sichern: vom Starttor abgelehnt; es nimmt einen Topf von %1 an.</translation>
     </message>
     <message>
         <source>Add Points now: refused: you are in the %1 and the new total would be in a gate again; the gate lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Punkte sichern: abgelehnt: Du stehst im %1 und der neue Stand läge wieder in einem Tor; das Tor nimmt einen Topf von %2 an.</translation>
     </message>
     <message>
         <source>Add Points now: refused: from the %1 you may not end between %2 and %3; the gate lets you add a pot of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Punkte sichern: abgelehnt: Aus dem %1 darfst du nicht zwischen %2 und %3 landen; das Tor nimmt einen Topf von %4 an.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; any points you throw can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte sichern: noch nichts geworfen; alle Punkte, die du wirfst, können gesichert werden.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; the %1 lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte sichern: noch nichts geworfen; das %1 nimmt einen Topf von %2 an.</translation>
     </message>
     <message>
         <source>Add Points now: accepted; your total would be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Punkte sichern: angenommen; dein Stand wäre dann %1.</translation>
     </message>
     <message>
         <source>Add Points now: accepted, and you win the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Punkte sichern: angenommen, und du gewinnst das Spiel!</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte sichern</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten werfen</translation>
     </message>
     <message>
         <source>Advice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfehlung: %1</translation>
     </message>
     <message>
         <source>%1 chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gewinnchance</translation>
     </message>
     <message>
         <source>%1 points expected this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte in diesem Zug erwartet</translation>
     </message>
     <message>
         <source>  - Add Points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Punkte sichern: %1</translation>
     </message>
     <message>
         <source>not possible now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt nicht möglich</translation>
     </message>
     <message>
         <source>  - Throw Cards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Karten werfen: %1</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Chancen laut Experte gegen deinen Gegner, wenn beide bestmöglich spielen.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Die Expertentabelle fehlt, daher beruht die Empfehlung auf Punkten.)</translation>
     </message>
     <message>
         <source>(With more than two players the advice weighs the points you can expect to add in this turn.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Bei mehr als zwei Spielern beruht die Empfehlung auf den Punkten, die du in diesem Zug erwarten kannst.)</translation>
     </message>
     <message>
         <source>%1: your total is %2 and you have %3 points to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Dein Stand ist %2 und du hast %3 Punkte im Topf.</translation>
     </message>
     <message>
         <source>Next throw, with %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Wurf, mit %1:</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Risiko, dass er nichts bringt und du deine %1 Punkte verlierst: %2</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Risiko, dass er nichts bringt: %1</translation>
     </message>
     <message>
         <source>  - points it scores on average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Punkte im Durchschnitt: %1</translation>
     </message>
     <message>
         <source>nothing to add yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nichts zu sichern</translation>
     </message>
     <message>
         <source>Add Points accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern möglich</translation>
     </message>
     <message>
         <source>Add Points wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern gewinnt</translation>
     </message>
     <message>
         <source>refused (%1): pot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt (%1): Topf %2</translation>
     </message>
     <message>
         <source>Zero throw with %1: %2   |   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullwurf mit %1: %2   |   %3</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirft %2: %3, Topf %4</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing, the pot of %3 is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirft %2: nichts, der Topf von %3 ist verloren</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirft %2: nichts</translation>
     </message>
     <message>
         <source>%1 gets a minus (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bekommt ein Minus (%2 von %3)</translation>
     </message>
     <message>
         <source>%1 loses %2 points for three minuses: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verliert %2 Punkte für drei Minus: %3</translation>
     </message>
     <message>
         <source>%1 banks %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sichert %2: %3</translation>
     </message>
     <message>
         <source>%1 offers %2: refused by the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 will %2 sichern: vom %3 abgelehnt</translation>
     </message>
     <message>
         <source>%1 is overtaken and loses %2 points: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird überholt und verliert %2 Punkte: %3</translation>
     </message>
     <message>
         <source>%1 banks %2 and wins: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sichert %2 und gewinnt: %3</translation>
     </message>
     <message>
         <source>Move Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugprotokoll</translation>
     </message>
 </context>
 <context>
@@ -566,694 +1225,881 @@ Start new records and replace the file?</source>
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWords</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Schließen, ohne die Einstellungsdatei neu zu laden, die nicht lesbar ist</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Farbe 2 wählen...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Bitmap- oder JPEG-Bilder (*.bmp *.jpg);;JPEG-Bilddatei (*.jpg);;Bitmaps (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>kein JSON-Text (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>keine Rekorddatei von Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>eine Version der Rekorddatei, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; ist keine Liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; ist kein Spielername mit höchstens %1 Zeichen und %2 Bytes</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>mehr Spiele gewonnen als gespielt</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>der Name %1 steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>ein Rekord von 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>Spieler %1 von &quot;players&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Rekorddatei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Three of a kind&lt;/th&gt;&lt;th&gt;Four of a kind&lt;/th&gt;&lt;th&gt;Five of a kind&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Wert&lt;/th&gt;&lt;th&gt;Drei gleiche&lt;/th&gt;&lt;th&gt;Vier gleiche&lt;/th&gt;&lt;th&gt;Fünf gleiche&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: below %2&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1: unter %2&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: %2 to %3&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1: %2 bis %3&lt;/li&gt;</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <source>wins the game</source>
-        <translation type="unfinished"></translation>
+        <translation>gewinnt das Spiel</translation>
     </message>
     <message>
         <source>banked</source>
-        <translation type="unfinished"></translation>
+        <translation>gesichert</translation>
     </message>
     <message>
         <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Bei %1 ein Topf von %2 (neuer Stand %3): %4.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Jorvalen: die Regeln&lt;/h2&gt;&lt;p&gt;Zwei bis vier Spieler teilen sich einen Computer und sind reihum am Zug. Wer als Erster einen Stand von %1 Punkten erreicht, gewinnt.&lt;/p&gt;&lt;h3&gt;Der Wurf&lt;/h3&gt;&lt;p&gt;Bist du am Zug, drücke &lt;b&gt;Karten werfen&lt;/b&gt;. Fünf Karten werden ausgeteilt, jede mit einem Wert von Ass (1) bis Sechs. Karten, die punkten, werden als &lt;i&gt;Gewertet&lt;/i&gt; markiert und bleiben für den Rest deines Zuges liegen: Der nächste Wurf teilt nur die Karten aus, die noch nicht gewertet sind. Sind alle fünf Karten gewertet, teilt der nächste Wurf alle fünf neu aus, und sie können wieder punkten.&lt;/p&gt;&lt;h3&gt;Die Wertung&lt;/h3&gt;&lt;p&gt;Ein Wurf wertet nur die Karten, die er gerade ausgeteilt hat; Karten, die früher im Zug gewertet wurden, gehören nie zu einem neuen Satz.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sätze:&lt;/b&gt; drei, vier oder fünf Karten mit demselben Wert. Ein Satz aus n Karten zählt den Grundwert seines Wertes mal (n&amp;nbsp;&amp;minus;&amp;nbsp;2); die Grundwerte sind Ass 100, Zwei 20, Drei 30, Vier 40, Fünf 50 und Sechs 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einzelkarten:&lt;/b&gt; Jedes Ass außerhalb eines Satzes zählt 10 und jede Fünf außerhalb eines Satzes 5. Ein Ass oder eine Fünf, die zu einem Satz gehört, zählt nur als Teil des Satzes.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zum Beispiel zählen Ass, Ass, Ass, Ass, Fünf 205 und Drei, Drei, Fünf, Ass, Sechs 15.&lt;/p&gt;&lt;h3&gt;Der Topf&lt;/h3&gt;&lt;p&gt;Die Punkte deines Zuges sammeln sich in einem Topf, angezeigt neben &lt;i&gt;Punkte im Topf&lt;/i&gt;. Nach einem Wurf, der punktet, hast du die Wahl: Drücke &lt;b&gt;Punkte sichern&lt;/b&gt;, um den ganzen Topf deinem Stand gutzuschreiben, was deinen Zug beendet, oder wirf noch einmal und riskiere ihn. Ein Wurf, der nichts bringt, verliert den Topf und beendet deinen Zug.&lt;/p&gt;&lt;h3&gt;Die Tore&lt;/h3&gt;&lt;p&gt;Vier Bereiche von Punkteständen sind Tore. Die Zeile „Wertung“ unter den Karten nennt den Bereich, in dem du stehst:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Jeder andere Stand ist &lt;i&gt;freie Wertung&lt;/i&gt;. Solange du in einem Tor stehst, entscheiden die Tore, welche Töpfe du sichern darfst:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Im Starttor muss der neue Stand außerhalb aller Tore liegen, also mindestens %1 betragen und nicht im Zwischen-, Mittel- oder Zieltor liegen.&lt;/li&gt;&lt;li&gt;Im Zwischen-, Mittel- oder Zieltor muss der neue Stand außerhalb der Tore liegen oder genau %2 betragen.&lt;/li&gt;&lt;li&gt;Aus einem Tor heraus ist ein neuer Stand von %3 bis %4 nie erlaubt.&lt;/li&gt;&lt;li&gt;In der freien Wertung darfst du jeden Topf sichern, auch einen, der in einem Tor landet.&lt;/li&gt;&lt;li&gt;Ein neuer Stand von %5 oder mehr ist immer erlaubt und gewinnt.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ein abgelehnter Topf ändert nichts: Du behältst deinen Zug und deinen Topf und darfst weiterwerfen, bis er passt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>erste</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>dritte</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>vierte</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Minus&lt;/h3&gt;&lt;p&gt;Ein Wurf, der nichts bringt, während dein Stand %1 oder mehr beträgt, bringt dir ein Minus ein. Das %2 Minus kostet dich %3 Punkte, und die Zählung beginnt wieder bei null. Sobald du Punkte sicherst, sind deine Minus gelöscht. Unter %1 sammelst du keine Minus.&lt;/p&gt;&lt;h3&gt;Überholen&lt;/h3&gt;&lt;p&gt;Sicherst du einen Topf, der deinen Stand von unterhalb des Stands eines anderen Spielers auf darüber hebt, verliert dieser Spieler %3 Punkte, sofern ihr danach beide %1 oder mehr habt. Gleichziehen zählt nicht.&lt;/p&gt;&lt;h3&gt;Gewinnen&lt;/h3&gt;&lt;p&gt;Wer als Erster einen Stand von %4 oder mehr sichert, gewinnt, und das Spiel endet. Ein neues beginnst du mit &lt;i&gt;Datei, Neues Spiel&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotText</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of some scores</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the number of players is %1, not %2 to %3</source>
+        <translation>die Zahl der Spieler ist %1, nicht %2 bis %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is %2 bytes long, more than %3</source>
+        <translation>der Name von Spieler %1 ist %2 Bytes lang, mehr als %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is not valid UTF-8 text</source>
+        <translation>der Name von Spieler %1 ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the name of player %1 holds a control character</source>
+        <translation>der Name von Spieler %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Name „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>player %1 has no known player</source>
+        <translation>bei Spieler %1 ist unbekannt, wer spielt</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is %3, not 0 to %4 as in a game in progress</source>
+        <translation>Stand %1 von Spieler %2 ist %3, nicht 0 bis %4 wie in einem laufenden Spiel</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of %5 points</source>
+        <translation>Stand %1 von Spieler %2 geht von %3 auf %4, weder ein Sichern noch ein Verlust von %5 Punkten</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points, not a multiple of 5</source>
+        <translation>Stand %1 von Spieler %2 sichert %3 Punkte, kein Vielfaches von 5</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points from %4, which the gates refuse</source>
+        <translation>Stand %1 von Spieler %2 sichert %3 Punkte ab %4, was die Tore ablehnen</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
+        <translation>Stand %1 von Spieler %2 ist einer mehr als die %3 Stände, die ein Spiel fasst</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 minuses, not 0 to %3</source>
+        <translation>Spieler %1 hat %2 Minus, nicht 0 bis %3</translation>
+    </message>
+    <message>
+        <source>player %1 has minuses but never had a total of %2 or more</source>
+        <translation>Spieler %1 hat Minus, hatte aber nie einen Stand von %2 oder mehr</translation>
+    </message>
+    <message>
+        <source>the current player is %1, not 1 to %2</source>
+        <translation>der Spieler am Zug ist %1, nicht 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
+        <translation>das Spiel läuft nicht: Nur ein beginnender Zug oder ein offener Topf kann aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>card %1 has the value %2, not 1 to 6</source>
+        <translation>Karte %1 hat den Wert %2, nicht 1 bis 6</translation>
+    </message>
+    <message>
+        <source>card %1 has the held mark %2, not 0 or 1</source>
+        <translation>Karte %1 hat die Gewertet-Marke %2, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>a turn that begins has no held card</source>
+        <translation>ein beginnender Zug hat keine gewertete Karte</translation>
+    </message>
+    <message>
+        <source>a pending pot has at least one held card</source>
+        <translation>ein offener Topf hat mindestens eine gewertete Karte</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
+        <translation>der Topf von %1 ist kein Vielfaches von 5 zwischen 0 und %2</translation>
+    </message>
+    <message>
+        <source>the pot is %1, but a turn that begins has a pot of 0</source>
+        <translation>der Topf ist %1, aber ein beginnender Zug hat einen Topf von 0</translation>
+    </message>
+    <message>
+        <source>the pot is 0, but a pending pot holds points</source>
+        <translation>der Topf ist 0, aber ein offener Topf enthält Punkte</translation>
+    </message>
+    <message>
+        <source>card %1 is held, but a %2 scores only in a set of three or more</source>
+        <translation>Karte %1 ist gewertet, aber eine %2 punktet nur in einem Satz von drei oder mehr</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the last throw would have scored it</source>
+        <translation>Karte %1 ist eine freie %2, aber der letzte Wurf hätte sie gewertet</translation>
+    </message>
+    <message>
+        <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
+        <translation>Karte %1 ist die dritte freie %2, aber der letzte Wurf hätte die drei als Satz gewertet</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
+        <translation>Karte %1 ist eine freie %2, aber der Wurf, der den %2er-Satz gewertet hat, hätte sie mitgewertet</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is less than the %2 points the held cards score</source>
+        <translation>der Topf von %1 ist kleiner als die %2 Punkte der gewerteten Karten</translation>
+    </message>
+    <message>
+        <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
+        <translation>der Topf von %1 kann nicht aus den gewerteten Karten (%2 Punkte) und früheren Runden mit fünf gewerteten Karten (%3 oder mehr) stammen</translation>
     </message>
 </context>
 <context>
     <name>StatsText</name>
     <message numerus="yes">
         <source>%n turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfe</translation>
     </message>
     <message>
         <source>Zero throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullwürfe</translation>
     </message>
     <message>
         <source>Minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Losses by three minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste durch drei Minus</translation>
     </message>
     <message>
         <source>Losses by being overtaken</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste durch Überholtwerden</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Zug</translation>
     </message>
     <message>
         <source>Mean points banked per turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Punkte je Zug (Schnitt)</translation>
     </message>
     <message>
         <source>Chance to win now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnchance jetzt</translation>
     </message>
     <message>
         <source>No game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel.</translation>
     </message>
     <message>
         <source>Game won by %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Spiel in %2 gewonnen.</translation>
     </message>
     <message>
         <source>Game in progress: %1 played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Spiel: %1 gespielt.</translation>
     </message>
     <message>
         <source>Fewest turns to win: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge bis zum Sieg: noch keine</translation>
     </message>
     <message>
         <source>Fewest turns to win: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge bis zum Sieg: %1 (%2)</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Zug: noch keiner</translation>
     </message>
     <message>
         <source>Best turn: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Zug: %1 (%2)</translation>
     </message>
     <message>
         <source>Longest game: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Längstes Spiel: noch keins</translation>
     </message>
     <message>
         <source>Longest game: %1 (won by %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längstes Spiel: %1 (gewonnen von %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rekorde löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: there is no application data folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: Es gibt keinen Datenordner der Anwendung, in dem sie liegen könnten.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: the records file could not be read and was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: Die Rekorddatei war nicht lesbar und bleibt unverändert.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>Strengths</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Computer (Easy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (Leicht)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Computer (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (Gut)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Computer (Expert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer (Experte)</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
 </context>
 <context>
     <name>TBackSelectFrm</name>
     <message>
         <source>BackSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>BackSelectFrm</translation>
     </message>
     <message>
         <source>Choose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen...</translation>
     </message>
     <message>
         <source>Solid Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Color 2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSFrm</translation>
     </message>
     <message>
         <source>OF</source>
-        <translation type="unfinished"></translation>
+        <translation>VON</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TCardSelectFrm</name>
     <message>
         <source>CardSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSelectFrm</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Mostrel - Change Card Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Kartenrücken wählen</translation>
     </message>
     <message>
         <source>Card Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenrücken</translation>
     </message>
 </context>
 <context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
     <message>
         <source>Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler: </translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung:</translation>
     </message>
     <message>
         <source>Starting Gate (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttor (0)</translation>
     </message>
     <message>
         <source>Scoring Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktetafel</translation>
     </message>
     <message>
         <source>Scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>Current Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand:</translation>
     </message>
     <message>
         <source>Minuses (3 for -50) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus (3 = -50):</translation>
     </message>
     <message>
         <source>Score to Add :</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte im Topf:</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte sichern</translation>
     </message>
     <message>
         <source>Add Points (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte sichern (Strg+P)</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten werfen</translation>
     </message>
     <message>
         <source>Throw Cards (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten werfen (Strg+T)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Computer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computertempo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden...</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umgebung...</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;fort</translation>
     </message>
     <message>
         <source>&amp;Rules of the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielregeln...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat&amp;istik...</translation>
     </message>
     <message>
         <source>&amp;Move Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zugprotokoll...</translation>
     </message>
     <message>
         <source>Odds &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Chancen&amp;zeile</translation>
     </message>
     <message>
         <source>About Jorvalen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Jorvalen...</translation>
     </message>
     <message>
         <source>About Mostrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Mostrel...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
     <name>TMessageFrm</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>CaptionLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>CaptionLbl</translation>
     </message>
     <message>
         <source>MsgLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgLbl</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TOptionsFrm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte</translation>
     </message>
     <message>
         <source>Standard Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardhintergründe</translation>
     </message>
     <message>
         <source>Standard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkarten</translation>
     </message>
     <message>
         <source>Card Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenanimationen</translation>
     </message>
     <message>
         <source>Card Back :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenrücken:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Custom Cards :</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Karten:</translation>
     </message>
     <message>
         <source>Select Custom Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Karten wählen...</translation>
     </message>
     <message>
         <source>Program Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmhintergrund:</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund Punktetafel:</translation>
     </message>
     <message>
         <source>Card Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenhintergrund:</translation>
     </message>
     <message>
         <source>Player Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund Spielerpunkte:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close without reloading the settings file, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TRulesFrm</name>
     <message>
         <source>Rules of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielregeln</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TStartGameFrm</name>
     <message>
         <source>Start A New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel beginnen</translation>
     </message>
     <message>
         <source>START A NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUES SPIEL</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spieler</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Spieler</translation>
     </message>
     <message>
         <source>Three Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Spieler</translation>
     </message>
     <message>
         <source>Four Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Spieler</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2:</translation>
     </message>
     <message>
         <source>Player 3 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 3:</translation>
     </message>
     <message>
         <source>Player 4 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 4:</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler4</translation>
     </message>
     <message>
         <source>Played by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt von:</translation>
     </message>
     <message>
         <source>Player Names may not be longer than 8 chars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen dürfen höchstens 8 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TStatsFrm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>No game yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Spiel</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Spiele</translation>
     </message>
     <message>
         <source>Clear Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

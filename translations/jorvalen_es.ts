@@ -2,317 +2,958 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>faltan %1 puntos más en la puerta</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>faltan %1 puntos más para pasar la puerta de salida</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>en la puerta final no se permiten más de %1 puntos</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carta %1: boca abajo</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Carta %1: %2, anotada</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carta %1: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Mano: cinco cartas boca abajo</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 anotado</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Mano: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Situación: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Negativos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Puntos en el bote: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Total de cada jugador tras cada cambio, el más reciente abajo</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Novedades de la partida</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Zona de puntuación</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Jugador %1 jugado por</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Imagen para %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Elegir la imagen para %1</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Carta elegida</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Valor de la carta</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Palo de la carta</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Estadísticas de cada jugador</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 anota %2 puntos: total %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 tira: %2 — nada anotado, se pierde el bote, negativos %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 tira: %2 — %3 anotados, bote %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 pasa la puerta final y gana</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 no puede anotar los puntos: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>Le toca a %1: puntuación %2, negativos %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 tiene tres negativos y pierde %2 puntos</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>Adelantan a %1, que pierde %2 puntos</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Gráfico de los totales</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1: aún sin totales</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1: %n total, de %2 a %3, máximo %4</numerusform>
+            <numerusform>%1: %n totales, de %2 a %3, máximo %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;El programa y las imágenes de las cartas se publican bajo la licencia MIT, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Jorvalen</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A score-keeping card game for two to four players at one computer.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Versión %1&lt;/p&gt;&lt;p&gt;Un juego de cartas de puntuación para dos a cuatro jugadores en un mismo ordenador.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Mostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mostrel</translation>
     </message>
     <message>
         <source>Interface version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la interfaz: %1</translation>
     </message>
     <message>
         <source>The library is not loaded: the cards stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca no está cargada: las cartas se quedan vacías.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;The card picture library &quot;Mostrel.dll&quot;.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;It holds the 52 cards and the card backs, all drawn by our own code when the game is built.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;La biblioteca de imágenes de cartas «Mostrel.dll».&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Contiene las 52 cartas y los reversos, todos dibujados por nuestro propio código al compilar el juego.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar partida</translation>
     </message>
     <message>
         <source>Jorvalen games (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas de Jorvalen (*.%1)</translation>
     </message>
     <message>
         <source>Changes of score, in the order of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de puntuación, en el orden de la partida</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden reproducir los sonidos del juego. %1</translation>
     </message>
     <message>
         <source>No chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin gráfico: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two folders</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded. It belongs in %2.</source>
+        <translation>El módulo %1 falta o no se puede cargar. Debe estar en %2.</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded.</source>
+        <translation>El módulo %1 falta o no se puede cargar.</translation>
+    </message>
+    <message>
+        <source>The module %1 belongs to another version of the program.</source>
+        <translation>El módulo %1 pertenece a otra versión del programa.</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks %2.</source>
+        <translation>Al módulo %1 le falta %2.</translation>
     </message>
 </context>
 <context>
     <name>AppTitle</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
 </context>
 <context>
     <name>CardWords</name>
     <message>
         <source>Mech</source>
-        <translation type="unfinished"></translation>
+        <translation>Mech</translation>
     </message>
     <message>
         <source>Biohazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgo biológico</translation>
     </message>
     <message>
         <source>Firestorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tormenta de fuego</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perla</translation>
     </message>
     <message>
         <source>Iceberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Iceberg</translation>
     </message>
     <message>
         <source>Inferno</source>
-        <translation type="unfinished"></translation>
+        <translation>Infierno</translation>
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Burbuja digital</translation>
     </message>
     <message>
         <source>Diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo</translation>
     </message>
     <message>
         <source>Da Vinci</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Vinci</translation>
     </message>
     <message>
         <source>Green Phasis</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Phasis</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino digital</translation>
     </message>
     <message>
         <source>Hyperlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperluz</translation>
     </message>
     <message>
         <source>Waterland</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra de agua</translation>
     </message>
     <message>
         <source>The Evil Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>El mal de ojo</translation>
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosión biónica</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel de la muerte</translation>
     </message>
     <message>
         <source>Black Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero negro</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>The operation completed successfully</source>
+        <translation>La operación se completó correctamente</translation>
+    </message>
+    <message>
+        <source>The data is invalid</source>
+        <translation>Los datos no son válidos</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation>El parámetro no es correcto</translation>
+    </message>
+    <message>
+        <source>The specified module could not be found</source>
+        <translation>No se encontró el módulo especificado</translation>
+    </message>
+    <message>
+        <source>The specified procedure could not be found</source>
+        <translation>No se encontró el procedimiento especificado</translation>
+    </message>
+    <message>
+        <source>The module is not a valid card picture library</source>
+        <translation>El módulo no es una biblioteca de imágenes de cartas válida</translation>
+    </message>
+    <message>
+        <source>The specified resource name cannot be found in the image file</source>
+        <translation>No se encuentra el nombre de recurso especificado en el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Mostrel RunTime</source>
+        <translation>Mostrel RunTime</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Resource Index: %2</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>CommandLineText</name>
     <message>
         <source>Jorvalen, a score-keeping card game for two to four players at one computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorvalen, un juego de cartas de puntuación para dos a cuatro jugadores en un mismo ordenador.</translation>
     </message>
     <message>
         <source>Shows these options and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra estas opciones y termina.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa y termina.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>A game file (.jorvalen) to open, as File, Load opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de partida (.jorvalen) que abrir, como lo abre Archivo, Cargar.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[archivo]</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Prueba &apos;%1 --help&apos; para ver las opciones.
+</translation>
     </message>
     <message>
         <source>one game file at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un solo archivo de partida a la vez, no %1</translation>
     </message>
     <message>
         <source>the game file&apos;s name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo de partida está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertTableText</name>
+    <message>
+        <source>The expert table %1 cannot be read: %2.</source>
+        <translation>No se puede leer la tabla del Experto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 cannot be read.</source>
+        <translation>No se puede leer la tabla del Experto %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not an expert table.</source>
+        <translation>%1 no es una tabla del Experto.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it is cut short.</source>
+        <translation>La tabla del Experto %1 está dañada: está truncada.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 has format version %2; this program reads version %3.</source>
+        <translation>La tabla del Experto %1 tiene la versión de formato %2; este programa lee la versión %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
+        <translation>La tabla del Experto %1 está dañada: contiene %2 bytes en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: its checksum does not match.</source>
+        <translation>La tabla del Experto %1 está dañada: su suma de comprobación no coincide.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
+        <translation>La tabla del Experto %1 se calculó para unas reglas distintas de las de este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
+        <translation>Archivo demasiado grande: la configuración superaría 1 MiB, lo máximo que el programa vuelve a leer</translation>
+    </message>
+    <message>
+        <source>File too large: the records would exceed 1 MiB, the most the program reads back</source>
+        <translation>Archivo demasiado grande: los récords superarían 1 MiB, lo máximo que el programa vuelve a leer</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileText</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a name a field may hold</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>names a field may hold, not the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>names a field may hold, and the last</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>the statistics count %1 players, but the game has %2</source>
+        <translation>las estadísticas cuentan %1 jugadores, pero la partida tiene %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more zero throws than throws</source>
+        <translation>las estadísticas del jugador %1: más tiradas nulas que tiradas</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more minuses than zero throws</source>
+        <translation>las estadísticas del jugador %1: más negativos que tiradas nulas</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: a best turn above all the points banked</source>
+        <translation>las estadísticas del jugador %1: un mejor turno superior a todos los puntos anotados</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: fewer throws than turns</source>
+        <translation>las estadísticas del jugador %1: menos tiradas que turnos</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics does not follow the totals of player %2</source>
+        <translation>el cambio %1 de las estadísticas no sigue los totales del jugador %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a bank, but the total of player %2 went from %3 to %4</source>
+        <translation>el cambio %1 de las estadísticas es una anotación, pero el total del jugador %2 pasó de %3 a %4</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss, but the total of player %2 went from %3 to %4</source>
+        <translation>el cambio %1 de las estadísticas es una pérdida, pero el total del jugador %2 pasó de %3 a %4</translation>
+    </message>
+    <message>
+        <source>the statistics hold %1 of the %2 totals of player %3</source>
+        <translation>las estadísticas contienen %1 de los %2 totales del jugador %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its changes give %3</source>
+        <translation>%1 es %2, pero sus cambios dan %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its %3 banks and %4 zero throws ended %5 turns</source>
+        <translation>%1 es %2, pero sus %3 anotaciones y %4 tiradas nulas terminaron %5 turnos</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
+        <translation>el cambio %1 de las estadísticas es una pérdida por adelantamiento, pero ninguna anotación justo antes adelantó al jugador %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
+        <translation>el cambio %1 de las estadísticas lleva al jugador %2 de %3 a %4, por delante del jugador %5 con %6, pero el jugador %5 no pierde %7 puntos justo después</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>«%1» no existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
+        <translation>«%1» ocupa %2 bytes, pero un archivo de partida admite como máximo %3 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>this is not readable JSON (%1)</source>
+        <translation>esto no es JSON legible (%1)</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it holds no JSON object</source>
+        <translation>esto no es un archivo de partida de Jorvalen: no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is given twice</source>
+        <translation>el campo &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
+        <translation>esto no es un archivo de partida de Jorvalen: no indica ningún &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>esto no es un archivo de partida de Jorvalen: su formato es &quot;%1&quot;, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 of the game file is not known: this program reads version %2</source>
+        <translation>la versión %1 del archivo de partida es desconocida: este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 no tiene &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
+        <translation>%1 tiene un campo &quot;%2&quot; que un archivo de partida no tiene</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 es %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 es %2, no un número entero</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far beyond any number of a game</source>
+        <translation>%1 es %2, muy por encima de cualquier número de una partida</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, not %3</source>
+        <translation>%1 es &quot;%2&quot;, no %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3 to %4</source>
+        <translation>%1 es %2, no de %3 a %4</translation>
+    </message>
+    <message>
+        <source>the hand holds %1 cards, not %2</source>
+        <translation>la mano tiene %1 cartas, no %2</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in a file: %1</source>
+        <translation>La partida no se puede guardar en un archivo: %1</translation>
+    </message>
+    <message>
+        <source>The game is %1 bytes long, but a game file holds at most %2 MiB</source>
+        <translation>La partida ocupa %1 bytes, pero un archivo de partida admite como máximo %2 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a field of the game</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>la partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of player %2</source>
+        <translation>&quot;%1&quot; del jugador %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>el jugador %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2</source>
+        <translation>el total %1 del jugador %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of card %2</source>
+        <translation>&quot;%1&quot; de la carta %2</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la carta %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics</source>
+        <translation>&quot;%1&quot; de las estadísticas</translation>
+    </message>
+    <message>
+        <source>the &quot;statistics&quot;</source>
+        <translation>las &quot;statistics&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics of player %2</source>
+        <translation>&quot;%1&quot; de las estadísticas del jugador %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1</source>
+        <translation>las estadísticas del jugador %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of change %2 of the statistics</source>
+        <translation>&quot;%1&quot; del cambio %2 de las estadísticas</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics</source>
+        <translation>el cambio %1 de las estadísticas</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>Starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de salida</translation>
     </message>
     <message>
         <source>Second gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda puerta</translation>
     </message>
     <message>
         <source>Mid-way gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta central</translation>
     </message>
     <message>
         <source>Final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta final</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Le toca a %1</translation>
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no ha anotado nada y se lleva un negativo</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>No has anotado nada. Te llevas un negativo</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene tres negativos y pierde %2 puntos</translation>
     </message>
     <message>
         <source>You scored three minuses. You lose %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes tres negativos. Pierdes %1 puntos</translation>
     </message>
     <message>
         <source>Player %1 is outscored and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Han adelantado al jugador %1, que pierde %2 puntos</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>You are in a gate. You need to score %1 more points to add them</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás en una puerta. Necesitas %1 puntos más para poder anotar</translation>
     </message>
     <message>
         <source>You must score at least %1 more points to pass the starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesitas al menos %1 puntos más para pasar la puerta de salida</translation>
     </message>
     <message>
         <source>You may not have more than %1 points in the final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>En la puerta final no puedes tener más de %1 puntos</translation>
     </message>
     <message>
         <source>CONGRATS !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ENHORABUENA!</translation>
     </message>
     <message>
         <source>%1 has passed the final gate and wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha pasado la puerta final y gana.</translation>
     </message>
     <message>
         <source>You have passed the final gate. You win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Has pasado la puerta final. ¡Has ganado!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Free Scoring (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación libre (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a gate and the total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (Computer, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ordenador, %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a player and the final total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 wins the game.
 
 Final totals:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gana la partida.
+
+Puntuaciones finales:
+%2</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar otra vez</translation>
     </message>
     <message>
         <source>There is no game in progress to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida en curso que guardar.</translation>
     </message>
     <message>
         <source>The game was not saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida no se ha guardado.
+
+%1</translation>
     </message>
     <message>
         <source>The game in &quot;%1&quot; cannot be loaded.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la partida de «%1».
+
+%2</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -320,7 +961,11 @@ Final totals:
 %1
 
 The file was set aside as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reanudar la última partida.
+
+%1
+
+El archivo se ha apartado como «%2».</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -328,237 +973,251 @@ The file was set aside as &quot;%2&quot;.</source>
 %1
 
 The file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reanudar la última partida.
+
+%1
+
+El archivo se ha eliminado.</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reanudar la última partida.
+
+%1</translation>
     </message>
     <message>
         <source>The game in progress could not be kept for Resume Last Game.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la partida en curso para «Reanudar la última partida».
+
+%1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta «%1».</translation>
     </message>
     <message>
         <source>%1
 
 Start new records and replace the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+¿Empezar récords nuevos y sustituir el archivo?</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
     </message>
 </context>
 <context>
     <name>HintText</name>
     <message numerus="yes">
         <source>%n card</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 and more to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o más para ganar</translation>
     </message>
     <message>
         <source>%1 and more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o más</translation>
     </message>
     <message>
         <source>exactly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactamente %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+</translation>
     </message>
     <message>
         <source>%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Add Points now: refused by the Starting gate; it lets you add a pot of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos ahora: rechazado por la Puerta de salida; acepta un bote de %1.</translation>
     </message>
     <message>
         <source>Add Points now: refused: you are in the %1 and the new total would be in a gate again; the gate lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos ahora: rechazado: estás en la %1 y el nuevo total volvería a caer en una puerta; la puerta acepta un bote de %2.</translation>
     </message>
     <message>
         <source>Add Points now: refused: from the %1 you may not end between %2 and %3; the gate lets you add a pot of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos ahora: rechazado: desde la %1 no puedes acabar entre %2 y %3; la puerta acepta un bote de %4.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; any points you throw can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos: aún no has tirado; podrás anotar cualquier punto que saques.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; the %1 lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos: aún no has tirado; la %1 acepta un bote de %2.</translation>
     </message>
     <message>
         <source>Add Points now: accepted; your total would be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos ahora: aceptado; tu total sería %1.</translation>
     </message>
     <message>
         <source>Add Points now: accepted, and you win the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos ahora: aceptado, ¡y ganas la partida!</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar cartas</translation>
     </message>
     <message>
         <source>Advice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: %1</translation>
     </message>
     <message>
         <source>%1 chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de probabilidad de ganar</translation>
     </message>
     <message>
         <source>%1 points expected this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos esperados en este turno</translation>
     </message>
     <message>
         <source>  - Add Points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Anotar puntos: %1</translation>
     </message>
     <message>
         <source>not possible now</source>
-        <translation type="unfinished"></translation>
+        <translation>no es posible ahora</translation>
     </message>
     <message>
         <source>  - Throw Cards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Tirar cartas: %1</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Probabilidades según el Experto contra tu rival, jugando ambos lo mejor posible.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(La tabla del Experto no está disponible, así que el consejo se basa en los puntos.)</translation>
     </message>
     <message>
         <source>(With more than two players the advice weighs the points you can expect to add in this turn.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Con más de dos jugadores, el consejo se basa en los puntos que puedes esperar anotar en este turno.)</translation>
     </message>
     <message>
         <source>%1: your total is %2 and you have %3 points to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tu total es %2 y tienes %3 puntos en el bote.</translation>
     </message>
     <message>
         <source>Next throw, with %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima tirada, con %1:</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  - probabilidad de que no puntúe y pierdas tus %1 puntos: %2</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - probabilidad de que no puntúe: %1</translation>
     </message>
     <message>
         <source>  - points it scores on average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - puntos de media: %1</translation>
     </message>
     <message>
         <source>nothing to add yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que anotar aún</translation>
     </message>
     <message>
         <source>Add Points accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede anotar</translation>
     </message>
     <message>
         <source>Add Points wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar da la victoria</translation>
     </message>
     <message>
         <source>refused (%1): pot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado (%1): bote %2</translation>
     </message>
     <message>
         <source>Zero throw with %1: %2   |   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirada nula con %1: %2   |   %3</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira %2: %3, bote %4</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing, the pot of %3 is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira %2: nada, se pierde el bote de %3</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tira %2: nada</translation>
     </message>
     <message>
         <source>%1 gets a minus (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se lleva un negativo (%2 de %3)</translation>
     </message>
     <message>
         <source>%1 loses %2 points for three minuses: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pierde %2 puntos por tres negativos: %3</translation>
     </message>
     <message>
         <source>%1 banks %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anota %2: %3</translation>
     </message>
     <message>
         <source>%1 offers %2: refused by the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quiere anotar %2: rechazado por la %3</translation>
     </message>
     <message>
         <source>%1 is overtaken and loses %2 points: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelantan a %1, que pierde %2 puntos: %3</translation>
     </message>
     <message>
         <source>%1 banks %2 and wins: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anota %2 y gana: %3</translation>
     </message>
     <message>
         <source>Move Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de jugadas</translation>
     </message>
 </context>
 <context>
@@ -566,694 +1225,881 @@ Start new records and replace the file?</source>
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWords</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Cerrar sin volver a cargar el archivo de configuración, que no se puede leer</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Elegir color 2...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Elegir imagen...</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Imágenes Bitmap o JPEG (*.bmp *.jpg);;Archivo de imagen JPEG (*.jpg);;Mapas de bits (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>no es texto JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>no es un archivo de récords de Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>una versión del archivo de récords que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; no es un número entero desde 0</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; no es un nombre de jugador de como máximo %1 caracteres y %2 bytes</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>más partidas ganadas que jugadas</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>el nombre %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>un récord de 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>jugador %1 de &quot;players&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de récords «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Three of a kind&lt;/th&gt;&lt;th&gt;Four of a kind&lt;/th&gt;&lt;th&gt;Five of a kind&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Valor&lt;/th&gt;&lt;th&gt;Trío&lt;/th&gt;&lt;th&gt;Póquer&lt;/th&gt;&lt;th&gt;Repóker&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: below %2&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1: menos de %2&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: %2 to %3&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1: de %2 a %3&lt;/li&gt;</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado</translation>
     </message>
     <message>
         <source>wins the game</source>
-        <translation type="unfinished"></translation>
+        <translation>gana la partida</translation>
     </message>
     <message>
         <source>banked</source>
-        <translation type="unfinished"></translation>
+        <translation>anotado</translation>
     </message>
     <message>
         <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;Avec %1, un bote de %2 (nuevo total %3): %4.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Jorvalen: las reglas&lt;/h2&gt;&lt;p&gt;De dos a cuatro jugadores comparten un ordenador y juegan por turnos. Gana el primer jugador cuyo total llegue a %1 puntos.&lt;/p&gt;&lt;h3&gt;La tirada&lt;/h3&gt;&lt;p&gt;En tu turno, pulsa &lt;b&gt;Tirar cartas&lt;/b&gt;. Se reparten cinco cartas, cada una con un valor del As (1) al Seis. Las cartas que puntúan se marcan como &lt;i&gt;Anotada&lt;/i&gt; y se quedan en la mesa el resto de tu turno: la siguiente tirada reparte solo las cartas que no han puntuado. Cuando las cinco cartas han puntuado, la siguiente tirada vuelve a repartir las cinco, que pueden puntuar de nuevo.&lt;/p&gt;&lt;h3&gt;La puntuación&lt;/h3&gt;&lt;p&gt;Una tirada puntúa solo las cartas que acaba de repartir; las cartas que puntuaron antes en el turno nunca se unen a un grupo nuevo.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Grupos:&lt;/b&gt; tres, cuatro o cinco cartas del mismo valor. Un grupo de n cartas vale la base de su valor multiplicada por (n&amp;nbsp;&amp;minus;&amp;nbsp;2); las bases son As 100, Dos 20, Tres 30, Cuatro 40, Cinco 50 y Seis 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sueltas:&lt;/b&gt; cada As fuera de un grupo vale 10 y cada Cinco fuera de un grupo vale 5. Un As o un Cinco que forma parte de un grupo solo cuenta como parte del grupo.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Por ejemplo, As, As, As, As, Cinco puntúa 205, y Tres, Tres, Cinco, As, Seis puntúa 15.&lt;/p&gt;&lt;h3&gt;El bote&lt;/h3&gt;&lt;p&gt;Los puntos de tu turno se acumulan en un bote, que se muestra junto a &lt;i&gt;Puntos en el bote&lt;/i&gt;. Tras una tirada que puntúa, eliges: pulsa &lt;b&gt;Anotar puntos&lt;/b&gt; para sumar todo el bote a tu total, lo que termina tu turno, o vuelve a tirar y arriésgalo. Una tirada que no puntúa pierde el bote y termina tu turno.&lt;/p&gt;&lt;h3&gt;Las puertas&lt;/h3&gt;&lt;p&gt;Cuatro franjas de totales son puertas. La línea «Situación» bajo las cartas indica la franja en la que estás:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Cualquier otro total es &lt;i&gt;puntuación libre&lt;/i&gt;. Mientras estés en una puerta, las puertas deciden qué botes puedes anotar:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En la Puerta de salida, el nuevo total debe quedar fuera de todas las puertas: al menos %1 y ni en la Segunda puerta, ni en la Puerta central ni en la Puerta final.&lt;/li&gt;&lt;li&gt;En la Segunda puerta, la Puerta central o la Puerta final, el nuevo total debe quedar fuera de las puertas o ser exactamente %2.&lt;/li&gt;&lt;li&gt;Desde cualquier puerta, un nuevo total de %3 a %4 nunca está permitido.&lt;/li&gt;&lt;li&gt;En puntuación libre puedes anotar cualquier bote, aunque caiga en una puerta.&lt;/li&gt;&lt;li&gt;Un nuevo total de %5 o más siempre está permitido, y gana.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un bote rechazado no cambia nada: conservas tu turno y tu bote, y puedes volver a tirar para que encaje.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>primer</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>tercer</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>cuarto</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Negativos&lt;/h3&gt;&lt;p&gt;Una tirada que no puntúa cuando tu total es de %1 o más te supone un negativo. El %2 negativo te cuesta %3 puntos y la cuenta vuelve a empezar desde cero. Anotar puntos borra tus negativos. Por debajo de %1 no acumulas negativos.&lt;/p&gt;&lt;h3&gt;Adelantar&lt;/h3&gt;&lt;p&gt;Si anotas un bote que lleva tu total de estar por debajo del total de otro jugador a estar por encima, ese jugador pierde %3 puntos, siempre que después ambos tengáis %1 o más. Empatar no cuenta.&lt;/p&gt;&lt;h3&gt;Ganar&lt;/h3&gt;&lt;p&gt;El primer jugador que anota un total de %4 o más gana, y la partida termina. Empieza otra con &lt;i&gt;Archivo, Nueva partida&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotText</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of some scores</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>the number of players is %1, not %2 to %3</source>
+        <translation>el número de jugadores es %1, no de %2 a %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is %2 bytes long, more than %3</source>
+        <translation>el nombre del jugador %1 ocupa %2 bytes, más de %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is not valid UTF-8 text</source>
+        <translation>el nombre del jugador %1 no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the name of player %1 holds a control character</source>
+        <translation>el nombre del jugador %1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>el nombre «%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>player %1 has no known player</source>
+        <translation>no se sabe quién juega por el jugador %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is %3, not 0 to %4 as in a game in progress</source>
+        <translation>el total %1 del jugador %2 es %3, no de 0 a %4 como en una partida en curso</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of %5 points</source>
+        <translation>el total %1 del jugador %2 pasa de %3 a %4, ni una anotación ni una pérdida de %5 puntos</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points, not a multiple of 5</source>
+        <translation>el total %1 del jugador %2 anota %3 puntos, que no son múltiplo de 5</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points from %4, which the gates refuse</source>
+        <translation>el total %1 del jugador %2 anota %3 puntos desde %4, lo que las puertas rechazan</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
+        <translation>el total %1 del jugador %2 es uno más de los %3 totales que admite una partida</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 minuses, not 0 to %3</source>
+        <translation>el jugador %1 tiene %2 negativos, no de 0 a %3</translation>
+    </message>
+    <message>
+        <source>player %1 has minuses but never had a total of %2 or more</source>
+        <translation>el jugador %1 tiene negativos pero nunca tuvo un total de %2 o más</translation>
+    </message>
+    <message>
+        <source>the current player is %1, not 1 to %2</source>
+        <translation>el jugador al que le toca es %1, no de 1 a %2</translation>
+    </message>
+    <message>
+        <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
+        <translation>la partida no está en curso: solo se puede reanudar un turno que empieza o un bote pendiente</translation>
+    </message>
+    <message>
+        <source>card %1 has the value %2, not 1 to 6</source>
+        <translation>la carta %1 tiene el valor %2, no de 1 a 6</translation>
+    </message>
+    <message>
+        <source>card %1 has the held mark %2, not 0 or 1</source>
+        <translation>la carta %1 tiene la marca de anotada %2, no 0 o 1</translation>
+    </message>
+    <message>
+        <source>a turn that begins has no held card</source>
+        <translation>un turno que empieza no tiene cartas anotadas</translation>
+    </message>
+    <message>
+        <source>a pending pot has at least one held card</source>
+        <translation>un bote pendiente tiene al menos una carta anotada</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
+        <translation>el bote de %1 no es un múltiplo de 5 entre 0 y %2</translation>
+    </message>
+    <message>
+        <source>the pot is %1, but a turn that begins has a pot of 0</source>
+        <translation>el bote es %1, pero un turno que empieza tiene un bote de 0</translation>
+    </message>
+    <message>
+        <source>the pot is 0, but a pending pot holds points</source>
+        <translation>el bote es 0, pero un bote pendiente contiene puntos</translation>
+    </message>
+    <message>
+        <source>card %1 is held, but a %2 scores only in a set of three or more</source>
+        <translation>la carta %1 está anotada, pero un %2 solo puntúa en un grupo de tres o más</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the last throw would have scored it</source>
+        <translation>la carta %1 es un %2 libre, pero la última tirada la habría anotado</translation>
+    </message>
+    <message>
+        <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
+        <translation>la carta %1 es el tercer %2 libre, pero la última tirada los habría anotado como grupo</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
+        <translation>la carta %1 es un %2 libre, pero la tirada que anotó el grupo de %2 la habría anotado también</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is less than the %2 points the held cards score</source>
+        <translation>el bote de %1 es menor que los %2 puntos que suman las cartas anotadas</translation>
+    </message>
+    <message>
+        <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
+        <translation>el bote de %1 no puede salir de las cartas anotadas, que suman %2, y de rondas anteriores de cinco cartas anotadas, que añaden %3 o más</translation>
     </message>
 </context>
 <context>
     <name>StatsText</name>
     <message numerus="yes">
         <source>%n turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
         </translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos</translation>
     </message>
     <message>
         <source>Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas</translation>
     </message>
     <message>
         <source>Zero throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiradas nulas</translation>
     </message>
     <message>
         <source>Minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativos</translation>
     </message>
     <message>
         <source>Losses by three minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdidas por tres negativos</translation>
     </message>
     <message>
         <source>Losses by being overtaken</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdidas por adelantamiento</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor turno</translation>
     </message>
     <message>
         <source>Mean points banked per turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de puntos anotados por turno</translation>
     </message>
     <message>
         <source>Chance to win now</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de ganar</translation>
     </message>
     <message>
         <source>No game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partida.</translation>
     </message>
     <message>
         <source>Game won by %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida ganada por %1 en %2.</translation>
     </message>
     <message>
         <source>Game in progress: %1 played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en curso: %1 de juego.</translation>
     </message>
     <message>
         <source>Fewest turns to win: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos turnos para ganar: ninguno aún</translation>
     </message>
     <message>
         <source>Fewest turns to win: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos turnos para ganar: %1 (%2)</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor turno: ninguno aún</translation>
     </message>
     <message>
         <source>Best turn: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor turno: %1 (%2)</translation>
     </message>
     <message>
         <source>Longest game: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida más larga: ninguna aún</translation>
     </message>
     <message>
         <source>Longest game: %1 (won by %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida más larga: %1 (ganada por %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todos los récords? No se puede deshacer.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: there is no application data folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los récords de esta sesión no se guardan: no hay ninguna carpeta de datos de la aplicación donde conservarlos.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: the records file could not be read and was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los récords de esta sesión no se guardan: no se pudo leer el archivo de récords y se ha dejado tal cual.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los récords de esta sesión no se guardan: %1</translation>
     </message>
 </context>
 <context>
     <name>Strengths</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Computer (Easy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador (Fácil)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Computer (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador (Bueno)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno</translation>
     </message>
     <message>
         <source>Computer (Expert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador (Experto)</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
 </context>
 <context>
     <name>TBackSelectFrm</name>
     <message>
         <source>BackSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>BackSelectFrm</translation>
     </message>
     <message>
         <source>Choose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen...</translation>
     </message>
     <message>
         <source>Solid Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo liso</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Color 2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSFrm</translation>
     </message>
     <message>
         <source>OF</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TCardSelectFrm</name>
     <message>
         <source>CardSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSelectFrm</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Mostrel - Change Card Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Cambiar el reverso</translation>
     </message>
     <message>
         <source>Card Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversos</translation>
     </message>
 </context>
 <context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
     <message>
         <source>Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador: </translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Situación:</translation>
     </message>
     <message>
         <source>Starting Gate (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de salida (0)</translation>
     </message>
     <message>
         <source>Scoring Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotada</translation>
     </message>
     <message>
         <source>Current Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación:</translation>
     </message>
     <message>
         <source>Minuses (3 for -50) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativos (3 = -50):</translation>
     </message>
     <message>
         <source>Score to Add :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos en el bote:</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos</translation>
     </message>
     <message>
         <source>Add Points (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar puntos (Ctrl+P)</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar cartas</translation>
     </message>
     <message>
         <source>Throw Cards (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar cartas (Ctrl+T)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Computer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad del ordenador</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar...</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar la última partida</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entorno...</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instantánea</translation>
     </message>
     <message>
         <source>&amp;Rules of the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reglas del juego...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consejo</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estadísticas...</translation>
     </message>
     <message>
         <source>&amp;Move Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial de jugadas...</translation>
     </message>
     <message>
         <source>Odds &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de &amp;probabilidades</translation>
     </message>
     <message>
         <source>About Jorvalen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Jorvalen...</translation>
     </message>
     <message>
         <source>About Mostrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mostrel...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
     <name>TMessageFrm</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>CaptionLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>CaptionLbl</translation>
     </message>
     <message>
         <source>MsgLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgLbl</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TOptionsFrm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de juego</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos de sonido</translation>
     </message>
     <message>
         <source>Standard Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos estándar</translation>
     </message>
     <message>
         <source>Standard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas estándar</translation>
     </message>
     <message>
         <source>Card Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de cartas</translation>
     </message>
     <message>
         <source>Card Back :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverso de las cartas:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Custom Cards :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartas propias:</translation>
     </message>
     <message>
         <source>Select Custom Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cartas...</translation>
     </message>
     <message>
         <source>Program Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del programa:</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del marcador:</translation>
     </message>
     <message>
         <source>Card Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de las cartas:</translation>
     </message>
     <message>
         <source>Player Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de puntos del jugador:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close without reloading the settings file, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TRulesFrm</name>
     <message>
         <source>Rules of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas del juego</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TStartGameFrm</name>
     <message>
         <source>Start A New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una partida nueva</translation>
     </message>
     <message>
         <source>START A NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVA PARTIDA</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jugadores</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos jugadores</translation>
     </message>
     <message>
         <source>Three Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres jugadores</translation>
     </message>
     <message>
         <source>Four Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro jugadores</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2:</translation>
     </message>
     <message>
         <source>Player 3 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 3:</translation>
     </message>
     <message>
         <source>Player 4 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 4:</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador4</translation>
     </message>
     <message>
         <source>Played by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugado por:</translation>
     </message>
     <message>
         <source>Player Names may not be longer than 8 chars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres no pueden superar los 8 caracteres.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TStatsFrm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>No game yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partida</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas ganadas</translation>
     </message>
     <message>
         <source>Clear Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar récords</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -2,317 +2,958 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessText</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the values of a throw</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 more points are needed in the gate</source>
+        <translation>il manque encore %1 points dans la porte</translation>
+    </message>
+    <message>
+        <source>%1 more points are needed to pass the starting gate</source>
+        <translation>il manque encore %1 points pour franchir la porte de départ</translation>
+    </message>
+    <message>
+        <source>no more than %1 points are allowed in the final gate</source>
+        <translation>pas plus de %1 points ne sont permis dans la porte finale</translation>
+    </message>
+    <message>
+        <source>Card %1: face down</source>
+        <translation>Carte %1&#xa0;: face cachée</translation>
+    </message>
+    <message>
+        <source>Card %1: %2, scored</source>
+        <translation>Carte %1&#xa0;: %2, marquée</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carte %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Hand: five cards face down</source>
+        <translation>Main&#xa0;: cinq cartes face cachée</translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation>%1 marqué</translation>
+    </message>
+    <message>
+        <source>Hand: %1</source>
+        <translation>Main&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cards of a hand</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player to move: %1</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Scoring status: %1</source>
+        <translation>Situation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Current score: %1</source>
+        <translation>Score actuel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Minuses: %1 of %2</source>
+        <translation>Malus&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Score to add: %1</source>
+        <translation>Points au pot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s total after every change, the newest at the bottom</source>
+        <translation>Total de chaque joueur après chaque changement, le plus récent en bas</translation>
+    </message>
+    <message>
+        <source>Game news</source>
+        <translation>Nouvelles de la partie</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Image de fond</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Score area</source>
+        <translation>Zone des scores</translation>
+    </message>
+    <message>
+        <source>Scoring field</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control named with its label</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 played by</source>
+        <translation>Joueur %1 joué par</translation>
+    </message>
+    <message>
+        <source>Picture for %1</source>
+        <translation>Image pour %1</translation>
+    </message>
+    <message>
+        <source>Choose the picture for %1</source>
+        <translation>Choisir l&apos;image pour %1</translation>
+    </message>
+    <message>
+        <source>Picked card</source>
+        <translation>Carte choisie</translation>
+    </message>
+    <message>
+        <source>Card face</source>
+        <translation>Valeur de la carte</translation>
+    </message>
+    <message>
+        <source>Card suit</source>
+        <translation>Couleur de la carte</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s statistics</source>
+        <translation>Statistiques de chaque joueur</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points: total %3</source>
+        <translation>%1 encaisse %2 points&#xa0;: total %3</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4</source>
+        <translation>%1 lance&#xa0;: %2 — rien de marqué, le pot est perdu, malus %3 sur %4</translation>
+    </message>
+    <message>
+        <source>%1 throws: %2 — %3 scored, pot %4</source>
+        <translation>%1 lance&#xa0;: %2 — %3 marqués, pot %4</translation>
+    </message>
+    <message>
+        <source>%1 passes the final gate and wins</source>
+        <translation>%1 franchit la porte finale et gagne</translation>
+    </message>
+    <message>
+        <source>%1 cannot add the points: %2</source>
+        <translation>%1 ne peut pas encaisser les points&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: score %2, minuses %3</source>
+        <translation>Au tour de %1&#xa0;: score %2, malus %3</translation>
+    </message>
+    <message>
+        <source>%1 has three minuses and loses %2 points</source>
+        <translation>%1 a trois malus et perd %2 points</translation>
+    </message>
+    <message>
+        <source>%1 is outscored and loses %2 points</source>
+        <translation>%1 se fait dépasser et perd %2 points</translation>
+    </message>
+    <message>
+        <source>Chart of the totals</source>
+        <translation>Graphique des totaux</translation>
+    </message>
+    <message>
+        <source>%1: no totals yet</source>
+        <translation>%1&#xa0;: pas encore de total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n totals, from %2 to %3, highest %4</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n total, de %2 à %3, le plus haut %4</numerusform>
+            <numerusform>%1&#xa0;: %n totaux, de %2 à %3, le plus haut %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines of the chart</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>AppText</name>
     <message>
         <source>&lt;p&gt;The program and the card pictures are released under the MIT License, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Le programme et les images des cartes sont publiés sous la licence MIT, copyright &amp;copy; The Jorvalen developers.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Jorvalen</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A score-keeping card game for two to four players at one computer.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un jeu de cartes où l&apos;on marque des points, pour deux à quatre joueurs sur un même ordinateur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Mostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mostrel</translation>
     </message>
     <message>
         <source>Interface version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;interface&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library is not loaded: the cards stay empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque n&apos;est pas chargée&#xa0;: les cartes restent vides.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;The card picture library &quot;Mostrel.dll&quot;.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;It holds the 52 cards and the card backs, all drawn by our own code when the game is built.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;La bibliothèque d&apos;images de cartes «&#xa0;Mostrel.dll&#xa0;».&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Elle contient les 52 cartes et les dos de cartes, tous dessinés par notre propre code à la compilation du jeu.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une partie</translation>
     </message>
     <message>
         <source>Jorvalen games (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties Jorvalen (*.%1)</translation>
     </message>
     <message>
         <source>Changes of score, in the order of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution des scores, dans l&apos;ordre de la partie</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>The game&apos;s sounds cannot be played. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sons du jeu ne peuvent pas être joués. %1</translation>
     </message>
     <message>
         <source>No chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de graphique&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two folders</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded. It belongs in %2.</source>
+        <translation>Le module %1 est absent ou ne peut pas être chargé. Il doit se trouver dans %2.</translation>
+    </message>
+    <message>
+        <source>The module %1 is missing or cannot be loaded.</source>
+        <translation>Le module %1 est absent ou ne peut pas être chargé.</translation>
+    </message>
+    <message>
+        <source>The module %1 belongs to another version of the program.</source>
+        <translation>Le module %1 appartient à une autre version du programme.</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks %2.</source>
+        <translation>Il manque %2 au module %1.</translation>
     </message>
 </context>
 <context>
     <name>AppTitle</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
 </context>
 <context>
     <name>CardWords</name>
     <message>
         <source>Mech</source>
-        <translation type="unfinished"></translation>
+        <translation>Méca</translation>
     </message>
     <message>
         <source>Biohazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Risque biologique</translation>
     </message>
     <message>
         <source>Firestorm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempête de feu</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perle</translation>
     </message>
     <message>
         <source>Iceberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Iceberg</translation>
     </message>
     <message>
         <source>Inferno</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfer</translation>
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulle numérique</translation>
     </message>
     <message>
         <source>Diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo</translation>
     </message>
     <message>
         <source>Da Vinci</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Vinci</translation>
     </message>
     <message>
         <source>Green Phasis</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Phasis</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume numérique</translation>
     </message>
     <message>
         <source>Hyperlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlumière</translation>
     </message>
     <message>
         <source>Waterland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays de l&apos;eau</translation>
     </message>
     <message>
         <source>The Evil Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Mauvais Œil</translation>
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Explosion bionique</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel de la mort</translation>
     </message>
     <message>
         <source>Black Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou noir</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pique</translation>
+    </message>
+    <message>
+        <source>The operation completed successfully</source>
+        <translation>L&apos;opération a réussi</translation>
+    </message>
+    <message>
+        <source>The data is invalid</source>
+        <translation>Les données ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect</source>
+        <translation>Le paramètre est incorrect</translation>
+    </message>
+    <message>
+        <source>The specified module could not be found</source>
+        <translation>Le module spécifié est introuvable</translation>
+    </message>
+    <message>
+        <source>The specified procedure could not be found</source>
+        <translation>La procédure spécifiée est introuvable</translation>
+    </message>
+    <message>
+        <source>The module is not a valid card picture library</source>
+        <translation>Le module n&apos;est pas une bibliothèque d&apos;images de cartes valide</translation>
+    </message>
+    <message>
+        <source>The specified resource name cannot be found in the image file</source>
+        <translation>Le nom de ressource spécifié est introuvable dans le fichier image</translation>
+    </message>
+    <message>
+        <source>Mostrel RunTime</source>
+        <translation>Mostrel RunTime</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Resource Index: %2</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>CommandLineText</name>
     <message>
         <source>Jorvalen, a score-keeping card game for two to four players at one computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorvalen, un jeu de cartes où l&apos;on marque des points, pour deux à quatre joueurs sur un même ordinateur.</translation>
     </message>
     <message>
         <source>Shows these options and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ces options et quitte.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version du programme et quitte.</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <source>A game file (.jorvalen) to open, as File, Load opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de partie (.jorvalen) à ouvrir, comme le fait Fichier, Charger.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for the options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2
+Essayez &apos;%1 --help&apos; pour voir les options.
+</translation>
     </message>
     <message>
         <source>one game file at a time, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul fichier de partie à la fois, pas %1</translation>
     </message>
     <message>
         <source>the game file&apos;s name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du fichier de partie est vide</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertTableText</name>
+    <message>
+        <source>The expert table %1 cannot be read: %2.</source>
+        <translation>La table de l&apos;Expert %1 ne peut pas être lue&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 cannot be read.</source>
+        <translation>La table de l&apos;Expert %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>%1 is not an expert table.</source>
+        <translation>%1 n&apos;est pas une table de l&apos;Expert.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it is cut short.</source>
+        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: elle est tronquée.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 has format version %2; this program reads version %3.</source>
+        <translation>La table de l&apos;Expert %1 est au format version %2&#xa0;; ce programme lit la version %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
+        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: elle contient %2 octets au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 is damaged: its checksum does not match.</source>
+        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: sa somme de contrôle ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
+        <translation>La table de l&apos;Expert %1 a été calculée pour d&apos;autres règles que celles de ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
+        <translation>Fichier trop volumineux&#xa0;: les paramètres dépasseraient 1 Mio, le maximum que le programme relit</translation>
+    </message>
+    <message>
+        <source>File too large: the records would exceed 1 MiB, the most the program reads back</source>
+        <translation>Fichier trop volumineux&#xa0;: les records dépasseraient 1 Mio, le maximum que le programme relit</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFileText</name>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a name a field may hold</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>names a field may hold, not the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>names a field may hold, and the last</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>the statistics count %1 players, but the game has %2</source>
+        <translation>les statistiques comptent %1 joueurs, mais la partie en a %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more zero throws than throws</source>
+        <translation>les statistiques du joueur %1&#xa0;: plus de lancers nuls que de lancers</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: more minuses than zero throws</source>
+        <translation>les statistiques du joueur %1&#xa0;: plus de malus que de lancers nuls</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: a best turn above all the points banked</source>
+        <translation>les statistiques du joueur %1&#xa0;: un meilleur tour supérieur à tous les points encaissés</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1: fewer throws than turns</source>
+        <translation>les statistiques du joueur %1&#xa0;: moins de lancers que de tours</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics does not follow the totals of player %2</source>
+        <translation>le changement %1 des statistiques ne suit pas les totaux du joueur %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a bank, but the total of player %2 went from %3 to %4</source>
+        <translation>le changement %1 des statistiques est un encaissement, mais le total du joueur %2 est passé de %3 à %4</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss, but the total of player %2 went from %3 to %4</source>
+        <translation>le changement %1 des statistiques est une perte, mais le total du joueur %2 est passé de %3 à %4</translation>
+    </message>
+    <message>
+        <source>the statistics hold %1 of the %2 totals of player %3</source>
+        <translation>les statistiques contiennent %1 des %2 totaux du joueur %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its changes give %3</source>
+        <translation>%1 vaut %2, mais ses changements donnent %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but its %3 banks and %4 zero throws ended %5 turns</source>
+        <translation>%1 vaut %2, mais ses %3 encaissements et %4 lancers nuls ont terminé %5 tours</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
+        <translation>le changement %1 des statistiques est une perte par dépassement, mais aucun encaissement juste avant n&apos;a dépassé le joueur %2</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
+        <translation>le changement %1 des statistiques fait passer le joueur %2 de %3 à %4, devant le joueur %5 à %6, mais le joueur %5 ne perd pas %7 points juste après</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
+        <translation>«&#xa0;%1&#xa0;» fait %2 octets, mais un fichier de partie contient au plus %3 Mio</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>this is not readable JSON (%1)</source>
+        <translation>ce n&apos;est pas du JSON lisible (%1)</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it holds no JSON object</source>
+        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: il ne contient aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is given twice</source>
+        <translation>le champ &quot;%1&quot; figure deux fois</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
+        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: il n&apos;indique aucun &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
+        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: son format est &quot;%1&quot;, et non &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 of the game file is not known: this program reads version %2</source>
+        <translation>la version %1 du fichier de partie est inconnue&#xa0;: ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;%2&quot;</source>
+        <translation>%1 n&apos;a pas de &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
+        <translation>%1 a un champ &quot;%2&quot; qu&apos;un fichier de partie n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 est %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 vaut %2, ce n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far beyond any number of a game</source>
+        <translation>%1 vaut %2, bien au-delà de tout nombre d&apos;une partie</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;, not %3</source>
+        <translation>%1 vaut &quot;%2&quot;, et non %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3 to %4</source>
+        <translation>%1 vaut %2, et non de %3 à %4</translation>
+    </message>
+    <message>
+        <source>the hand holds %1 cards, not %2</source>
+        <translation>la main contient %1 cartes, et non %2</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept in a file: %1</source>
+        <translation>La partie ne peut pas être conservée dans un fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The game is %1 bytes long, but a game file holds at most %2 MiB</source>
+        <translation>La partie fait %1 octets, mais un fichier de partie contient au plus %2 Mio</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a field of the game</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>la partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of player %2</source>
+        <translation>&quot;%1&quot; du joueur %2</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>le joueur %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2</source>
+        <translation>le total %1 du joueur %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of card %2</source>
+        <translation>&quot;%1&quot; de la carte %2</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>la carte %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics</source>
+        <translation>&quot;%1&quot; des statistiques</translation>
+    </message>
+    <message>
+        <source>the &quot;statistics&quot;</source>
+        <translation>les &quot;statistics&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of the statistics of player %2</source>
+        <translation>&quot;%1&quot; des statistiques du joueur %2</translation>
+    </message>
+    <message>
+        <source>the statistics of player %1</source>
+        <translation>les statistiques du joueur %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of change %2 of the statistics</source>
+        <translation>&quot;%1&quot; du changement %2 des statistiques</translation>
+    </message>
+    <message>
+        <source>change %1 of the statistics</source>
+        <translation>le changement %1 des statistiques</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>GameText</name>
     <message>
         <source>Starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte de départ</translation>
     </message>
     <message>
         <source>Second gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième porte</translation>
     </message>
     <message>
         <source>Mid-way gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte médiane</translation>
     </message>
     <message>
         <source>Final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte finale</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est au tour de %1</translation>
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a rien marqué et écope d&apos;un malus</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez rien marqué. Vous écopez d&apos;un malus</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a trois malus et perd %2 points</translation>
     </message>
     <message>
         <source>You scored three minuses. You lose %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez trois malus. Vous perdez %1 points</translation>
     </message>
     <message>
         <source>Player %1 is outscored and loses %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 s&apos;est fait dépasser et perd %2 points</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>You are in a gate. You need to score %1 more points to add them</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes dans une porte. Il vous faut encore %1 points pour pouvoir encaisser</translation>
     </message>
     <message>
         <source>You must score at least %1 more points to pass the starting gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous faut encore au moins %1 points pour franchir la porte de départ</translation>
     </message>
     <message>
         <source>You may not have more than %1 points in the final gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la porte finale, vous ne pouvez pas avoir plus de %1 points</translation>
     </message>
     <message>
         <source>CONGRATS !</source>
-        <translation type="unfinished"></translation>
+        <translation>BRAVO&#xa0;!</translation>
     </message>
     <message>
         <source>%1 has passed the final gate and wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a franchi la porte finale et gagne.</translation>
     </message>
     <message>
         <source>You have passed the final gate. You win!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez franchi la porte finale. Vous gagnez&#xa0;!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Free Scoring (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score libre (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a gate and the total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (Computer, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ordinateur, %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a player and the final total</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 wins the game.
 
 Final totals:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne la partie.
+
+Scores finaux&#xa0;:
+%2</translation>
     </message>
     <message>
         <source>&amp;Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejouer</translation>
     </message>
     <message>
         <source>There is no game in progress to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune partie en cours à enregistrer.</translation>
     </message>
     <message>
         <source>The game was not saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n&apos;a pas été enregistrée.
+
+%1</translation>
     </message>
     <message>
         <source>The game in &quot;%1&quot; cannot be loaded.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie «&#xa0;%1&#xa0;» ne peut pas être chargée.
+
+%2</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -320,7 +961,11 @@ Final totals:
 %1
 
 The file was set aside as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie ne peut pas être reprise.
+
+%1
+
+Le fichier a été mis de côté sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
@@ -328,237 +973,251 @@ The file was set aside as &quot;%2&quot;.</source>
 %1
 
 The file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie ne peut pas être reprise.
+
+%1
+
+Le fichier a été supprimé.</translation>
     </message>
     <message>
         <source>The last game cannot be resumed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière partie ne peut pas être reprise.
+
+%1</translation>
     </message>
     <message>
         <source>The game in progress could not be kept for Resume Last Game.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie en cours n&apos;a pas pu être conservée pour «&#xa0;Reprendre la dernière partie&#xa0;».
+
+%1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être créé.</translation>
     </message>
     <message>
         <source>%1
 
 Start new records and replace the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good: %1</source>
+        <translation>Les joueurs de niveau Expert jouent comme Bon&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>HintText</name>
     <message numerus="yes">
         <source>%n card</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 and more to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et plus pour gagner</translation>
     </message>
     <message>
         <source>%1 and more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et plus</translation>
     </message>
     <message>
         <source>exactly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactement %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1+</source>
-        <translation type="unfinished"></translation>
+        <translation>%1+</translation>
     </message>
     <message>
         <source>%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Add Points now: refused by the Starting gate; it lets you add a pot of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser maintenant&#xa0;: refusé par la Porte de départ&#xa0;; elle accepte un pot&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Add Points now: refused: you are in the %1 and the new total would be in a gate again; the gate lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser maintenant&#xa0;: refusé&#xa0;: vous êtes dans la %1 et le nouveau total retomberait dans une porte&#xa0;; la porte accepte un pot&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Add Points now: refused: from the %1 you may not end between %2 and %3; the gate lets you add a pot of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser maintenant&#xa0;: refusé&#xa0;: depuis la %1, vous ne pouvez pas finir entre %2 et %3&#xa0;; la porte accepte un pot&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; any points you throw can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser&#xa0;: rien de lancé pour l&apos;instant&#xa0;; tous les points que vous marquerez pourront être encaissés.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; the %1 lets you add a pot of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser&#xa0;: rien de lancé pour l&apos;instant&#xa0;; la %1 accepte un pot&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Add Points now: accepted; your total would be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser maintenant&#xa0;: accepté&#xa0;; votre total serait de %1.</translation>
     </message>
     <message>
         <source>Add Points now: accepted, and you win the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser maintenant&#xa0;: accepté, et vous gagnez la partie&#xa0;!</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les cartes</translation>
     </message>
     <message>
         <source>Advice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de chances de gagner</translation>
     </message>
     <message>
         <source>%1 points expected this turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points espérés ce tour-ci</translation>
     </message>
     <message>
         <source>  - Add Points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Encaisser&#xa0;: %1</translation>
     </message>
     <message>
         <source>not possible now</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible pour l&apos;instant</translation>
     </message>
     <message>
         <source>  - Throw Cards: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - Lancer les cartes&#xa0;: %1</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Les chances selon l&apos;Expert contre votre adversaire, chacun jouant au mieux.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(La table de l&apos;Expert n&apos;est pas disponible&#xa0;: le conseil se fonde sur les points.)</translation>
     </message>
     <message>
         <source>(With more than two players the advice weighs the points you can expect to add in this turn.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(À plus de deux joueurs, le conseil se fonde sur les points que vous pouvez espérer encaisser ce tour-ci.)</translation>
     </message>
     <message>
         <source>%1: your total is %2 and you have %3 points to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: votre total est de %2 et vous avez %3 points dans le pot.</translation>
     </message>
     <message>
         <source>Next throw, with %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain lancer, avec %1&#xa0;:</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  - risque qu&apos;il ne marque rien et que vous perdiez vos %1 points&#xa0;: %2</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - risque qu&apos;il ne marque rien&#xa0;: %1</translation>
     </message>
     <message>
         <source>  - points it scores on average: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  - points marqués en moyenne&#xa0;: %1</translation>
     </message>
     <message>
         <source>nothing to add yet</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à encaisser</translation>
     </message>
     <message>
         <source>Add Points accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaissement accepté</translation>
     </message>
     <message>
         <source>Add Points wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser fait gagner</translation>
     </message>
     <message>
         <source>refused (%1): pot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé (%1)&#xa0;: pot %2</translation>
     </message>
     <message>
         <source>Zero throw with %1: %2   |   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer nul avec %1&#xa0;: %2   |   %3</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lance %2&#xa0;: %3, pot %4</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing, the pot of %3 is lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lance %2&#xa0;: rien, le pot de %3 est perdu</translation>
     </message>
     <message>
         <source>%1 throws %2: nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lance %2&#xa0;: rien</translation>
     </message>
     <message>
         <source>%1 gets a minus (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écope d&apos;un malus (%2 sur %3)</translation>
     </message>
     <message>
         <source>%1 loses %2 points for three minuses: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perd %2 points pour trois malus&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 banks %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encaisse %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 offers %2: refused by the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veut encaisser %2&#xa0;: refusé par la %3</translation>
     </message>
     <message>
         <source>%1 is overtaken and loses %2 points: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se fait dépasser et perd %2 points&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 banks %2 and wins: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encaisse %2 et gagne&#xa0;: %3</translation>
     </message>
     <message>
         <source>Move Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des coups</translation>
     </message>
 </context>
 <context>
@@ -566,694 +1225,881 @@ Start new records and replace the file?</source>
     <message>
         <source>%1 %</source>
         <comment>a percentage</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWords</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close without reloading the settings file, which cannot be read</source>
+        <translation>Fermer sans recharger le fichier des paramètres, qui est illisible</translation>
+    </message>
+    <message>
+        <source>Choose Color 2...</source>
+        <translation>Couleur 2...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
+        <translation>Images Bitmap ou JPEG (*.bmp *.jpg);;Fichier image JPEG (*.jpg);;Bitmaps (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsText</name>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>ce n&apos;est pas du texte JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>not a records file of Jorvalen</source>
+        <translation>ce n&apos;est pas un fichier de records de Jorvalen</translation>
+    </message>
+    <message>
+        <source>a version of the records file this program does not know</source>
+        <translation>une version du fichier des records que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>&quot;players&quot; is not a list</source>
+        <translation>&quot;players&quot; n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>ce n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from 0 up</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
+        <translation>&quot;name&quot; n&apos;est pas un nom de joueur d&apos;au plus %1 caractères et %2 octets</translation>
+    </message>
+    <message>
+        <source>more games won than played</source>
+        <translation>plus de parties gagnées que jouées</translation>
+    </message>
+    <message>
+        <source>the name %1 is listed twice</source>
+        <translation>le nom %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>a record of 0</source>
+        <translation>un record de 0</translation>
+    </message>
+    <message>
+        <source>player %1 of &quot;players&quot;: %2</source>
+        <translation>joueur %1 de &quot;players&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <comment>a record and its fault</comment>
+        <translation>&quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Le fichier des records «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Value&lt;/th&gt;&lt;th&gt;Three of a kind&lt;/th&gt;&lt;th&gt;Four of a kind&lt;/th&gt;&lt;th&gt;Five of a kind&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Valeur&lt;/th&gt;&lt;th&gt;Trois identiques&lt;/th&gt;&lt;th&gt;Quatre identiques&lt;/th&gt;&lt;th&gt;Cinq identiques&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: below %2&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1&#xa0;: moins de %2&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;li&gt;%1: %2 to %3&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;%1&#xa0;: de %2 à %3&lt;/li&gt;</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé</translation>
     </message>
     <message>
         <source>wins the game</source>
-        <translation type="unfinished"></translation>
+        <translation>gagne la partie</translation>
     </message>
     <message>
         <source>banked</source>
-        <translation type="unfinished"></translation>
+        <translation>encaissé</translation>
     </message>
     <message>
         <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;li&gt;À %1, un pot de %2 (nouveau total %3)&#xa0;: %4.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Jorvalen&#xa0;: les règles&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs partagent un même ordinateur et jouent chacun à leur tour. Le premier joueur dont le total atteint %1 points gagne.&lt;/p&gt;&lt;h3&gt;Le lancer&lt;/h3&gt;&lt;p&gt;À votre tour, appuyez sur &lt;b&gt;Lancer les cartes&lt;/b&gt;. Cinq cartes sont distribuées, chacune d&apos;une valeur de l&apos;As (1) au Six. Les cartes qui marquent sont signalées &lt;i&gt;Marquée&lt;/i&gt; et restent sur la table jusqu&apos;à la fin de votre tour&#xa0;: le lancer suivant ne distribue que les cartes qui n&apos;ont pas marqué. Quand les cinq cartes ont marqué, le lancer suivant redistribue les cinq, qui peuvent marquer de nouveau.&lt;/p&gt;&lt;h3&gt;Le score&lt;/h3&gt;&lt;p&gt;Un lancer ne compte que les cartes qu&apos;il vient de distribuer&#xa0;; les cartes qui ont marqué plus tôt dans le tour ne rejoignent jamais une nouvelle série.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séries&#xa0;:&lt;/b&gt; trois, quatre ou cinq cartes de même valeur. Une série de n cartes vaut la base de sa valeur multipliée par (n&amp;nbsp;&amp;minus;&amp;nbsp;2)&#xa0;; les bases sont As 100, Deux 20, Trois 30, Quatre 40, Cinq 50 et Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cartes seules&#xa0;:&lt;/b&gt; chaque As hors série vaut 10 et chaque Cinq hors série vaut 5. Un As ou un Cinq qui fait partie d&apos;une série ne compte qu&apos;au sein de la série.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Par exemple, As, As, As, As, Cinq rapporte 205, et Trois, Trois, Cinq, As, Six rapporte 15.&lt;/p&gt;&lt;h3&gt;Le pot&lt;/h3&gt;&lt;p&gt;Les points de votre tour s&apos;accumulent dans un pot, affiché à côté de &lt;i&gt;Points au pot&lt;/i&gt;. Après un lancer qui marque, vous choisissez&#xa0;: appuyez sur &lt;b&gt;Encaisser&lt;/b&gt; pour verser tout le pot dans votre total, ce qui termine votre tour, ou relancez au risque de le perdre. Un lancer qui ne marque rien fait perdre le pot et termine votre tour.&lt;/p&gt;&lt;h3&gt;Les portes&lt;/h3&gt;&lt;p&gt;Quatre tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Tout autre total est en &lt;i&gt;score libre&lt;/i&gt;. Tant que vous êtes dans une porte, les portes décident quels pots vous pouvez encaisser&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Dans la Porte de départ, le nouveau total doit se trouver hors de toute porte&#xa0;: au moins %1, et ni dans la Deuxième porte, ni dans la Porte médiane, ni dans la Porte finale.&lt;/li&gt;&lt;li&gt;Dans la Deuxième porte, la Porte médiane ou la Porte finale, le nouveau total doit se trouver hors des portes, ou valoir exactement %2.&lt;/li&gt;&lt;li&gt;Depuis n&apos;importe quelle porte, un nouveau total de %3 à %4 n&apos;est jamais permis.&lt;/li&gt;&lt;li&gt;En score libre, vous pouvez encaisser n&apos;importe quel pot, même s&apos;il vous amène dans une porte.&lt;/li&gt;&lt;li&gt;Un nouveau total de %5 ou plus est toujours permis, et gagne.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un pot refusé ne change rien&#xa0;: vous gardez votre tour et votre pot, et pouvez relancer pour qu&apos;il convienne.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>first</source>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>third</source>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <source>fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Les malus&lt;/h3&gt;&lt;p&gt;Un lancer qui ne marque rien alors que votre total est de %1 ou plus vous vaut un malus. Le %2 malus vous coûte %3 points et le compte repart de zéro. Encaisser des points efface vos malus. En dessous de %1, vous ne prenez pas de malus.&lt;/p&gt;&lt;h3&gt;Le dépassement&lt;/h3&gt;&lt;p&gt;Si vous encaissez un pot qui fait passer votre total d&apos;en dessous à au-dessus du total d&apos;un autre joueur, ce joueur perd %3 points, à condition que vous ayez ensuite tous deux %1 ou plus. Une simple égalité ne compte pas.&lt;/p&gt;&lt;h3&gt;La victoire&lt;/h3&gt;&lt;p&gt;Le premier joueur qui encaisse un total de %4 ou plus gagne, et la partie s&apos;arrête. Commencez-en une nouvelle avec &lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotText</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last of some scores</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>the number of players is %1, not %2 to %3</source>
+        <translation>le nombre de joueurs est %1, et non de %2 à %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is %2 bytes long, more than %3</source>
+        <translation>le nom du joueur %1 fait %2 octets, plus que %3</translation>
+    </message>
+    <message>
+        <source>the name of player %1 is not valid UTF-8 text</source>
+        <translation>le nom du joueur %1 n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the name of player %1 holds a control character</source>
+        <translation>le nom du joueur %1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is longer than %2 characters</source>
+        <translation>le nom «&#xa0;%1&#xa0;» dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>player %1 has no known player</source>
+        <translation>on ne sait pas qui joue pour le joueur %1</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is %3, not 0 to %4 as in a game in progress</source>
+        <translation>le total %1 du joueur %2 vaut %3, et non de 0 à %4 comme dans une partie en cours</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 goes from %3 to %4, neither a bank nor a loss of %5 points</source>
+        <translation>le total %1 du joueur %2 passe de %3 à %4, ni un encaissement ni une perte de %5 points</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points, not a multiple of 5</source>
+        <translation>le total %1 du joueur %2 encaisse %3 points, qui ne sont pas un multiple de 5</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 banks %3 points from %4, which the gates refuse</source>
+        <translation>le total %1 du joueur %2 encaisse %3 points depuis %4, ce que les portes refusent</translation>
+    </message>
+    <message>
+        <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
+        <translation>le total %1 du joueur %2 est un de plus que les %3 totaux qu&apos;une partie contient</translation>
+    </message>
+    <message>
+        <source>player %1 has %2 minuses, not 0 to %3</source>
+        <translation>le joueur %1 a %2 malus, et non de 0 à %3</translation>
+    </message>
+    <message>
+        <source>player %1 has minuses but never had a total of %2 or more</source>
+        <translation>le joueur %1 a des malus mais n&apos;a jamais eu un total de %2 ou plus</translation>
+    </message>
+    <message>
+        <source>the current player is %1, not 1 to %2</source>
+        <translation>le joueur dont c&apos;est le tour est %1, et non de 1 à %2</translation>
+    </message>
+    <message>
+        <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
+        <translation>la partie n&apos;est pas en cours&#xa0;: seuls un tour qui commence ou un pot en attente peuvent être repris</translation>
+    </message>
+    <message>
+        <source>card %1 has the value %2, not 1 to 6</source>
+        <translation>la carte %1 a la valeur %2, et non de 1 à 6</translation>
+    </message>
+    <message>
+        <source>card %1 has the held mark %2, not 0 or 1</source>
+        <translation>la carte %1 a la marque «&#xa0;marquée&#xa0;» %2, et non 0 ou 1</translation>
+    </message>
+    <message>
+        <source>a turn that begins has no held card</source>
+        <translation>un tour qui commence n&apos;a aucune carte marquée</translation>
+    </message>
+    <message>
+        <source>a pending pot has at least one held card</source>
+        <translation>un pot en attente a au moins une carte marquée</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
+        <translation>le pot de %1 n&apos;est pas un multiple de 5 entre 0 et %2</translation>
+    </message>
+    <message>
+        <source>the pot is %1, but a turn that begins has a pot of 0</source>
+        <translation>le pot vaut %1, mais un tour qui commence a un pot de 0</translation>
+    </message>
+    <message>
+        <source>the pot is 0, but a pending pot holds points</source>
+        <translation>le pot vaut 0, mais un pot en attente contient des points</translation>
+    </message>
+    <message>
+        <source>card %1 is held, but a %2 scores only in a set of three or more</source>
+        <translation>la carte %1 est marquée, mais un %2 ne marque que dans une série de trois ou plus</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the last throw would have scored it</source>
+        <translation>la carte %1 est un %2 libre, mais le dernier lancer l&apos;aurait marquée</translation>
+    </message>
+    <message>
+        <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
+        <translation>la carte %1 est le troisième %2 libre, mais le dernier lancer les aurait marqués en série</translation>
+    </message>
+    <message>
+        <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
+        <translation>la carte %1 est un %2 libre, mais le lancer qui a marqué la série de %2 l&apos;aurait marquée aussi</translation>
+    </message>
+    <message>
+        <source>the pot of %1 is less than the %2 points the held cards score</source>
+        <translation>le pot de %1 est inférieur aux %2 points des cartes marquées</translation>
+    </message>
+    <message>
+        <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
+        <translation>le pot de %1 ne peut pas venir des cartes marquées, qui valent %2, et de tours précédents de cinq cartes marquées, qui ajoutent %3 ou plus</translation>
     </message>
 </context>
 <context>
     <name>StatsText</name>
     <message numerus="yes">
         <source>%n turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tour</numerusform>
+            <numerusform>%n tours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turns</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tour</numerusform>
+            <numerusform>%n tours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n point</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
         </translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours</translation>
     </message>
     <message>
         <source>Throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers</translation>
     </message>
     <message>
         <source>Zero throws</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancers nuls</translation>
     </message>
     <message>
         <source>Minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Malus</translation>
     </message>
     <message>
         <source>Losses by three minuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertes par trois malus</translation>
     </message>
     <message>
         <source>Losses by being overtaken</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertes par dépassement</translation>
     </message>
     <message>
         <source>Best turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur tour</translation>
     </message>
     <message>
         <source>Mean points banked per turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Points encaissés par tour (moyenne)</translation>
     </message>
     <message>
         <source>Chance to win now</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances de gagner</translation>
     </message>
     <message>
         <source>No game yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de partie.</translation>
     </message>
     <message>
         <source>Game won by %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie gagnée par %1 en %2.</translation>
     </message>
     <message>
         <source>Game in progress: %1 played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie en cours&#xa0;: %1 de jeu.</translation>
     </message>
     <message>
         <source>Fewest turns to win: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de tours pour gagner&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
         <source>Fewest turns to win: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de tours pour gagner&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur tour&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
         <source>Best turn: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur tour&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Longest game: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie la plus longue&#xa0;: aucune pour l&apos;instant</translation>
     </message>
     <message>
         <source>Longest game: %1 (won by %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie la plus longue&#xa0;: %1 (gagnée par %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les records&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: there is no application data folder to keep them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: il n&apos;existe aucun dossier de données de l&apos;application où les conserver.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: the records file could not be read and was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: le fichier des records n&apos;a pas pu être lu et a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Strengths</name>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Computer (Easy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur (Facile)</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Computer (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur (Bon)</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Computer (Expert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur (Expert)</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>TBackSelectFrm</name>
     <message>
         <source>BackSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>BackSelectFrm</translation>
     </message>
     <message>
         <source>Choose Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image...</translation>
     </message>
     <message>
         <source>Solid Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond uni</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose Color 2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSFrm</translation>
     </message>
     <message>
         <source>OF</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TCardSelectFrm</name>
     <message>
         <source>CardSelectFrm</source>
-        <translation type="unfinished"></translation>
+        <translation>CardSelectFrm</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Mostrel - Change Card Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Changer le dos des cartes</translation>
     </message>
     <message>
         <source>Card Backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos des cartes</translation>
     </message>
 </context>
 <context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrel - Jorvalen</translation>
     </message>
     <message>
         <source>Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur&#xa0;: </translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation&#xa0;:</translation>
     </message>
     <message>
         <source>Starting Gate (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte de départ (0)</translation>
     </message>
     <message>
         <source>Scoring Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores</translation>
     </message>
     <message>
         <source>Scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquée</translation>
     </message>
     <message>
         <source>Current Score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Score actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Minuses (3 for -50) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Malus (3 = -50)&#xa0;:</translation>
     </message>
     <message>
         <source>Score to Add :</source>
-        <translation type="unfinished"></translation>
+        <translation>Points au pot&#xa0;:</translation>
     </message>
     <message>
         <source>Add Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser</translation>
     </message>
     <message>
         <source>Add Points (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser (Ctrl+P)</translation>
     </message>
     <message>
         <source>Throw Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les cartes</translation>
     </message>
     <message>
         <source>Throw Cards (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer les cartes (Ctrl+T)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Computer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger...</translation>
     </message>
     <message>
         <source>&amp;Resume Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre la dernière partie</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Environnement...</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instantanée</translation>
     </message>
     <message>
         <source>&amp;Rules of the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Règles du jeu...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conseil</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques...</translation>
     </message>
     <message>
         <source>&amp;Move Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal des coups...</translation>
     </message>
     <message>
         <source>Odds &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne des &amp;chances</translation>
     </message>
     <message>
         <source>About Jorvalen...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Jorvalen...</translation>
     </message>
     <message>
         <source>About Mostrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Mostrel...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
     <name>TMessageFrm</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>CaptionLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>CaptionLbl</translation>
     </message>
     <message>
         <source>MsgLbl</source>
-        <translation type="unfinished"></translation>
+        <translation>MsgLbl</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TOptionsFrm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Game Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de jeu</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
     <message>
         <source>Standard Backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonds standard</translation>
     </message>
     <message>
         <source>Standard Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes standard</translation>
     </message>
     <message>
         <source>Card Animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation des cartes</translation>
     </message>
     <message>
         <source>Card Back :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos des cartes&#xa0;:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Custom Cards :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes personnalisées&#xa0;:</translation>
     </message>
     <message>
         <source>Select Custom Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cartes...</translation>
     </message>
     <message>
         <source>Program Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond du programme&#xa0;:</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond des scores&#xa0;:</translation>
     </message>
     <message>
         <source>Card Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond des cartes&#xa0;:</translation>
     </message>
     <message>
         <source>Player Score Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond du score du joueur&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close without reloading the settings file, which cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TRulesFrm</name>
     <message>
         <source>Rules of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du jeu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TStartGameFrm</name>
     <message>
         <source>Start A New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>START A NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE PARTIE</translation>
     </message>
     <message>
         <source>Number of Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de joueurs</translation>
     </message>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux joueurs</translation>
     </message>
     <message>
         <source>Three Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois joueurs</translation>
     </message>
     <message>
         <source>Four Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre joueurs</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1&#xa0;:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2&#xa0;:</translation>
     </message>
     <message>
         <source>Player 3 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 3&#xa0;:</translation>
     </message>
     <message>
         <source>Player 4 Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 4&#xa0;:</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Player 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 3</translation>
     </message>
     <message>
         <source>Player 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 4</translation>
     </message>
     <message>
         <source>Played by :</source>
-        <translation type="unfinished"></translation>
+        <translation>Joué par&#xa0;:</translation>
     </message>
     <message>
         <source>Player Names may not be longer than 8 chars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms ne peuvent dépasser 8 caractères.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TStatsFrm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>No game yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de partie</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties gagnées</translation>
     </message>
     <message>
         <source>Clear Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les records</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

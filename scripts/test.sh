@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-includes.sh
+python3 scripts/check-translations.py
 echo "=== ci build"
 cmake --preset ci >/dev/null
 cmake --build --preset ci

@@ -18,6 +18,9 @@ fi
 cmake --build "$build" --target ui_screenshot Mostrel
 tool=$(realpath "$build/ui/ui_screenshot")
 
+# The English pictures whatever the developer's own language; the translated ones name theirs.
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/standard" "$work/custom" "$work/data" docs
@@ -115,3 +118,14 @@ screen card-back framed
 screen card-picker framed
 screen hint framed
 screen statistics framed
+
+# The long game once in each language the program ships, framed, for the translators' pages.
+for lang in de_DE fr_FR es_ES; do
+  (cd "$work/standard" && LANG="$lang.UTF-8" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    openbox --sm-disable >/dev/null 2>&1 & wm=$!
+    sleep 1
+    "$@"; rc=$?
+    kill "$wm"; wait "$wm" 2>/dev/null
+    exit "$rc"' framed "$tool" --screen long-game "$root/docs/screen-long-game-${lang%_*}.png")
+  echo "wrote docs/screen-long-game-${lang%_*}.png"
+done

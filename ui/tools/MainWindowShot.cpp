@@ -8,11 +8,13 @@
 #include "engine/GameSyst.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/app/AppForms.h"
+#include "ui/app/AppLanguage.h"
 #include "ui/mainwindow/Mainwin.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,7 +35,10 @@ std::deque<int> deal = {
     1, 3, 4, 6, 2, // Bob: a single Ace, 10 left in the pot
 };
 
-const QString ZeroThrowMessage = QStringLiteral("You scored zero. You got a minus");
+// The box that ends the long game, in the language the windows speak.
+QString ZeroThrowMessage() {
+    return QCoreApplication::translate("GameText", "You scored zero. You got a minus");
+}
 
 // Time for a window manager to map and frame a window before the screen is taken.
 constexpr int SettleMs = 700;
@@ -83,7 +88,7 @@ void AnswerNewGame(QWidget& dialog) {
 
 // In the long game, the zero-throw box that ends it is photographed instead of answered.
 void LookAtBox(const ShownBox& box) {
-    if (shootZeroThrow && box.Message == ZeroThrowMessage) {
+    if (shootZeroThrow && box.Message == ZeroThrowMessage()) {
         ShootScreenAndQuit();
     }
 }
@@ -244,6 +249,8 @@ int main(int argc, char** argv) {
         }
         return value - 1;
     });
+    // In the language of the environment, as the program itself starts.
+    UseChosenLanguage();
     StartApplication();
     // The tool's games are not the player's: none is kept for Resume Last Game when it quits.
     MainFrm->KeepNoGame();

@@ -4,6 +4,9 @@
 // turn's start as its worth, and each player's account lists the costliest choices first.
 #include "strategy/GameReview.h"
 
+#include "engine/TurnFlow.h"
+#include "stats/DecisionCollector.h"
+#include "strategy/SelfPlay.h"
 #include "strategy/tests/ShippedTable.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,28 @@ TChoiceRecord Threw(std::int32_t pot, std::int32_t free) {
 
 TChoiceRecord Banked(std::int32_t pot, std::int32_t free) {
     return TChoiceRecord{pot, free, TChoiceMade::AddPoints};
+}
+
+// A whole game between two strengths, dealt from `seed`, its choices recorded from the flow.
+TDecisionLog PlayRecorded(TPlayedBy first, TPlayedBy second, const TExpertTable* table,
+                          std::uint64_t seed) {
+    TCardRandom random(seed);
+    TTurnFlow flow;
+    TDecisionCollector collector;
+    flow.AddObserver(collector);
+    flow.SetDrawSource([&random] { return random.Card(); });
+    flow.Start(2, TPlayerNames{});
+    const std::unique_ptr<IStrategy> seats[] = {MakeStrategy(first, table, seed),
+                                                MakeStrategy(second, table, seed + 1)};
+    while (flow.Phase() != TPhase::GameWon) {
+        if (seats[flow.CurrentPlayer() - 1]->Decide(flow) == TDecision::Bank) {
+            EXPECT_TRUE(flow.Bank());
+        } else {
+            EXPECT_TRUE(flow.Throw());
+        }
+    }
+    flow.RemoveObserver(collector);
+    return collector.Log();
 }
 
 class GameReviewTest : public ::testing::Test {
@@ -155,4 +180,21 @@ TEST_F(GameReviewTest, RefusesSituationsOffTheTable) {
         EXPECT_FALSE(ReviewGame(log, *table_).has_value())
             << "player " << log.Turns[0].Player << " at " << log.Turns[0].Totals[0];
     }
+}
+
+TEST_F(GameReviewTest, TheExpertGivesUpNothingAndGoodGivesUpWhereItPlaysForPoints) {
+    double goodLost = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const TDecisionLog log =
+            PlayRecorded(TPlayedBy::ComputerExpert, TPlayedBy::ComputerGood, table_, seed);
+        const TGameReview review = Review(log);
+        EXPECT_EQ(review.Players[0].Lost, 0.0) << "seed " << seed;
+        EXPECT_GT(review.Players[0].Choices, 0);
+        goodLost += review.Players[1].Lost;
+        // The game ends in a win: the winning bank's point stands at 1 for its player.
+        const double last = review.Points.back().FirstSeatChance;
+        EXPECT_TRUE(last == 1.0 || last == 0.0) << last;
+        EXPECT_EQ(review.Points.size(), log.Turns.size() + review.Choices.size());
+    }
+    EXPECT_GT(goodLost, 0.0);
 }

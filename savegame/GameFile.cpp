@@ -43,13 +43,13 @@ TGameRead ReadWholeGameFile(const QString& fileName) {
 }
 
 QString WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
-                           const TGameStats* stats) {
+                           const TGameStats* stats, const TDecisionLog* decisions) {
     // Only what the reader takes is written, so every game kept can be loaded again.
     if (const std::optional<TSnapshotFault> fault = CheckSnapshot(game, CountGraphemes)) {
         return QStringLiteral("The game cannot be kept in a file: %1")
             .arg(QString::fromStdString(fault->Text));
     }
-    const QByteArray text = GameText(game, stats);
+    const QByteArray text = GameText(game, stats, decisions);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
         return QStringLiteral("The game is %1 bytes long, but %2")
             .arg(QString::number(text.size()), SizeLimit());
@@ -75,8 +75,9 @@ TGameRead ReadGameFile(const QString& fileName) {
     return read;
 }
 
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats) {
-    QString error = WriteWholeGameFile(fileName, game, stats);
+QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats,
+                      const TDecisionLog* decisions) {
+    QString error = WriteWholeGameFile(fileName, game, stats, decisions);
     if (error.isEmpty()) {
         qCInfo(LogGameFiles).noquote() << "wrote" << QFileInfo(fileName).absoluteFilePath();
     } else {

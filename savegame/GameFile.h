@@ -21,4 +21,4 @@ TGameRead ReadGameFile(const QString& fileName);
 /// returns an empty text, or the message that says why the game was not written (the old file then
 /// stays as it was). A read-only file is refused, never replaced.
 QString WriteGameFile(const QString& fileName, const TGameSnapshot& game,
-                      const TGameStats* stats = nullptr);
+                      const TGameStats* stats = nullptr, const TDecisionLog* decisions = nullptr);

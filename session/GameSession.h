@@ -103,6 +103,8 @@ private:
     void TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure);
     /// The statistics to keep with the game, or none when they do not follow it.
     const TGameStats* StatsToKeep(const TGameSnapshot& game) const;
+    /// The choices of a two-player game, when they can go into a file with it.
+    const TDecisionLog* DecisionsToKeep(const TGameSnapshot& game) const;
 
     IGameView& view_;
     TTurnFlow flow_;

@@ -41,3 +41,8 @@ struct TDecisionLog {
     std::vector<TTurnRecord> Turns;
     bool operator==(const TDecisionLog&) const = default;
 };
+
+/// True when some turn can leave a pending pot of `pot` with `free` cards to throw (five once
+/// all five have scored): the held cards scored from 5 to 10 points each as Fives and Aces, and
+/// anything beyond that came from earlier rounds of five held cards, 25 or more, or from a set.
+bool PotLeavesFreeCards(std::int32_t pot, std::int32_t free);

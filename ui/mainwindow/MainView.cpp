@@ -10,8 +10,10 @@
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StatsWin.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
+#include "ui/text/ReviewText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
 
@@ -133,10 +135,20 @@ bool TMainFrm::ShowGameOver(const TGameOver& over) {
                     GameOverText(over), QMessageBox::Ok, this);
     QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
     again->setObjectName(QStringLiteral("PlayAgainBtn"));
+    // A two-player game can be reviewed: one more button, the box's words as they are.
+    QPushButton* review = nullptr;
+    if (over.NumPlayers == 2) {
+        review = box.addButton(ReviewGameText(), QMessageBox::ActionRole);
+        review->setObjectName(QStringLiteral("ReviewGameBtn"));
+    }
     // Enter and Escape only close the box: a new game is asked for with its own button.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    if (review != nullptr && box.clickedButton() == review) {
+        ShowStatistics();
+        statsWin_->ShowReview();
+    }
     return box.clickedButton() == again;
 }
 

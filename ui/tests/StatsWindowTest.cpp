@@ -390,3 +390,51 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     EXPECT_EQ(players.item(chanceRow, 1)->text(), "75.0 %");
     flow.RemoveObserver(story);
 }
+
+// The review part waits behind its button, so the window looks as it did; opened, it says
+// plainly when there is no review to show.
+TEST_F(StatsWindowTest, TheReviewWaitsBehindItsButtonAndSaysWhyItIsMissing) {
+    StartGame({"Ann", "Bob", "Cy"});
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    QPushButton* review = Child<QPushButton>(window, "ReviewBtn");
+    EXPECT_EQ(review->text(), "&Review");
+    EXPECT_FALSE(review->isChecked());
+    EXPECT_FALSE(Child<QWidget>(window, "ReviewBox")->isVisible());
+    QTest::mouseClick(review, Qt::LeftButton);
+    EXPECT_TRUE(Child<QWidget>(window, "ReviewBox")->isVisible());
+    EXPECT_EQ(Child<QLabel>(window, "ReviewNoteLbl")->text(),
+              "The review is for two-player games.");
+    EXPECT_FALSE(Child<QWidget>(window, "CostliestList")->isVisible());
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+
+    StartGame({"Ann", "Bob"});
+    window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Child<QWidget>(window, "ReviewBox")->isVisible()) << "it stays open once opened";
+    EXPECT_EQ(Child<QLabel>(window, "ReviewNoteLbl")->text(),
+              "The review needs the Expert's table, which cannot be read.");
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Ann")}));
+}
+
+TEST_F(StatsWindowTest, OnlyATwoPlayerGameOffersItsReviewAfterTheWin) {
+    StartGame({"Ann", "Bob", "Cy"});
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int k = 0; k < 4; ++k) {
+        ClickThrow();
+    }
+    bool offered = true;
+    driver.OnStandardBox([&offered](QMessageBox& box) {
+        offered = box.findChild<QPushButton*>(QStringLiteral("ReviewGameBtn")) != nullptr;
+        box.button(QMessageBox::Ok)->click();
+    });
+    ClickAdd();
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{Turn("Ann"), Congrats, GameOver("Ann", {"Ann: 1200", "Bob: 0", "Cy: 0"})}));
+    EXPECT_EQ(StatsWindow(), nullptr) << "the box's OK opens nothing";
+
+    AnnWinsAtOnce(); // read and closed through its OK
+    EXPECT_EQ(StatsWindow(), nullptr);
+}

@@ -1,4 +1,4 @@
-#include "Review.h"
+#include "strategy/tools/sim/Review.h"
 
 #include "savegame/GameFile.h"
 #include "strategy/ReviewReport.h"

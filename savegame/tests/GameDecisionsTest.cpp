@@ -35,7 +35,7 @@ const TDecisionLog ExampleDecisions = {{
     {2, {50, 360}, {2, 0}, {Threw(10, 4)}},
 }};
 
-QByteArray Without(const QByteArray& text, const char* key) {
+QByteArray WithoutField(const QByteArray& text, const char* key) {
     QJsonObject root = QJsonDocument::fromJson(text).object();
     root.remove(QLatin1String(key));
     return QJsonDocument(root).toJson();
@@ -53,7 +53,7 @@ TEST(GameDecisions, TheExampleIsReadAsItsTurnsAndWrittenBackAlike) {
 }
 
 TEST(GameDecisions, AFileWithoutThemLoadsAndOtherGamesDecisionsDoNotFit) {
-    const TGameRead read = ParseGameText(Without(DecisionsGameText, GameFileDecisions));
+    const TGameRead read = ParseGameText(WithoutField(DecisionsGameText, GameFileDecisions));
     ASSERT_EQ(read.Error, "");
     EXPECT_FALSE(read.Decisions);
     TDecisionLog shorter = ExampleDecisions;
@@ -136,16 +136,16 @@ TEST(GameDecisions, TheMostDecisionsAFileKeepsStayWellWithinTheCap) {
 
 namespace {
 
-using TChange = std::function<QByteArray(QByteArray)>;
+using TDecisionsChange = std::function<QByteArray(QByteArray)>;
 
-TChange Replace(const char* from, const char* to) {
+TDecisionsChange ReplaceFirst(const char* from, const char* to) {
     return [from, to](QByteArray text) {
         const qsizetype at = text.indexOf(from);
         return at < 0 ? QByteArray("(not in the example)") : text.replace(at, qstrlen(from), to);
     };
 }
 
-TChange ReplaceLines(int first, int last, const char* by) {
+TDecisionsChange ReplaceLinesOf(int first, int last, const char* by) {
     return [=](const QByteArray& text) {
         QList<QByteArray> lines = text.split('\n');
         lines.remove(first - 1, last - first + 1);
@@ -156,7 +156,7 @@ TChange ReplaceLines(int first, int last, const char* by) {
 
 struct BadDecisions {
     const char* Name;
-    TChange Change;
+    TDecisionsChange Change;
     const char* Message;
 };
 
@@ -164,71 +164,73 @@ void PrintTo(const BadDecisions& bad, std::ostream* out) {
     *out << bad.Name;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<BadDecisions>& info) {
+std::string DecisionsCaseName(const ::testing::TestParamInfo<BadDecisions>& info) {
     return info.param.Name;
 }
 
 class BadGameDecisions : public ::testing::TestWithParam<BadDecisions> {};
 
 const BadDecisions BadDecisionCases[] = {
-    {"BankOfOtherPoints", Replace("\"pot\": 60", "\"pot\": 70"),
+    {"BankOfOtherPoints", ReplaceFirst("\"pot\": 60", "\"pot\": 70"),
      "line 36: turn 3 of the decisions begins with totals 100 and 60, but turn 2 left them at 100 "
      "and 70"},
     {"OvertakeNotPaid",
-     Replace("\"totals\": [50, 360], \"minuses\": [1, 0]",
-             "\"totals\": [100, 360], \"minuses\": [1, 0]"),
+     ReplaceFirst("\"totals\": [50, 360], \"minuses\": [1, 0]",
+                  "\"totals\": [100, 360], \"minuses\": [1, 0]"),
      "line 42: turn 5 of the decisions begins with totals 100 and 360, but turn 4 left them at 50 "
      "and 360"},
     {"MinusNotCounted",
-     Replace("\"totals\": [100, 60], \"minuses\": [1, 0]",
-             "\"totals\": [100, 60], \"minuses\": [0, 0]"),
+     ReplaceFirst("\"totals\": [100, 60], \"minuses\": [1, 0]",
+                  "\"totals\": [100, 60], \"minuses\": [0, 0]"),
      "line 39: turn 4 of the decisions begins with minuses 0 and 0, but turn 3 left them at 1 and "
      "0"},
     {"OnePlayerTwice",
-     Replace("{ \"player\": 2, \"totals\": [100, 60], \"minuses\": [1, 0]",
-             "{ \"player\": 1, \"totals\": [100, 60], \"minuses\": [1, 0]"),
+     ReplaceFirst("{ \"player\": 2, \"totals\": [100, 60], \"minuses\": [1, 0]",
+                  "{ \"player\": 1, \"totals\": [100, 60], \"minuses\": [1, 0]"),
      "line 39: turn 4 of the decisions is player 1's, but player 1 played the turn before it"},
-    {"LedgerEntryNotMade", Replace("\"totals\": [60, 360]", "\"totals\": [70, 360]"),
+    {"LedgerEntryNotMade", ReplaceFirst("\"totals\": [60, 360]", "\"totals\": [70, 360]"),
      "line 33: turn 2 of the decisions leaves player 2 at 60, but the totals of player 2 give 70"},
-    {"LedgerBeforeTheFirstTurn", Replace("\"totals\": [100, 50]", "\"totals\": [50, 100, 50]"),
+    {"LedgerBeforeTheFirstTurn", ReplaceFirst("\"totals\": [100, 50]", "\"totals\": [50, 100, 50]"),
      "line 29: turn 1 of the decisions begins with player 1 at 0, which the totals of player 1 "
      "do not lead on from"},
-    {"BankTheGatesRefuse", Replace("\"pot\": 60", "\"pot\": 40"),
+    {"BankTheGatesRefuse", ReplaceFirst("\"pot\": 60", "\"pot\": 40"),
      "line 34: choice 1 of turn 2 of the decisions adds 40 points to 0, which the gates refuse"},
-    {"PotNoTurnLeaves", Replace("\"pot\": 10, \"freeCards\": 4", "\"pot\": 20, \"freeCards\": 4"),
+    {"PotNoTurnLeaves",
+     ReplaceFirst("\"pot\": 10, \"freeCards\": 4", "\"pot\": 20, \"freeCards\": 4"),
      "line 37: \"pot\" of choice 1 of turn 3 of the decisions is 20, a pot that no turn leaves "
      "with 4 free cards"},
-    {"PotThatShrinks", Replace("\"pot\": 100, \"freeCards\": 2", "\"pot\": 45, \"freeCards\": 2"),
+    {"PotThatShrinks",
+     ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 45, \"freeCards\": 2"),
      "line 31: choice 2 of turn 1 of the decisions has a pot of 45, but the throw before it left "
      "50"},
     {"ChoiceAfterABank",
-     Replace("\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" }",
-             "\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" },\n"
-             "            { \"pot\": 110, \"freeCards\": 1, \"choice\": \"throw cards\" }"),
+     ReplaceFirst("\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" }",
+                  "\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" },\n"
+                  "            { \"pot\": 110, \"freeCards\": 1, \"choice\": \"throw cards\" }"),
      "line 32: choice 3 of turn 1 of the decisions follows a bank that ended the turn"},
     {"ThrowPastTheGamesPot",
-     ReplaceLines(44, 44,
-                  "            { \"pot\": 30, \"freeCards\": 4, \"choice\": \"throw cards\" }"),
+     ReplaceLinesOf(44, 44,
+                    "            { \"pot\": 30, \"freeCards\": 4, \"choice\": \"throw cards\" }"),
      "line 44: choice 1 of turn 6 of the decisions throws at a pot of 30, but the game's pot is "
      "20"},
     {"TurnInPlayMissing",
-     ReplaceLines(42, 45,
-                  "        { \"player\": 1, \"totals\": [50, 360], \"minuses\": [1, 0], "
-                  "\"choices\": [] }"),
+     ReplaceLinesOf(42, 45,
+                    "        { \"player\": 1, \"totals\": [50, 360], \"minuses\": [1, 0], "
+                    "\"choices\": [] }"),
      "line 42: turn 5 of the decisions, the last, is player 1's, but player 2 is to move"},
-    {"ThreeMinuses", Replace("\"minuses\": [0, 0]", "\"minuses\": [0, 3]"),
+    {"ThreeMinuses", ReplaceFirst("\"minuses\": [0, 0]", "\"minuses\": [0, 3]"),
      "line 29: turn 1 of the decisions gives player 2 a minus count of 3, not 0 to 2"},
-    {"ChoiceUnknown", Replace("\"add points\"", "\"bank\""),
+    {"ChoiceUnknown", ReplaceFirst("\"add points\"", "\"bank\""),
      "line 31: \"choice\" of choice 2 of turn 1 of the decisions is \"bank\", not \"throw cards\" "
      "or \"add points\""},
-    {"SixFreeCards", Replace("\"freeCards\": 3", "\"freeCards\": 6"),
+    {"SixFreeCards", ReplaceFirst("\"freeCards\": 3", "\"freeCards\": 6"),
      "line 30: \"freeCards\" of choice 1 of turn 1 of the decisions is 6, not 1 to 5"},
-    {"ThreeTotals", Replace("\"totals\": [0, 0]", "\"totals\": [0, 0, 0]"),
+    {"ThreeTotals", ReplaceFirst("\"totals\": [0, 0]", "\"totals\": [0, 0, 0]"),
      "line 29: \"totals\" of turn 1 of the decisions holds 3 numbers, not one for each of the 2 "
      "players"},
-    {"UnknownField", Replace("{ \"player\": 1, ", "{ \"player\": 1, \"seat\": 1, "),
+    {"UnknownField", ReplaceFirst("{ \"player\": 1, ", "{ \"player\": 1, \"seat\": 1, "),
      "line 29: turn 1 of the decisions has a field \"seat\" that a game file does not have"},
-    {"NoTurn", ReplaceLines(28, 46, "    \"decisions\": []"),
+    {"NoTurn", ReplaceLinesOf(28, 46, "    \"decisions\": []"),
      "line 28: the \"decisions\" hold no turn, not even the one in play"},
 };
 
@@ -242,7 +244,7 @@ TEST_P(BadGameDecisions, RefuseTheWholeFileWithTheirLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decisions, BadGameDecisions, ::testing::ValuesIn(BadDecisionCases),
-                         CaseName);
+                         DecisionsCaseName);
 
 TEST(BadGameDecisionsOfThree, AreRefusedAsKeptForTwoPlayersOnly) {
     QByteArray text = SampleGameText;

@@ -8,9 +8,9 @@
 
 namespace {
 
-const TMove AcesAndFives{{1, 1, 1, 5, 5}}; // 110 points, all five score
-const TMove OneAce{{1, 2, 3, 4, 6}};       // 10 points, four cards left
-const TMove AceOfFour{{1, 2, 3, 6}};       // 10 points, three cards left
+const TMove AllFiveFor110{{1, 1, 1, 5, 5}}; // 110 points, all five score
+const TMove OneAce{{1, 2, 3, 4, 6}};        // 10 points, four cards left
+const TMove AceOfFour{{1, 2, 3, 6}};        // 10 points, three cards left
 const TMove NothingOfThree{{2, 3, 4}};
 
 struct TRecordedGame {
@@ -38,9 +38,9 @@ TChoiceRecord Banked(std::int32_t pot, std::int32_t free) {
 
 TEST(DecisionCollectorTest, RecordsEachTurnsStartAndEveryChoiceAfterItsFirstThrow) {
     TRecordedGame game(2);
-    TScriptedGame::PlayOn(game.flow, {FiveAces, Bank,              // 300, all five held
-                                      NothingOfFive,               // a first throw: no choice
-                                      AcesAndFives, NothingOfFive, // a minus at 300
+    TScriptedGame::PlayOn(game.flow, {FiveAces, Bank,               // 300, all five held
+                                      NothingOfFive,                // a first throw: no choice
+                                      AllFiveFor110, NothingOfFive, // a minus at 300
                                       OneAce, Bank, AceOfFour, NothingOfThree});
     const std::vector<TTurnRecord> expected = {
         {1, {0, 0}, {0, 0}, {Banked(300, 5)}},

@@ -38,6 +38,8 @@ TReviewPanel::TReviewPanel(TChartMaker& charts, QWidget* parent)
     if (chartView_->objectName() == QLatin1String("ChartView")) {
         chartView_->setObjectName(QStringLiteral("ReviewChartView"));
     }
+    // A picture to the eye: its name tells what it shows.
+    chartView_->setAccessibleName(ReviewChartRoofTitle());
     chartLayout->addWidget(chartView_);
     auto* side = new QVBoxLayout;
     note_ = new QLabel(this);

@@ -2,9 +2,11 @@
 #include "cards/mostrel/MostrelInterface.h"
 
 #include "diagnostics/LogCategories.h"
+#include "engine/TextMark.h"
 #include "platform/LibLoader.h"
 #include "platform/SysError.h"
 #include "platform/SysMessageBox.h"
+#include "ui/text/CardWords.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
@@ -16,10 +18,17 @@
 
 void* CardLibHandle = nullptr;
 
-const std::array<const char*, 13> FaceNames = {"Ace",  "Two",   "Three", "Four", "Five",
-                                               "Six",  "Seven", "Eight", "Nine", "Ten",
-                                               "Jack", "Queen", "King"};
-const std::array<const char*, 4> SuitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
+const std::array<const char*, 13> FaceNames = {
+    JORVALEN_TEXT("CardWords", "Ace"),   JORVALEN_TEXT("CardWords", "Two"),
+    JORVALEN_TEXT("CardWords", "Three"), JORVALEN_TEXT("CardWords", "Four"),
+    JORVALEN_TEXT("CardWords", "Five"),  JORVALEN_TEXT("CardWords", "Six"),
+    JORVALEN_TEXT("CardWords", "Seven"), JORVALEN_TEXT("CardWords", "Eight"),
+    JORVALEN_TEXT("CardWords", "Nine"),  JORVALEN_TEXT("CardWords", "Ten"),
+    JORVALEN_TEXT("CardWords", "Jack"),  JORVALEN_TEXT("CardWords", "Queen"),
+    JORVALEN_TEXT("CardWords", "King")};
+const std::array<const char*, 4> SuitNames = {
+    JORVALEN_TEXT("CardWords", "Clubs"), JORVALEN_TEXT("CardWords", "Diamonds"),
+    JORVALEN_TEXT("CardWords", "Hearts"), JORVALEN_TEXT("CardWords", "Spades")};
 
 namespace {
 
@@ -83,15 +92,6 @@ QPixmap FetchPicture(int number, int preferredScale) {
     return {};
 }
 
-// The system text for a code without its line break, trailing blanks and full stops.
-std::string TrimmedErrorText(std::uint32_t code) {
-    std::string text = SysErrorText(code);
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) <= 32 || text.back() == '.')) {
-        text.pop_back();
-    }
-    return text;
-}
-
 // The pictures of the open library decoded so far, by number and preferred scale, held in Qt's
 // pixmap cache (which drops them when it runs full, and at the application's end). Every redraw
 // of the table shows five cards, and every deal a back: decoding them afresh each time was most
@@ -109,9 +109,8 @@ void ForgetDecodedPictures() {
 }
 
 void ShowPictureError(int number) {
-    const std::string text =
-        TrimmedErrorText(LastSysError()) + "\rResource Index: " + std::to_string(number);
-    ShowSysMessageBox("Mostrel RunTime", text, SysBoxIcon::Error);
+    ShowSysMessageBox(PictureErrorCaption().toStdString(),
+                      PictureErrorText(LastSysError(), number).toStdString(), SysBoxIcon::Error);
 }
 
 } // namespace

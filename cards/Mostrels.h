@@ -27,9 +27,10 @@ void CloseCardLib();
 /// The interface version the open library reports, or 0 while no library is open.
 int CardLibInterfaceVersion();
 
-/// Face words in index order, Ace to King.
+/// Face words in index order, Ace to King, in English marked for translation (the text layer's
+/// CardWord shows them).
 extern const std::array<const char*, 13> FaceNames;
-/// Suit words in index order: Clubs, Diamonds, Hearts, Spades.
+/// Suit words in index order: Clubs, Diamonds, Hearts, Spades; marked as the faces are.
 extern const std::array<const char*, 4> SuitNames;
 
 /// The library's number of the card with suit index 0..3 and face index 0..12.

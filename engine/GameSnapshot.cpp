@@ -4,6 +4,7 @@
 #include "engine/Strengths.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,43 +50,45 @@ bool IsControl(char32_t point) {
 }
 
 // What is wrong with the text of a name, or nothing.
-std::optional<std::string> NameFault(std::string_view name) {
+std::optional<TSnapshotFaultCode> NameFault(std::string_view name) {
     for (std::size_t at = 0; at < name.size();) {
         const std::optional<char32_t> point = NextCodePoint(name, at);
         if (!point) {
-            return "is not valid UTF-8 text";
+            return TSnapshotFaultCode::NameNotUtf8;
         }
         if (IsControl(*point)) {
-            return "holds a control character";
+            return TSnapshotFaultCode::NameControl;
         }
     }
     return std::nullopt;
 }
 
-TSnapshotFault Fault(TSnapshotPart part, int player, int entry, std::string text) {
-    return TSnapshotFault{part, player, entry, std::move(text)};
+TSnapshotFault Fault(TSnapshotFaultCode code, TSnapshotPart part, int player, int entry,
+                     std::vector<std::int64_t> numbers = {}) {
+    return TSnapshotFault{code, part, player, entry, std::move(numbers), std::string()};
 }
 
-std::string Num(std::int64_t number) {
-    return std::to_string(number);
+std::int64_t Count(std::size_t count) {
+    return static_cast<std::int64_t>(count);
 }
 
-// How one ledger entry follows from the one before, or what is wrong with it.
-std::optional<std::string> StepFault(std::int32_t before, std::int32_t after) {
+// How ledger entry `entry` of player `p` follows from the one before, or what is wrong with it.
+std::optional<TSnapshotFault> StepFault(int p, int entry, std::int32_t before, std::int32_t after) {
     const std::int64_t change = static_cast<std::int64_t>(after) - before;
     // A loss needs a total of 50 or more, so it never leads below 0 (checked before this).
     if (change == -PenaltyPoints) {
         return std::nullopt;
     }
     if (change <= 0) {
-        return "goes from " + Num(before) + " to " + Num(after) +
-               ", neither a bank nor a loss of " + Num(PenaltyPoints) + " points";
+        return Fault(TSnapshotFaultCode::TotalNoStep, TSnapshotPart::Totals, p, entry,
+                     {before, after, PenaltyPoints});
     }
     if (change % 5 != 0) {
-        return "banks " + Num(change) + " points, not a multiple of 5";
+        return Fault(TSnapshotFaultCode::BankNotFives, TSnapshotPart::Totals, p, entry, {change});
     }
     if (BankVerdict(before, static_cast<std::int32_t>(change)) != SubmitOk) {
-        return "banks " + Num(change) + " points from " + Num(before) + ", which the gates refuse";
+        return Fault(TSnapshotFaultCode::BankRefused, TSnapshotPart::Totals, p, entry,
+                     {change, before});
     }
     return std::nullopt;
 }
@@ -93,48 +96,43 @@ std::optional<std::string> StepFault(std::int32_t before, std::int32_t after) {
 std::optional<TSnapshotFault> SeatFault(const TSeatSnapshot& seat, int p, TCountChars countChars) {
     // Told before the text is looked at, so a name of a hundred thousand marks costs nothing.
     if (seat.Name.size() > static_cast<std::size_t>(NameByteCapacity)) {
-        return Fault(TSnapshotPart::Name, p, 0,
-                     "the name of player " + Num(p) + " is " +
-                         Num(static_cast<std::int64_t>(seat.Name.size())) +
-                         " bytes long, more than " + Num(NameByteCapacity));
+        return Fault(TSnapshotFaultCode::NameBytes, TSnapshotPart::Name, p, 0,
+                     {Count(seat.Name.size()), NameByteCapacity});
     }
-    if (const std::optional<std::string> why = NameFault(seat.Name)) {
-        return Fault(TSnapshotPart::Name, p, 0, "the name of player " + Num(p) + " " + *why);
+    if (const std::optional<TSnapshotFaultCode> why = NameFault(seat.Name)) {
+        return Fault(*why, TSnapshotPart::Name, p, 0);
     }
     if (countChars(seat.Name) > static_cast<std::size_t>(NameCapacity)) {
-        return Fault(TSnapshotPart::Name, p, 0,
-                     "the name \"" + seat.Name + "\" is longer than " + Num(NameCapacity) +
-                         " characters");
+        TSnapshotFault fault =
+            Fault(TSnapshotFaultCode::NameTooLong, TSnapshotPart::Name, p, 0, {NameCapacity});
+        fault.Name = seat.Name;
+        return fault;
     }
     if (FindStrength(seat.PlayedBy) == nullptr) {
-        return Fault(TSnapshotPart::PlayedBy, p, 0, "player " + Num(p) + " has no known player");
+        return Fault(TSnapshotFaultCode::UnknownPlayer, TSnapshotPart::PlayedBy, p, 0);
     }
     std::int32_t before = 0;
     bool reached = false; // a total from which zero throws count minuses
     for (std::size_t k = 0; k < seat.Totals.size(); ++k) {
         const int entry = static_cast<int>(k) + 1;
         const std::int32_t total = seat.Totals[k];
-        const std::string where = "total " + Num(entry) + " of player " + Num(p);
         if (total < 0 || total >= WinningTotal) {
-            return Fault(TSnapshotPart::Totals, p, entry,
-                         where + " is " + Num(total) + ", not 0 to " + Num(WinningTotal - 1) +
-                             " as in a game in progress");
+            return Fault(TSnapshotFaultCode::TotalOutOfRange, TSnapshotPart::Totals, p, entry,
+                         {total, WinningTotal - 1});
         }
-        if (const std::optional<std::string> why = StepFault(before, total)) {
-            return Fault(TSnapshotPart::Totals, p, entry, where + " " + *why);
+        if (std::optional<TSnapshotFault> fault = StepFault(p, entry, before, total)) {
+            return fault;
         }
         reached = reached || total >= StartingGateEnd;
         before = total;
     }
     if (seat.Minuses < 0 || seat.Minuses >= MinusLimit) {
-        return Fault(TSnapshotPart::Minuses, p, 0,
-                     "player " + Num(p) + " has " + Num(seat.Minuses) + " minuses, not 0 to " +
-                         Num(MinusLimit - 1));
+        return Fault(TSnapshotFaultCode::MinusesOutOfRange, TSnapshotPart::Minuses, p, 0,
+                     {seat.Minuses, MinusLimit - 1});
     }
     if (seat.Minuses > 0 && !reached) {
-        return Fault(TSnapshotPart::Minuses, p, 0,
-                     "player " + Num(p) + " has minuses but never had a total of " +
-                         Num(StartingGateEnd) + " or more");
+        return Fault(TSnapshotFaultCode::MinusesTooEarly, TSnapshotPart::Minuses, p, 0,
+                     {StartingGateEnd});
     }
     return std::nullopt;
 }
@@ -144,37 +142,33 @@ std::optional<TSnapshotFault> HandFault(const TGameSnapshot& game) {
     for (int k = 1; k <= HandSize; ++k) {
         const TCardSnapshot& card = game.Hand[k];
         if (card.Value < 1 || card.Value > 6) {
-            return Fault(TSnapshotPart::CardValue, 0, k,
-                         "card " + Num(k) + " has the value " + Num(card.Value) + ", not 1 to 6");
+            return Fault(TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, k,
+                         {card.Value});
         }
         if (card.Held != 0 && card.Held != 1) {
-            return Fault(TSnapshotPart::CardHeld, 0, k,
-                         "card " + Num(k) + " has the held mark " + Num(card.Held) +
-                             ", not 0 or 1");
+            return Fault(TSnapshotFaultCode::HeldMark, TSnapshotPart::CardHeld, 0, k, {card.Held});
         }
         held += card.Held;
     }
     if (game.Phase == TPhase::TurnBegins && held != 0) {
-        return Fault(TSnapshotPart::Hand, 0, 0, "a turn that begins has no held card");
+        return Fault(TSnapshotFaultCode::HeldAtTurnStart, TSnapshotPart::Hand, 0, 0);
     }
     if (game.Phase == TPhase::PotPending && held == 0) {
-        return Fault(TSnapshotPart::Hand, 0, 0, "a pending pot has at least one held card");
+        return Fault(TSnapshotFaultCode::NoneHeld, TSnapshotPart::Hand, 0, 0);
     }
     return std::nullopt;
 }
 
 std::optional<TSnapshotFault> PotFault(const TGameSnapshot& game) {
     if (game.Pot < 0 || game.Pot > PointsLimit || game.Pot % 5 != 0) {
-        return Fault(TSnapshotPart::Pot, 0, 0,
-                     "the pot of " + Num(game.Pot) + " is not a multiple of 5 from 0 to " +
-                         Num(PointsLimit));
+        return Fault(TSnapshotFaultCode::PotOutOfRange, TSnapshotPart::Pot, 0, 0,
+                     {game.Pot, PointsLimit});
     }
     if (game.Phase == TPhase::TurnBegins && game.Pot != 0) {
-        return Fault(TSnapshotPart::Pot, 0, 0,
-                     "the pot is " + Num(game.Pot) + ", but a turn that begins has a pot of 0");
+        return Fault(TSnapshotFaultCode::PotAtTurnStart, TSnapshotPart::Pot, 0, 0, {game.Pot});
     }
     if (game.Phase == TPhase::PotPending && game.Pot == 0) {
-        return Fault(TSnapshotPart::Pot, 0, 0, "the pot is 0, but a pending pot holds points");
+        return Fault(TSnapshotFaultCode::PotEmpty, TSnapshotPart::Pot, 0, 0);
     }
     return std::nullopt;
 }
@@ -185,12 +179,8 @@ std::optional<TSnapshotFault> LedgerLengthFault(const TGameSnapshot& game) {
     for (std::size_t k = 0; k < game.Players.size(); ++k) {
         const std::size_t length = game.Players[k].Totals.size();
         if (entries + length > MaxLedgerEntries) {
-            const int p = static_cast<int>(k) + 1;
-            const int entry = static_cast<int>(MaxLedgerEntries - entries) + 1;
-            return Fault(TSnapshotPart::Totals, p, entry,
-                         "total " + Num(entry) + " of player " + Num(p) + " is one more than the " +
-                             Num(static_cast<std::int64_t>(MaxLedgerEntries)) +
-                             " totals a game holds");
+            return TooManyTotals(static_cast<int>(k) + 1,
+                                 static_cast<int>(MaxLedgerEntries - entries) + 1);
         }
         entries += length;
     }
@@ -208,6 +198,11 @@ TSeats SeatsOf(const TGameSnapshot& game) {
     return seats;
 }
 
+TSnapshotFault TooManyTotals(int player, int entry) {
+    return Fault(TSnapshotFaultCode::TooManyTotals, TSnapshotPart::Totals, player, entry,
+                 {Count(MaxLedgerEntries)});
+}
+
 std::size_t CountCodePoints(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < utf8.size(); ++count) {
@@ -222,9 +217,8 @@ std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountCha
     const std::size_t count = game.Players.size();
     if (count < static_cast<std::size_t>(MinPlayers) ||
         count > static_cast<std::size_t>(MaxPlayers)) {
-        return Fault(TSnapshotPart::Players, 0, 0,
-                     "the number of players is " + Num(static_cast<std::int64_t>(count)) +
-                         ", not " + Num(MinPlayers) + " to " + Num(MaxPlayers));
+        return Fault(TSnapshotFaultCode::PlayerCount, TSnapshotPart::Players, 0, 0,
+                     {Count(count), MinPlayers, MaxPlayers});
     }
     if (auto fault = LedgerLengthFault(game)) {
         return fault;
@@ -235,14 +229,11 @@ std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountCha
         }
     }
     if (game.CurrentPlayer < 1 || game.CurrentPlayer > static_cast<std::int32_t>(count)) {
-        return Fault(TSnapshotPart::CurrentPlayer, 0, 0,
-                     "the current player is " + Num(game.CurrentPlayer) + ", not 1 to " +
-                         Num(static_cast<std::int64_t>(count)));
+        return Fault(TSnapshotFaultCode::CurrentPlayer, TSnapshotPart::CurrentPlayer, 0, 0,
+                     {game.CurrentPlayer, Count(count)});
     }
     if (game.Phase != TPhase::TurnBegins && game.Phase != TPhase::PotPending) {
-        return Fault(TSnapshotPart::Phase, 0, 0,
-                     "the game is not in progress: only a turn that begins or a pending pot "
-                     "can be taken up");
+        return Fault(TSnapshotFaultCode::NotInProgress, TSnapshotPart::Phase, 0, 0);
     }
     if (auto fault = HandFault(game)) {
         return fault;

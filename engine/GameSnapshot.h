@@ -59,20 +59,61 @@ enum class TSnapshotPart : std::uint8_t {
     Pot,           ///< the pot
 };
 
+/// What is wrong with a snapshot; the numbers each names are listed beside it, in their order
+/// in TSnapshotFault::Numbers. The window words them.
+enum class TSnapshotFaultCode : std::uint8_t {
+    PlayerCount,       ///< the count of seats, MinPlayers, MaxPlayers
+    NameBytes,         ///< Player's name: its bytes, NameByteCapacity
+    NameNotUtf8,       ///< Player's name is not valid UTF-8
+    NameControl,       ///< Player's name holds a control character
+    NameTooLong,       ///< Name is longer than NameCapacity (the one number)
+    UnknownPlayer,     ///< no known player plays Player's seat
+    TotalOutOfRange,   ///< total Entry of Player: the total, WinningTotal - 1
+    TotalNoStep,       ///< total Entry of Player: the one before, the total, PenaltyPoints
+    BankNotFives,      ///< total Entry of Player: the points banked
+    BankRefused,       ///< total Entry of Player: the points banked, the total before
+    TooManyTotals,     ///< total Entry of Player is one past MaxLedgerEntries (the one number)
+    MinusesOutOfRange, ///< Player's minuses, MinusLimit - 1
+    MinusesTooEarly,   ///< Player has minuses below StartingGateEnd (the one number)
+    CurrentPlayer,     ///< the current player, the count of seats
+    NotInProgress,     ///< the phase is neither a turn that begins nor a pending pot
+    CardValue,         ///< card Entry: its value
+    HeldMark,          ///< card Entry: its held mark
+    HeldAtTurnStart,   ///< a turn that begins with a card held
+    NoneHeld,          ///< a pending pot without a card held
+    PotOutOfRange,     ///< the pot, PointsLimit
+    PotAtTurnStart,    ///< the pot of a turn that begins
+    PotEmpty,          ///< a pending pot of 0
+    HeldNotScoring,    ///< card Entry is held but scores alone never: its value
+    FreeScoring,       ///< card Entry is free but scores alone: its value
+    ThirdFree,         ///< card Entry is the third free one of its value: the value
+    FreeBesideSet,     ///< card Entry is free beside a held set of its value: the value
+    PotBelowHeld,      ///< the pot, the least the held cards score
+    PotNotFromHeld,    ///< the pot, the least a round of five adds, then every score of the held
+                       ///< cards from the least
+};
+
 /// The first thing found wrong in a snapshot, and where.
 struct TSnapshotFault {
+    TSnapshotFaultCode Code = TSnapshotFaultCode::PlayerCount;
     TSnapshotPart Part = TSnapshotPart::Players;
     /// The seat (1-based) the fault is about, 0 for none.
     int Player = 0;
     /// The ledger entry or card slot (1-based), 0 for none.
     int Entry = 0;
-    /// What is wrong, in the game's words, e.g. "card 3 has the value 9, not 1 to 6".
-    std::string Text;
+    /// The numbers the fault names, as its code lists them.
+    std::vector<std::int64_t> Numbers;
+    /// The name at fault, for NameTooLong.
+    std::string Name;
+    bool operator==(const TSnapshotFault&) const = default;
 };
 
 /// The most ledger entries of all seats together that a game taken up may hold: far beyond any
 /// game played, and few enough that every game taken up can be written to a file again.
 inline constexpr std::size_t MaxLedgerEntries = 10'000;
+
+/// The fault of total `entry` of `player`, one past the MaxLedgerEntries a game holds.
+TSnapshotFault TooManyTotals(int player, int entry);
 
 /// Counts the characters of a name as the game's name capacity counts them.
 using TCountChars = std::size_t (*)(std::string_view utf8);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,12 +14,9 @@ using TValueCounts = std::array<int, 7>; // indexed by card value 1 to 6
 // the sum of some rounds (one round of single Aces and Fives gives 25 to 50).
 constexpr std::int32_t LeastRound = HandSize * 5;
 
-std::string Shown(std::int64_t number) {
-    return std::to_string(number);
-}
-
-TSnapshotFault HandFaultAt(TSnapshotPart part, int card, std::string text) {
-    return TSnapshotFault{part, 0, card, std::move(text)};
+TSnapshotFault HandFaultAt(TSnapshotFaultCode code, TSnapshotPart part, int card,
+                           std::vector<std::int64_t> numbers) {
+    return TSnapshotFault{code, part, 0, card, std::move(numbers), std::string()};
 }
 
 // Every number of points that `count` held cards of `value` can have scored: a set of three or
@@ -59,14 +56,6 @@ std::vector<std::int32_t> WaysToScore(const TValueCounts& held) {
     return sums;
 }
 
-std::string Joined(const std::vector<std::int32_t>& numbers) {
-    std::string text;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        text += (k == 0 ? "" : " or ") + Shown(numbers[k]);
-    }
-    return text;
-}
-
 std::optional<TSnapshotFault> CardFault(const TGameSnapshot& game, const TValueCounts& held) {
     const bool singleHeld = held[1] + held[5] > 0;
     TValueCounts free{};
@@ -75,29 +64,23 @@ std::optional<TSnapshotFault> CardFault(const TGameSnapshot& game, const TValueC
         const std::size_t v = static_cast<std::size_t>(value);
         if (game.Hand[k].Held != 0) {
             if (SinglePoints(value) == 0 && held[v] < 3) {
-                return HandFaultAt(TSnapshotPart::CardHeld, k,
-                                   "card " + Shown(k) + " is held, but a " + Shown(value) +
-                                       " scores only in a set of three or more");
+                return HandFaultAt(TSnapshotFaultCode::HeldNotScoring, TSnapshotPart::CardHeld, k,
+                                   {value});
             }
             continue;
         }
         if (SinglePoints(value) != 0) {
-            return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Shown(k) + " is a free " + Shown(value) +
-                                   ", but the last throw would have scored it");
+            return HandFaultAt(TSnapshotFaultCode::FreeScoring, TSnapshotPart::CardHeld, k,
+                               {value});
         }
         if (++free[v] == 3) {
-            return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Shown(k) + " is the third free " + Shown(value) +
-                                   ", but the last throw would have scored them as a set");
+            return HandFaultAt(TSnapshotFaultCode::ThirdFree, TSnapshotPart::CardHeld, k, {value});
         }
         // The set's own throw would have taken this card into the set, so a later throw (one
         // that scored an Ace or a Five) must have dealt it.
         if (held[v] >= 3 && !singleHeld) {
-            return HandFaultAt(TSnapshotPart::CardHeld, k,
-                               "card " + Shown(k) + " is a free " + Shown(value) +
-                                   ", but the throw that scored the set of " + Shown(value) +
-                                   "s would have held it too");
+            return HandFaultAt(TSnapshotFaultCode::FreeBesideSet, TSnapshotPart::CardHeld, k,
+                               {value});
         }
     }
     return std::nullopt;
@@ -123,14 +106,11 @@ std::optional<TSnapshotFault> PendingHandFault(const TGameSnapshot& game) {
     }
     const std::int32_t least = ways.front();
     if (game.Pot < least) {
-        return HandFaultAt(TSnapshotPart::Pot, 0,
-                           "the pot of " + Shown(game.Pot) + " is less than the " + Shown(least) +
-                               " points the held cards score");
+        return HandFaultAt(TSnapshotFaultCode::PotBelowHeld, TSnapshotPart::Pot, 0,
+                           {game.Pot, least});
     }
-    const std::string rounds =
-        ", and earlier rounds of five held cards, which add " + Shown(LeastRound) + " or more";
-    return HandFaultAt(TSnapshotPart::Pot, 0,
-                       "the pot of " + Shown(game.Pot) +
-                           " cannot come from the held cards, which score " + Joined(ways) +
-                           rounds);
+    std::vector<std::int64_t> numbers{game.Pot, LeastRound};
+    numbers.insert(numbers.end(), ways.begin(), ways.end());
+    return HandFaultAt(TSnapshotFaultCode::PotNotFromHeld, TSnapshotPart::Pot, 0,
+                       std::move(numbers));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/FlowEvents.h"
+#include "engine/TextMark.h"
 
 #include <array>
 
@@ -13,19 +14,22 @@ struct TStrength {
     const char* FileName;
     /// Its name on a tool's command line and in the tool's reports.
     const char* CommandName;
-    /// Its item in the new-game dialog's "Played by" choice, in English: the text a translation
-    /// of the dialog starts from.
+    /// Its item in the new-game dialog's "Played by" choice, in English, marked for translation
+    /// in the context "Strengths" (the text layer's StrengthTitle shows it).
     const char* Title;
     /// The strength alone, as a computer seat is named in a box ("Bob (Computer, Expert)");
-    /// null for a person.
+    /// null for a person. Marked as Title is.
     const char* Level;
 };
 
 inline constexpr std::array<TStrength, 4> Strengths = {{
-    {TPlayedBy::Person, "person", "person", "Person", nullptr},
-    {TPlayedBy::ComputerEasy, "computer (easy)", "easy", "Computer (Easy)", "Easy"},
-    {TPlayedBy::ComputerGood, "computer (good)", "good", "Computer (Good)", "Good"},
-    {TPlayedBy::ComputerExpert, "computer (expert)", "expert", "Computer (Expert)", "Expert"},
+    {TPlayedBy::Person, "person", "person", JORVALEN_TEXT("Strengths", "Person"), nullptr},
+    {TPlayedBy::ComputerEasy, "computer (easy)", "easy",
+     JORVALEN_TEXT("Strengths", "Computer (Easy)"), JORVALEN_TEXT("Strengths", "Easy")},
+    {TPlayedBy::ComputerGood, "computer (good)", "good",
+     JORVALEN_TEXT("Strengths", "Computer (Good)"), JORVALEN_TEXT("Strengths", "Good")},
+    {TPlayedBy::ComputerExpert, "computer (expert)", "expert",
+     JORVALEN_TEXT("Strengths", "Computer (Expert)"), JORVALEN_TEXT("Strengths", "Expert")},
 }};
 
 /// The row of `playedBy`, or null for a value no row has (such as a damaged number).

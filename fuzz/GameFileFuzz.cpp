@@ -2,8 +2,8 @@
 // verdict of a second judge written apart from it from the rules alone (ReferenceGame). A file
 // it takes must be a game the rules allow: the turn flow takes it up, gives it back unchanged,
 // and writing and reading it again gives the same game and the same text, with the same
-// statistics when the file has them. A file it refuses must be answered by a message. The line
-// finder of the messages must also stand any text, valid JSON or not.
+// statistics when the file has them. A file it refuses must be answered by a fault that names
+// its line. The line finder of the faults must also stand any text, valid JSON or not.
 
 #include "engine/TurnFlow.h"
 #include "fuzz/ReferenceGame.h"
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -33,6 +34,16 @@ namespace {
 void Require(bool condition, const char* what, const QString& detail = QString()) {
     if (!condition)
         Fail(what, detail);
+}
+
+// A fault as its code and line, for the report of a failure.
+QString Facts(const std::optional<TGameFileFault>& fault) {
+    if (!fault) {
+        return QStringLiteral("no fault");
+    }
+    return QStringLiteral("fault %1 at line %2")
+        .arg(static_cast<int>(fault->Code))
+        .arg(fault->Line);
 }
 
 } // namespace
@@ -51,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("took a file that the reference refuses:", QString::fromStdString(*judged));
     }
     if (!read.Game && !judged) {
-        Fail("refused a file that the reference takes:", read.Error);
+        Fail("refused a file that the reference takes:", Facts(read.Fault));
     }
     if (!read.Game) {
-        Require(!read.Error.isEmpty(), "refused a file without a message");
-        Require(read.Error.startsWith("line ") || read.Error == "the file is empty" ||
-                    read.Error.contains(" bytes long, but a game file holds at most 1 MiB"),
-                "a message names no line:", read.Error);
+        Require(read.Fault.has_value(), "refused a file without a fault");
+        Require(read.Fault->Line > 0 || read.Fault->Code == TGameFileFaultCode::Empty ||
+                    read.Fault->Code == TGameFileFaultCode::TooBig,
+                "a fault names no line:", Facts(read.Fault));
         return 0;
     }
     const TGameSnapshot& game = *read.Game;
@@ -69,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray text = GameText(game);
     const TGameRead again = ParseGameText(text);
-    Require(again.Game == game, "the written text reads as another game:", again.Error);
+    Require(again.Game == game, "the written text reads as another game:", Facts(again.Fault));
     Require(GameText(*again.Game) == text, "writing what was read changes the text");
 
-    Require(WriteGameFile(name, game).isEmpty(), "a game read from the folder cannot be saved");
+    Require(!WriteGameFile(name, game), "a game read from the folder cannot be saved");
     Require(ReadGameFile(name).Game == game, "a saved game reads back as another");
 
     // Statistics the reader took belong to the game and travel with it unchanged.
@@ -81,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray withStats = GameText(game, &*read.Stats);
         const TGameRead back = ParseGameText(withStats);
         Require(back.Game == game && back.Stats == read.Stats,
-                "the written statistics read as others:", back.Error);
+                "the written statistics read as others:", Facts(back.Fault));
         Require(GameText(*back.Game, &*back.Stats) == withStats,
                 "writing the statistics read changes the text");
     }

@@ -3,8 +3,6 @@
 #include "diagnostics/LogCategories.h"
 #include "platform/LibLoader.h"
 
-#include <QStringList>
-
 #include <utility>
 
 TOwnModule::TOwnModule(std::string fileName, const char* versionSymbol, int version)
@@ -14,18 +12,12 @@ bool TOwnModule::Open() {
     if (handle_ != nullptr) {
         return true;
     }
-    const QString file = QString::fromStdString(fileName_);
     void* library = LoadSharedLibrary(fileName_);
     if (library == nullptr) {
-        problem_ = QStringLiteral("The module %1 is missing or cannot be loaded.").arg(file);
-        // A bare name names no folder, so the message says where it was looked for.
+        problem_ = {TModuleProblem::TKind::Missing, fileName_, {}, {}};
+        // A bare name names no folder, so the problem says where it was looked for.
         if (fileName_.find('/') == std::string::npos) {
-            QStringList folders;
-            for (const std::string& folder : LibrarySearchFolders()) {
-                folders << QString::fromStdString(folder);
-            }
-            problem_ +=
-                QStringLiteral(" It belongs in %1.").arg(folders.join(QStringLiteral(" or ")));
+            problem_.Folders = LibrarySearchFolders();
         }
         return false;
     }
@@ -33,9 +25,9 @@ bool TOwnModule::Open() {
     auto version = reinterpret_cast<TVersionFn>(SharedLibrarySymbol(library, versionSymbol_));
     if (version == nullptr || version() != version_) {
         FreeSharedLibrary(library);
-        problem_ =
-            QStringLiteral("The module %1 belongs to another version of the program.").arg(file);
-        qCWarning(LogLibraries).noquote() << problem_;
+        problem_ = {TModuleProblem::TKind::OtherVersion, fileName_, {}, {}};
+        qCWarning(LogLibraries).noquote() << "the module" << QString::fromStdString(fileName_)
+                                          << "belongs to another version of the program";
         return false;
     }
     handle_ = library;
@@ -48,11 +40,11 @@ void* TOwnModule::Function(const char* name) {
     }
     void* function = SharedLibrarySymbol(handle_, name);
     problem_ = function != nullptr
-                   ? QString()
-                   : QStringLiteral("The module %1 lacks %2.")
-                         .arg(QString::fromStdString(fileName_), QLatin1String(name));
+                   ? TModuleProblem{}
+                   : TModuleProblem{TModuleProblem::TKind::LacksFunction, fileName_, {}, name};
     if (function == nullptr) {
-        qCWarning(LogLibraries).noquote() << problem_;
+        qCWarning(LogLibraries).noquote()
+            << "the module" << QString::fromStdString(fileName_) << "lacks" << name;
     }
     return function;
 }

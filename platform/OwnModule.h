@@ -2,7 +2,7 @@
 // time one of its functions is needed, so that the libraries it pulls in load only then.
 #pragma once
 
-#include <QString>
+#include "platform/ModuleProblem.h"
 
 #include <string>
 
@@ -16,8 +16,8 @@ public:
     /// missing, speaks another version or lacks the function, with the reason in Problem().
     void* Function(const char* name);
 
-    /// Why the last Function gave null, naming the module's file; empty while all went well.
-    const QString& Problem() const { return problem_; }
+    /// Why the last Function gave null; None while all went well.
+    const TModuleProblem& Problem() const { return problem_; }
 
 private:
     bool Open();
@@ -26,5 +26,5 @@ private:
     const char* versionSymbol_;
     int version_;
     void* handle_ = nullptr; // kept until the program ends: its code backs live objects
-    QString problem_;
+    TModuleProblem problem_;
 };

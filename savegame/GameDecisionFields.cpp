@@ -12,6 +12,9 @@ using namespace GameFileFields;
 
 namespace {
 
+using TOwner = TFileWhere::TOwner;
+using TCode = TGameFileFaultCode;
+
 constexpr const char* Decisions = "decisions";
 constexpr int Seats = 2;
 
@@ -19,6 +22,10 @@ constexpr std::array<std::pair<TChoiceMade, const char*>, 2> ChoiceNames = {{
     {TChoiceMade::ThrowCards, "throw cards"},
     {TChoiceMade::AddPoints, "add points"},
 }};
+
+std::int64_t Count(std::size_t count) {
+    return static_cast<std::int64_t>(count);
+}
 
 QString TurnPath(std::size_t turn) {
     return Path({Decisions, QString::number(turn)});
@@ -28,12 +35,16 @@ QString ChoicePath(std::size_t turn, std::size_t choice) {
     return Path({TurnPath(turn), "choices", QString::number(choice)});
 }
 
-QString TurnName(std::size_t turn) {
-    return QStringLiteral("turn %1 of the decisions").arg(turn + 1);
+// Turn t (from 0) of the decisions.
+TFileWhere Turn(std::size_t turn) {
+    return Owner(TOwner::DecisionTurn, static_cast<int>(turn) + 1);
 }
 
-QString ChoiceName(std::size_t turn, std::size_t choice) {
-    return QStringLiteral("choice %1 of %2").arg(choice + 1).arg(TurnName(turn));
+// Choice k (from 0) of turn t (from 0).
+TFileWhere Choice(std::size_t turn, std::size_t choice) {
+    TFileWhere where = Owner(TOwner::DecisionChoice, static_cast<int>(turn) + 1);
+    where.Entry = static_cast<int>(choice) + 1;
+    return where;
 }
 
 QByteArray Pair(const std::array<std::int32_t, 2>& values) {
@@ -44,19 +55,18 @@ QByteArray Pair(const std::array<std::int32_t, 2>& values) {
 std::array<std::int32_t, 2> ReadPair(const TReader& reader, const QJsonObject& object,
                                      std::size_t turn, const char* key) {
     const QString path = TurnPath(turn) + u'/' + QLatin1String(key);
-    const QString what = QStringLiteral("%1 of %2").arg(Key(key), TurnName(turn));
+    const TFileWhere what = FieldOf(Turn(turn), key);
     const QJsonArray list =
-        reader.List(reader.Field(object, TurnPath(turn), key, TurnName(turn)), path, what);
+        reader.List(reader.Field(object, TurnPath(turn), key, Turn(turn)), path, what);
     if (list.size() != Seats) {
-        reader.Fail(path, QStringLiteral("%1 holds %2 numbers, not one for each of the 2 players")
-                              .arg(what)
-                              .arg(list.size()));
+        reader.Fail(path, TReader::At(TCode::NotOnePerSeat, what, {list.size()}));
     }
     std::array<std::int32_t, 2> pair{};
     for (int k = 0; k < Seats; ++k) {
+        TFileWhere number = what;
+        number.Entry = k + 1;
         pair[static_cast<std::size_t>(k)] =
-            reader.Whole(list.at(k), path + u'/' + QString::number(k),
-                         QStringLiteral("number %1 of %2").arg(k + 1).arg(what));
+            reader.Whole(list.at(k), path + u'/' + QString::number(k), number);
     }
     return pair;
 }
@@ -64,12 +74,10 @@ std::array<std::int32_t, 2> ReadPair(const TReader& reader, const QJsonObject& o
 TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::size_t turn,
                          std::size_t index) {
     const QString path = ChoicePath(turn, index);
-    const QString owner = ChoiceName(turn, index);
+    const TFileWhere owner = Choice(turn, index);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"pot", "freeCards", "choice"});
-    const auto what = [&owner](const char* key) {
-        return QStringLiteral("%1 of %2").arg(Key(key), owner);
-    };
+    const auto what = [&owner](const char* key) { return FieldOf(owner, key); };
     TChoiceRecord choice;
     choice.Pot = reader.Whole(reader.Field(object, path, "pot", owner), path + "/pot", what("pot"));
     choice.FreeCards = reader.Whole(reader.Field(object, path, "freeCards", owner),
@@ -77,17 +85,12 @@ TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::si
     choice.Choice = reader.Named(reader.Field(object, path, "choice", owner), path + "/choice",
                                  what("choice"), ChoiceNames);
     if (choice.FreeCards < 1 || choice.FreeCards > HandSize) {
-        reader.Fail(path + "/freeCards", QStringLiteral("%1 is %2, not 1 to %3")
-                                             .arg(what("freeCards"))
-                                             .arg(choice.FreeCards)
-                                             .arg(HandSize));
+        reader.Fail(path + "/freeCards", TReader::At(TCode::OutOfRange, what("freeCards"),
+                                                     {choice.FreeCards, 1, HandSize}));
     }
     if (!PotLeavesFreeCards(choice.Pot, choice.FreeCards)) {
-        reader.Fail(path + "/pot",
-                    QStringLiteral("%1 is %2, a pot that no turn leaves with %3 free cards")
-                        .arg(what("pot"))
-                        .arg(choice.Pot)
-                        .arg(choice.FreeCards));
+        reader.Fail(path + "/pot", TReader::At(TCode::PotNoTurnLeaves, what("pot"),
+                                               {choice.Pot, choice.FreeCards}));
     }
     return choice;
 }
@@ -95,29 +98,26 @@ TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::si
 TTurnRecord ReadTurn(const TReader& reader, const QJsonValue& value, std::size_t turn,
                      std::size_t& choices) {
     const QString path = TurnPath(turn);
-    const QString owner = TurnName(turn);
+    const TFileWhere owner = Turn(turn);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"player", "totals", "minuses", "choices"});
     TTurnRecord record;
     record.Player = reader.Whole(reader.Field(object, path, "player", owner), path + "/player",
-                                 QStringLiteral("\"player\" of %1").arg(owner));
+                                 FieldOf(owner, "player"));
     if (record.Player < 1 || record.Player > Seats) {
-        reader.Fail(
-            path + "/player",
-            QStringLiteral("\"player\" of %1 is %2, not 1 or 2").arg(owner).arg(record.Player));
+        reader.Fail(path + "/player", TReader::At(TCode::TurnPlayerNotOfTwo,
+                                                  FieldOf(owner, "player"), {record.Player}));
     }
     record.Totals = ReadPair(reader, object, turn, "totals");
     record.Minuses = ReadPair(reader, object, turn, "minuses");
-    const QJsonArray list =
-        reader.List(reader.Field(object, path, "choices", owner), path + "/choices",
-                    QStringLiteral("\"choices\" of %1").arg(owner));
+    const QJsonArray list = reader.List(reader.Field(object, path, "choices", owner),
+                                        path + "/choices", FieldOf(owner, "choices"));
     for (qsizetype k = 0; k < list.size(); ++k) {
         const std::size_t index = static_cast<std::size_t>(k);
         if (++choices > MaxDecisionChoices) {
             reader.Fail(ChoicePath(turn, index),
-                        QStringLiteral("%1 is one more than the %2 choices a game file keeps")
-                            .arg(ChoiceName(turn, index))
-                            .arg(MaxDecisionChoices));
+                        TReader::At(TCode::TooManyChoices, Choice(turn, index),
+                                    {Count(MaxDecisionChoices)}));
         }
         record.Choices.push_back(ReadChoice(reader, list.at(k), turn, index));
     }
@@ -143,14 +143,10 @@ public:
             }
             const std::size_t first = ledger.size() - std::min(count, ledger.size());
             const std::int32_t before = first == 0 ? 0 : ledger[first - 1];
-            if (count > ledger.size() ||
-                log_.Turns.front().Totals[static_cast<std::size_t>(p)] != before) {
+            const std::int32_t begins = log_.Turns.front().Totals[static_cast<std::size_t>(p)];
+            if (count > ledger.size() || begins != before) {
                 reader_.Fail(TurnPath(0) + "/totals",
-                             QStringLiteral("%1 begins with player %2 at %3, which the totals of "
-                                            "player %2 do not lead on from")
-                                 .arg(TurnName(0))
-                                 .arg(p + 1)
-                                 .arg(log_.Turns.front().Totals[static_cast<std::size_t>(p)]));
+                             TReader::At(TCode::FirstTurnOffLedger, Turn(0), {p + 1, begins}));
             }
             next[static_cast<std::size_t>(p)] = first;
         }
@@ -160,12 +156,8 @@ public:
                 for (const std::int32_t total : made[t][seat]) {
                     const std::int32_t entry = Ledger(p)[next[seat]++];
                     if (entry != total) {
-                        reader_.Fail(TurnPath(t), QStringLiteral("%1 leaves player %2 at %3, but "
-                                                                 "the totals of player %2 give %4")
-                                                      .arg(TurnName(t))
-                                                      .arg(p + 1)
-                                                      .arg(total)
-                                                      .arg(entry));
+                        reader_.Fail(TurnPath(t), TReader::At(TCode::TurnOffLedger, Turn(t),
+                                                              {p + 1, total, entry}));
                     }
                 }
             }
@@ -212,11 +204,8 @@ private:
             const TTurnRecord& following = log_.Turns[t + 1];
             if (following.Player != 3 - turn.Player) {
                 reader_.Fail(TurnPath(t + 1) + "/player",
-                             QStringLiteral("%1 is player %2's, but player %3 played the turn "
-                                            "before it")
-                                 .arg(TurnName(t + 1))
-                                 .arg(following.Player)
-                                 .arg(turn.Player));
+                             TReader::At(TCode::TurnOutOfOrder, Turn(t + 1),
+                                         {following.Player, turn.Player}));
             }
             for (const char* key : {"totals", "minuses"}) {
                 const bool totals = key[0] == 't';
@@ -224,14 +213,8 @@ private:
                 const auto& left = totals ? after.Totals : after.Minuses;
                 if (told != left) {
                     reader_.Fail(TurnPath(t + 1) + u'/' + QLatin1String(key),
-                                 QStringLiteral("%1 begins with %2 %3 and %4, but turn %5 left "
-                                                "them at %6 and %7")
-                                     .arg(TurnName(t + 1), QLatin1String(key))
-                                     .arg(told[0])
-                                     .arg(told[1])
-                                     .arg(t + 1)
-                                     .arg(left[0])
-                                     .arg(left[1]));
+                                 TReader::At(TCode::TurnStartNotLeft, FieldOf(Turn(t + 1), key),
+                                             {told[0], told[1], Count(t + 1), left[0], left[1]}));
                 }
             }
             made.push_back(std::move(changes));
@@ -244,11 +227,8 @@ private:
         for (std::size_t p = 0; p < Seats; ++p) {
             if (turn.Minuses[p] < 0 || turn.Minuses[p] >= MinusLimit) {
                 reader_.Fail(TurnPath(t) + "/minuses",
-                             QStringLiteral("%1 gives player %2 a minus count of %3, not 0 to %4")
-                                 .arg(TurnName(t))
-                                 .arg(p + 1)
-                                 .arg(turn.Minuses[p])
-                                 .arg(MinusLimit - 1));
+                             TReader::At(TCode::MinusCountOutOfRange, Turn(t),
+                                         {Count(p + 1), turn.Minuses[p], MinusLimit - 1}));
             }
         }
     }
@@ -262,29 +242,23 @@ private:
             const TChoiceRecord& choice = turn.Choices[k];
             if (k > 0 && choice.Pot <= turn.Choices[k - 1].Pot) {
                 reader_.Fail(ChoicePath(t, k) + "/pot",
-                             QStringLiteral("%1 has a pot of %2, but the throw before it left %3")
-                                 .arg(ChoiceName(t, k))
-                                 .arg(choice.Pot)
-                                 .arg(turn.Choices[k - 1].Pot));
+                             TReader::At(TCode::PotNotGrown, Choice(t, k),
+                                         {choice.Pot, turn.Choices[k - 1].Pot}));
             }
             if (choice.Choice != TChoiceMade::AddPoints) {
                 continue;
             }
             if (k + 1 < turn.Choices.size()) {
-                reader_.Fail(ChoicePath(t, k + 1), QStringLiteral("%1 follows a bank that ended "
-                                                                  "the turn")
-                                                       .arg(ChoiceName(t, k + 1)));
+                reader_.Fail(ChoicePath(t, k + 1),
+                             TReader::At(TCode::ChoiceAfterBank, Choice(t, k + 1)));
             }
             const TSubmitResult verdict = BankVerdict(total, choice.Pot);
             if (verdict != SubmitOk || t + 1 == log_.Turns.size()) {
+                const TCode code = verdict == SubmitWin  ? TCode::BankThatWins
+                                   : verdict == SubmitOk ? TCode::BankWithTurnGoingOn
+                                                         : TCode::BankRefused;
                 reader_.Fail(ChoicePath(t, k) + "/choice",
-                             QStringLiteral("%1 adds %2 points to %3, %4")
-                                 .arg(ChoiceName(t, k))
-                                 .arg(choice.Pot)
-                                 .arg(total)
-                                 .arg(verdict == SubmitWin  ? "which wins, but the game goes on"
-                                      : verdict == SubmitOk ? "but the turn goes on"
-                                                            : "which the gates refuse"));
+                             TReader::At(code, Choice(t, k), {choice.Pot, total}));
             }
         }
     }
@@ -295,35 +269,24 @@ private:
         const std::size_t t = log_.Turns.size() - 1;
         const TTurnRecord& turn = log_.Turns[t];
         if (turn.Player != game_.CurrentPlayer) {
-            reader_.Fail(TurnPath(t) + "/player",
-                         QStringLiteral("%1, the last, is player %2's, but player %3 is to move")
-                             .arg(TurnName(t))
-                             .arg(turn.Player)
-                             .arg(game_.CurrentPlayer));
+            reader_.Fail(TurnPath(t) + "/player", TReader::At(TCode::LastTurnNotToMove, Turn(t),
+                                                              {turn.Player, game_.CurrentPlayer}));
         }
         for (int p = 0; p < Seats; ++p) {
             const TSeatSnapshot& seat = game_.Players[static_cast<std::size_t>(p)];
             const std::int32_t now = seat.Totals.empty() ? 0 : seat.Totals.back();
             const std::size_t k = static_cast<std::size_t>(p);
             if (turn.Totals[k] != now || turn.Minuses[k] != seat.Minuses) {
-                reader_.Fail(TurnPath(t),
-                             QStringLiteral("%1, the last, has player %2 at %3 with %4 minuses, "
-                                            "but the game has %5 with %6")
-                                 .arg(TurnName(t))
-                                 .arg(p + 1)
-                                 .arg(turn.Totals[k])
-                                 .arg(turn.Minuses[k])
-                                 .arg(now)
-                                 .arg(seat.Minuses));
+                reader_.Fail(TurnPath(t), TReader::At(TCode::LastTurnOffGame, Turn(t),
+                                                      {p + 1, turn.Totals[k], turn.Minuses[k], now,
+                                                       seat.Minuses}));
             }
         }
         const bool pending = game_.Phase == TPhase::PotPending;
         if (!turn.Choices.empty() && (!pending || turn.Choices.back().Pot >= game_.Pot)) {
-            reader_.Fail(ChoicePath(t, turn.Choices.size() - 1),
-                         QStringLiteral("%1 throws at a pot of %2, but the game's pot is %3")
-                             .arg(ChoiceName(t, turn.Choices.size() - 1))
-                             .arg(turn.Choices.back().Pot)
-                             .arg(game_.Pot));
+            const std::size_t last = turn.Choices.size() - 1;
+            reader_.Fail(ChoicePath(t, last), TReader::At(TCode::ThrowPastGamePot, Choice(t, last),
+                                                          {turn.Choices.back().Pot, game_.Pot}));
         }
     }
 
@@ -356,26 +319,21 @@ QByteArray GameDecisionsText(const TDecisionLog& log) {
 
 TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
                                const TGameSnapshot& game) {
-    const QJsonArray turns = reader.List(value, Decisions, Key(Decisions));
+    const QJsonArray turns = reader.List(value, Decisions, Top(Decisions));
     if (game.Players.size() != static_cast<std::size_t>(Seats)) {
-        reader.Fail(Decisions, QStringLiteral("the game has %1 players, but decisions are kept "
-                                              "for two-player games only")
-                                   .arg(game.Players.size()));
+        reader.Fail(Decisions, TReader::At(TCode::DecisionsNotOfTwo, Top(Decisions),
+                                           {Count(game.Players.size())}));
     }
     if (turns.isEmpty()) {
-        reader.Fail(
-            Decisions,
-            QStringLiteral("the %1 hold no turn, not even the one in play").arg(Key(Decisions)));
+        reader.Fail(Decisions, TReader::At(TCode::NoDecisionTurn, Top(Decisions)));
     }
     TDecisionLog log;
     std::size_t choices = 0;
     for (qsizetype k = 0; k < turns.size(); ++k) {
         const std::size_t turn = static_cast<std::size_t>(k);
         if (turn >= MaxDecisionTurns) {
-            reader.Fail(TurnPath(turn),
-                        QStringLiteral("%1 is one more than the %2 turns a game file keeps")
-                            .arg(TurnName(turn))
-                            .arg(MaxDecisionTurns));
+            reader.Fail(TurnPath(turn), TReader::At(TCode::TooManyDecisionTurns, Turn(turn),
+                                                    {Count(MaxDecisionTurns)}));
         }
         log.Turns.push_back(ReadTurn(reader, turns.at(k), turn, choices));
     }

@@ -7,15 +7,22 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 std::string LocalName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
-QString SizeLimit() {
-    static_assert(MaxGameFileSize == 1024 * 1024, "the message names the size");
-    return QStringLiteral("a game file holds at most 1 MiB");
+TGameFileFault Fault(TGameFileFaultCode code, QString text = QString(),
+                     std::vector<std::int64_t> numbers = {}) {
+    TGameFileFault fault;
+    fault.Code = code;
+    fault.Text = std::move(text);
+    fault.Numbers = std::move(numbers);
+    return fault;
 }
 
 // The file layer of the settings does the careful reading and writing; its own cap must allow
@@ -27,39 +34,54 @@ TGameRead ReadWholeGameFile(const QString& fileName) {
     // Told before any byte is read, so a huge file costs nothing.
     if (info.isFile() && static_cast<std::size_t>(info.size()) > MaxGameFileSize) {
         return {std::nullopt, std::nullopt,
-                QStringLiteral("\"%1\" is %2 bytes long, but %3")
-                    .arg(fileName, QString::number(info.size()), SizeLimit())};
+                Fault(TGameFileFaultCode::TooBig, fileName, {info.size()})};
     }
     try {
         const std::optional<std::string> bytes = ReadFileBytes(LocalName(fileName));
         if (!bytes) {
-            return {std::nullopt, std::nullopt,
-                    QStringLiteral("\"%1\" does not exist").arg(fileName)};
+            return {std::nullopt, std::nullopt, Fault(TGameFileFaultCode::Missing, fileName)};
         }
         return ParseGameText(QByteArray::fromStdString(*bytes));
     } catch (const EFileError& error) {
-        return {std::nullopt, std::nullopt, QString::fromLocal8Bit(error.what())};
+        return {std::nullopt, std::nullopt,
+                Fault(TGameFileFaultCode::SystemRead, QString::fromLocal8Bit(error.what()))};
     }
 }
 
-QString WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
-                           const TGameStats* stats, const TDecisionLog* decisions) {
+std::optional<TGameFileFault> WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
+                                                 const TGameStats* stats,
+                                                 const TDecisionLog* decisions) {
     // Only what the reader takes is written, so every game kept can be loaded again.
-    if (const std::optional<TSnapshotFault> fault = CheckSnapshot(game, CountGraphemes)) {
-        return QStringLiteral("The game cannot be kept in a file: %1")
-            .arg(QString::fromStdString(fault->Text));
+    if (std::optional<TSnapshotFault> rules = CheckSnapshot(game, CountGraphemes)) {
+        TGameFileFault fault = Fault(TGameFileFaultCode::NotKeepable);
+        fault.Rules = std::move(rules);
+        return fault;
     }
     const QByteArray text = GameText(game, stats, decisions);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
-        return QStringLiteral("The game is %1 bytes long, but %2")
-            .arg(QString::number(text.size()), SizeLimit());
+        return Fault(TGameFileFaultCode::GameTooBig, QString(), {text.size()});
     }
     try {
         ReplaceFileBytes(LocalName(fileName), text.toStdString());
-        return QString();
+        return std::nullopt;
     } catch (const EFileError& error) {
-        return QString::fromLocal8Bit(error.what());
+        return Fault(TGameFileFaultCode::SystemWrite, QString::fromLocal8Bit(error.what()));
     }
+}
+
+// A fault as facts for the log: its code, and where it lies.
+QString LogFacts(const TGameFileFault& fault) {
+    QString facts = QStringLiteral("fault %1").arg(static_cast<int>(fault.Code));
+    if (fault.Line > 0) {
+        facts += QStringLiteral(" at line %1 (%2)").arg(fault.Line).arg(fault.Path);
+    }
+    if (fault.Rules) {
+        facts += QStringLiteral(", rule fault %1").arg(static_cast<int>(fault.Rules->Code));
+    }
+    if (!fault.Text.isEmpty()) {
+        facts += QStringLiteral(": ") + fault.Text;
+    }
+    return facts;
 }
 
 } // namespace
@@ -70,19 +92,20 @@ TGameRead ReadGameFile(const QString& fileName) {
         qCInfo(LogGameFiles).noquote() << "read" << QFileInfo(fileName).absoluteFilePath();
     } else {
         qCWarning(LogGameFiles).noquote()
-            << QFileInfo(fileName).absoluteFilePath() << "cannot be read:" << read.Error;
+            << QFileInfo(fileName).absoluteFilePath() << "cannot be read:" << LogFacts(*read.Fault);
     }
     return read;
 }
 
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game, const TGameStats* stats,
-                      const TDecisionLog* decisions) {
-    QString error = WriteWholeGameFile(fileName, game, stats, decisions);
-    if (error.isEmpty()) {
+std::optional<TGameFileFault> WriteGameFile(const QString& fileName, const TGameSnapshot& game,
+                                            const TGameStats* stats,
+                                            const TDecisionLog* decisions) {
+    std::optional<TGameFileFault> fault = WriteWholeGameFile(fileName, game, stats, decisions);
+    if (!fault) {
         qCInfo(LogGameFiles).noquote() << "wrote" << QFileInfo(fileName).absoluteFilePath();
     } else {
         qCWarning(LogGameFiles).noquote()
-            << QFileInfo(fileName).absoluteFilePath() << "was not written:" << error;
+            << QFileInfo(fileName).absoluteFilePath() << "was not written:" << LogFacts(*fault);
     }
-    return error;
+    return fault;
 }

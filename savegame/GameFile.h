@@ -8,17 +8,19 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 /// The most a game file holds; a bigger file is refused before it is read.
 inline constexpr std::size_t MaxGameFileSize = 1024 * 1024;
 /// The extension of game files, without its dot.
 inline constexpr const char* GameFileSuffix = "jorvalen";
 
-/// Reads a game file: the game, or a message that says what is wrong and where.
+/// Reads a game file: the game, or the fault that says what is wrong and where.
 TGameRead ReadGameFile(const QString& fileName);
 
 /// Writes a game file (with the game's statistics when given) in place of any file of that name;
-/// returns an empty text, or the message that says why the game was not written (the old file then
-/// stays as it was). A read-only file is refused, never replaced.
-QString WriteGameFile(const QString& fileName, const TGameSnapshot& game,
-                      const TGameStats* stats = nullptr, const TDecisionLog* decisions = nullptr);
+/// returns nothing, or the fault that says why the game was not written (the old file then stays
+/// as it was). A read-only file is refused, never replaced.
+std::optional<TGameFileFault> WriteGameFile(const QString& fileName, const TGameSnapshot& game,
+                                            const TGameStats* stats = nullptr,
+                                            const TDecisionLog* decisions = nullptr);

@@ -1,7 +1,8 @@
-// Reading the fields of a parsed game file, each at its place: a fault stops the reading with a
-// message that names the line of the value at fault.
+// Reading the fields of a parsed game file, each at its place: a fault stops the reading and
+// names the line of the value at fault.
 #pragma once
 
+#include "savegame/GameFileFault.h"
 #include "savegame/GameFileNames.h"
 #include "savegame/JsonLines.h"
 
@@ -16,14 +17,11 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace GameFileFields {
 
 using namespace GameFileNames;
-
-inline QString Key(const char* key) {
-    return QStringLiteral("\"%1\"").arg(QLatin1String(key));
-}
 
 inline QString Path(std::initializer_list<QString> parts) {
     QStringList joined;
@@ -41,31 +39,20 @@ inline QString CardPath(int index) {
     return Path({"hand", QString::number(index)});
 }
 
-inline QString KindOf(const QJsonValue& value) {
-    switch (value.type()) {
-    case QJsonValue::Null:
-        return "null";
-    case QJsonValue::Bool:
-        return "true or false";
-    case QJsonValue::Double:
-        return "a number";
-    case QJsonValue::String:
-        return "text";
-    case QJsonValue::Array:
-        return "a list";
-    case QJsonValue::Object:
-        return "an object";
-    case QJsonValue::Undefined:
-        break;
-    }
-    return "nothing";
+/// The owner `kind` (number `index`, from 1), or one of its fields.
+inline TFileWhere Owner(TFileWhere::TOwner kind, int index = 0) {
+    return TFileWhere{kind, index, 0, QString()};
 }
 
-// A fault of the file: the line it lies on and what is wrong.
-struct TFault {
-    int Line;
-    QString Text;
-};
+inline TFileWhere FieldOf(TFileWhere owner, const char* key) {
+    owner.Field = QLatin1String(key);
+    return owner;
+}
+
+/// A field at the top of the file.
+inline TFileWhere Top(const char* key) {
+    return FieldOf(Owner(TFileWhere::TOwner::Game), key);
+}
 
 // Reads the fields of a parsed game file, each at its place, and stops at the first fault.
 class TReader {
@@ -75,72 +62,98 @@ public:
 
     const TJsonLines& Lines() const { return lines_; }
 
-    [[noreturn]] void Fail(const QString& path, const QString& text) const {
-        throw TFault{std::max(1, lines_.LineOf(path)), text};
+    /// Throws `fault`, placed at the value at `path`.
+    [[noreturn]] void Fail(const QString& path, TGameFileFault fault) const {
+        fault.Line = std::max(1, lines_.LineOf(path));
+        fault.Path = path;
+        throw fault;
     }
 
-    // The field `key` of the object at `path`, which `owner` names in a message.
+    /// A fault of the value at `where` with these numbers.
+    static TGameFileFault At(TGameFileFaultCode code, TFileWhere where,
+                             std::vector<std::int64_t> numbers = {}) {
+        TGameFileFault fault;
+        fault.Code = code;
+        fault.Where = std::move(where);
+        fault.Numbers = std::move(numbers);
+        return fault;
+    }
+
+    // The field `key` of the object at `path`, which `owner` names.
     QJsonValue Field(const QJsonObject& object, const QString& path, const char* key,
-                     const QString& owner) const {
+                     const TFileWhere& owner) const {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined()) {
-            Fail(path, QStringLiteral("%1 has no %2").arg(owner, Key(key)));
+            Fail(path, At(TGameFileFaultCode::NoField, FieldOf(owner, key)));
         }
         return value;
     }
 
-    void Expect(bool right, const QJsonValue& value, const QString& path, const QString& what,
-                const char* kind) const {
+    void Expect(bool right, const QJsonValue& value, const QString& path, const TFileWhere& where,
+                TFileValueKind kind) const {
         if (!right) {
-            Fail(path, QStringLiteral("%1 is %2, not %3").arg(what, KindOf(value), kind));
+            TGameFileFault fault = At(TGameFileFaultCode::WrongKind, where);
+            fault.Found = value.type();
+            fault.Expected = kind;
+            Fail(path, std::move(fault));
         }
     }
 
-    std::int32_t Whole(const QJsonValue& value, const QString& path, const QString& what) const {
-        Expect(value.isDouble(), value, path, what, "a whole number");
+    std::int32_t Whole(const QJsonValue& value, const QString& path,
+                       const TFileWhere& where) const {
+        Expect(value.isDouble(), value, path, where, TFileValueKind::WholeNumber);
         const double number = value.toDouble();
-        const QString shown = QString::number(number, 'g', 17);
+        const auto fail = [&](TGameFileFaultCode code) {
+            TGameFileFault fault = At(code, where);
+            fault.Value = number;
+            Fail(path, std::move(fault));
+        };
         if (!std::isfinite(number) || std::floor(number) != number) {
-            Fail(path, QStringLiteral("%1 is %2, not a whole number").arg(what, shown));
+            fail(TGameFileFaultCode::NotWhole);
         }
         if (number < std::numeric_limits<std::int32_t>::min() ||
             number > std::numeric_limits<std::int32_t>::max()) {
-            Fail(path,
-                 QStringLiteral("%1 is %2, far beyond any number of a game").arg(what, shown));
+            fail(TGameFileFaultCode::FarBeyond);
         }
         return static_cast<std::int32_t>(number);
     }
 
-    QString Text(const QJsonValue& value, const QString& path, const QString& what) const {
-        Expect(value.isString(), value, path, what, "text");
+    QString Text(const QJsonValue& value, const QString& path, const TFileWhere& where) const {
+        Expect(value.isString(), value, path, where, TFileValueKind::Text);
         return value.toString();
     }
 
-    QJsonArray List(const QJsonValue& value, const QString& path, const QString& what) const {
-        Expect(value.isArray(), value, path, what, "a list");
+    QJsonArray List(const QJsonValue& value, const QString& path, const TFileWhere& where) const {
+        Expect(value.isArray(), value, path, where, TFileValueKind::List);
         return value.toArray();
     }
 
-    QJsonObject Object(const QJsonValue& value, const QString& path, const QString& what) const {
-        Expect(value.isObject(), value, path, what, "an object");
+    QJsonObject Object(const QJsonValue& value, const QString& path,
+                       const TFileWhere& where) const {
+        Expect(value.isObject(), value, path, where, TFileValueKind::Object);
         return value.toObject();
     }
 
-    // A name among `names`, for the field `what`.
+    // A name among `names`, for the field at `where`.
     template <typename T, std::size_t N>
-    T Named(const QJsonValue& value, const QString& path, const QString& what,
+    T Named(const QJsonValue& value, const QString& path, const TFileWhere& where,
             const std::array<std::pair<T, const char*>, N>& names) const {
-        const QString text = Text(value, path, what);
+        const QString text = Text(value, path, where);
         for (const auto& [known, name] : names) {
             if (text == QLatin1String(name)) {
                 return known;
             }
         }
-        Fail(path, QStringLiteral("%1 is \"%2\", not %3").arg(what, text, Choices(names)));
+        TGameFileFault fault = At(TGameFileFaultCode::UnknownName, where);
+        fault.Text = text;
+        for (const auto& [known, name] : names) {
+            fault.Choices << QLatin1String(name);
+        }
+        Fail(path, std::move(fault));
     }
 
     // Refuses a field the format does not have: a misspelt field would otherwise pass unseen.
-    void OnlyKnown(const QJsonObject& object, const QString& path, const QString& owner,
+    void OnlyKnown(const QJsonObject& object, const QString& path, const TFileWhere& owner,
                    std::initializer_list<const char*> known) const {
         for (auto it = object.begin(); it != object.end(); ++it) {
             bool found = false;
@@ -148,9 +161,10 @@ public:
                 found = found || it.key() == QLatin1String(key);
             }
             if (!found) {
+                TFileWhere where = owner;
+                where.Field = it.key();
                 Fail(path.isEmpty() ? it.key() : path + u'/' + it.key(),
-                     QStringLiteral("%1 has a field \"%2\" that a game file does not have")
-                         .arg(owner, it.key()));
+                     At(TGameFileFaultCode::UnknownField, where));
             }
         }
     }

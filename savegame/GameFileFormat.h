@@ -1,14 +1,14 @@
 // The text of a game file: a game in progress as human-readable JSON, and back. Reading checks
 // every field and, through the engine, every rule before it gives a game; a fault comes back as
-// one message that names the line, e.g. "line 12: card 3 has the value 9, not 1 to 6".
+// facts that name its line, the value at fault and what is wrong with it.
 #pragma once
 
 #include "engine/GameSnapshot.h"
+#include "savegame/GameFileFault.h"
 #include "stats/DecisionLog.h"
 #include "stats/GameStats.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 #include <string_view>
@@ -23,12 +23,12 @@ inline constexpr const char* GameFileStatistics = "statistics";
 /// game whose choices are recorded from the moment it is taken up.
 inline constexpr const char* GameFileDecisions = "decisions";
 
-/// A game read from a file's text, or the message that says why there is none.
+/// A game read from a file's text, or the fault that says why there is none.
 struct TGameRead {
     std::optional<TGameSnapshot> Game;
     /// The statistics the file carries for the game, when it carries them.
     std::optional<TGameStats> Stats;
-    QString Error;
+    std::optional<TGameFileFault> Fault;
     /// The choices the file carries for a two-player game, when it carries them.
     std::optional<TDecisionLog> Decisions = std::nullopt;
 };

@@ -4,9 +4,6 @@
 #include "engine/FlowEvents.h"
 #include "engine/Strengths.h"
 
-#include <QString>
-#include <QStringList>
-
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -36,17 +33,6 @@ const char* NameOf(const std::array<std::pair<T, const char*>, N>& names, T valu
         }
     }
     return "";
-}
-
-/// The choices of a named field, for a message: "a", "b" or "c".
-template <typename T, std::size_t N>
-QString Choices(const std::array<std::pair<T, const char*>, N>& names) {
-    QStringList quoted;
-    for (const auto& [known, name] : names) {
-        quoted << QStringLiteral("\"%1\"").arg(QLatin1String(name));
-    }
-    const QString last = quoted.takeLast();
-    return quoted.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace GameFileNames

@@ -23,100 +23,98 @@ constexpr const char* Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 using namespace GameFileFields;
 
+using TOwner = TFileWhere::TOwner;
+
 // `entries`: the ledger entries of the seats before; a file past the bound is refused at the
 // first total beyond it, before the rest is read.
 TSeatSnapshot ReadSeat(const TReader& reader, const QJsonValue& value, int index,
                        std::size_t& entries) {
     const QString path = PlayerPath(index);
-    const QString owner = QStringLiteral("player %1").arg(index + 1);
+    const TFileWhere owner = Owner(TOwner::Player, index + 1);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"name", "playedBy", "totals", "minuses"});
     TSeatSnapshot seat;
-    seat.Name = reader
-                    .Text(reader.Field(object, path, "name", owner), path + "/name",
-                          QStringLiteral("\"name\" of %1").arg(owner))
-                    .toStdString();
+    seat.Name =
+        reader
+            .Text(reader.Field(object, path, "name", owner), path + "/name", FieldOf(owner, "name"))
+            .toStdString();
     seat.PlayedBy = reader.Named(reader.Field(object, path, "playedBy", owner), path + "/playedBy",
-                                 QStringLiteral("\"playedBy\" of %1").arg(owner), PlayedByNames);
-    const QJsonArray totals =
-        reader.List(reader.Field(object, path, "totals", owner), path + "/totals",
-                    QStringLiteral("\"totals\" of %1").arg(owner));
+                                 FieldOf(owner, "playedBy"), PlayedByNames);
+    const QJsonArray totals = reader.List(reader.Field(object, path, "totals", owner),
+                                          path + "/totals", FieldOf(owner, "totals"));
     for (qsizetype k = 0; k < totals.size(); ++k) {
+        const QString at = Path({path, "totals", QString::number(k)});
+        const int entry = static_cast<int>(k) + 1;
         if (++entries > MaxLedgerEntries) {
-            reader.Fail(Path({path, "totals", QString::number(k)}),
-                        QStringLiteral("total %1 of %2 is one more than the %3 totals a game holds")
-                            .arg(k + 1)
-                            .arg(owner)
-                            .arg(MaxLedgerEntries));
+            TGameFileFault fault;
+            fault.Code = TGameFileFaultCode::Rules;
+            fault.Rules = TooManyTotals(index + 1, entry);
+            reader.Fail(at, std::move(fault));
         }
-        seat.Totals.push_back(reader.Whole(totals.at(k), Path({path, "totals", QString::number(k)}),
-                                           QStringLiteral("total %1 of %2").arg(k + 1).arg(owner)));
+        seat.Totals.push_back(
+            reader.Whole(totals.at(k), at, TFileWhere{TOwner::Total, index + 1, entry, QString()}));
     }
     seat.Minuses = reader.Whole(reader.Field(object, path, "minuses", owner), path + "/minuses",
-                                QStringLiteral("\"minuses\" of %1").arg(owner));
+                                FieldOf(owner, "minuses"));
     return seat;
 }
 
 TCardSnapshot ReadCard(const TReader& reader, const QJsonValue& value, int index) {
     const QString path = CardPath(index);
-    const QString owner = QStringLiteral("card %1").arg(index + 1);
+    const TFileWhere owner = Owner(TOwner::Card, index + 1);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"value", "held"});
     TCardSnapshot card;
     card.Value = reader.Whole(reader.Field(object, path, "value", owner), path + "/value",
-                              QStringLiteral("\"value\" of %1").arg(owner));
+                              FieldOf(owner, "value"));
     card.Held = reader.Whole(reader.Field(object, path, "held", owner), path + "/held",
-                             QStringLiteral("\"held\" of %1").arg(owner));
+                             FieldOf(owner, "held"));
     return card;
 }
 
 void CheckFormat(const TReader& reader, const QJsonObject& root) {
-    const QString game = QStringLiteral("the game");
+    const TFileWhere game = Owner(TOwner::Game);
     const QJsonValue format = root.value(QLatin1String("format"));
     if (format.isUndefined()) {
-        reader.Fail(QString(), QStringLiteral("this is not a Jorvalen game file: it names no "
-                                              "\"format\""));
+        reader.Fail(QString(), TReader::At(TGameFileFaultCode::NoFormat, game));
     }
-    const QString name = reader.Text(format, "format", Key("format"));
+    const QString name = reader.Text(format, "format", Top("format"));
     if (name != QLatin1String(GameFileFormatName)) {
-        reader.Fail("format", QStringLiteral("this is not a Jorvalen game file: its format is "
-                                             "\"%1\", not \"%2\"")
-                                  .arg(name, QLatin1String(GameFileFormatName)));
+        TGameFileFault fault = TReader::At(TGameFileFaultCode::OtherFormat, Top("format"));
+        fault.Text = name;
+        reader.Fail("format", std::move(fault));
     }
     const std::int32_t version =
-        reader.Whole(reader.Field(root, QString(), "version", game), "version", Key("version"));
+        reader.Whole(reader.Field(root, QString(), "version", game), "version", Top("version"));
     if (version != GameFileVersion) {
-        reader.Fail("version", QStringLiteral("version %1 of the game file is not known: this "
-                                              "program reads version %2")
-                                   .arg(version)
-                                   .arg(GameFileVersion));
+        reader.Fail("version",
+                    TReader::At(TGameFileFaultCode::UnknownVersion, Top("version"), {version}));
     }
 }
 
 TGameSnapshot ReadGame(const TReader& reader, const QJsonObject& root) {
-    const QString game = QStringLiteral("the game");
+    const TFileWhere game = Owner(TOwner::Game);
     CheckFormat(reader, root);
     reader.OnlyKnown(root, QString(), game,
                      {"format", "version", "players", "currentPlayer", "phase", "pot", "hand",
                       GameFileStatistics, GameFileDecisions});
     TGameSnapshot snapshot;
     const QJsonArray players =
-        reader.List(reader.Field(root, QString(), "players", game), "players", Key("players"));
+        reader.List(reader.Field(root, QString(), "players", game), "players", Top("players"));
     std::size_t entries = 0;
     for (qsizetype k = 0; k < players.size(); ++k) {
         snapshot.Players.push_back(ReadSeat(reader, players.at(k), static_cast<int>(k), entries));
     }
     snapshot.CurrentPlayer = reader.Whole(reader.Field(root, QString(), "currentPlayer", game),
-                                          "currentPlayer", Key("currentPlayer"));
+                                          "currentPlayer", Top("currentPlayer"));
     snapshot.Phase = reader.Named(reader.Field(root, QString(), "phase", game), "phase",
-                                  Key("phase"), PhaseNames);
-    snapshot.Pot = reader.Whole(reader.Field(root, QString(), "pot", game), "pot", Key("pot"));
+                                  Top("phase"), PhaseNames);
+    snapshot.Pot = reader.Whole(reader.Field(root, QString(), "pot", game), "pot", Top("pot"));
     const QJsonArray hand =
-        reader.List(reader.Field(root, QString(), "hand", game), "hand", Key("hand"));
+        reader.List(reader.Field(root, QString(), "hand", game), "hand", Top("hand"));
     if (hand.size() != HandSize) {
-        reader.Fail(
-            "hand",
-            QStringLiteral("the hand holds %1 cards, not %2").arg(hand.size()).arg(HandSize));
+        reader.Fail("hand", TReader::At(TGameFileFaultCode::HandSize, Top("hand"),
+                                        {hand.size(), HandSize}));
     }
     for (int k = 1; k <= HandSize; ++k) {
         snapshot.Hand[k] = ReadCard(reader, hand.at(k - 1), k - 1);
@@ -155,8 +153,12 @@ QString PathOf(const TSnapshotFault& fault) {
     return QString();
 }
 
-QString Line(int line, const QString& text) {
-    return QStringLiteral("line %1: %2").arg(line).arg(text);
+// A fault of the text before any field is read.
+TGameRead Refused(TGameFileFaultCode code, int line) {
+    TGameFileFault fault;
+    fault.Code = code;
+    fault.Line = line;
+    return {std::nullopt, std::nullopt, std::move(fault)};
 }
 
 } // namespace
@@ -166,30 +168,33 @@ TGameRead ParseGameText(const QByteArray& file) {
     // text: the parser, the search for keys given twice and the line numbers see the same text.
     const QByteArray text = file.startsWith(Utf8ByteOrderMark) ? file.sliced(3) : file;
     if (text.trimmed().isEmpty()) {
-        return {std::nullopt, std::nullopt, QStringLiteral("the file is empty")};
+        return Refused(TGameFileFaultCode::Empty, 0);
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        return {std::nullopt, std::nullopt,
-                Line(TJsonLines::LineAt(text, error.offset),
-                     QStringLiteral("this is not readable JSON (%1)").arg(error.errorString()))};
+        TGameRead read =
+            Refused(TGameFileFaultCode::NotJson, TJsonLines::LineAt(text, error.offset));
+        read.Fault->ParseError = error.error;
+        return read;
     }
     if (!document.isObject()) {
-        return {std::nullopt, std::nullopt,
-                Line(1, QStringLiteral("this is not a Jorvalen game file: it holds "
-                                       "no JSON object"))};
+        return Refused(TGameFileFaultCode::NoObject, 1);
     }
     try {
         const TReader reader(text);
         if (const auto& duplicate = reader.Lines().Duplicate()) {
-            return {std::nullopt, std::nullopt,
-                    Line(duplicate->Line,
-                         QStringLiteral("the field \"%1\" is given twice").arg(duplicate->Key))};
+            TGameRead read = Refused(TGameFileFaultCode::FieldTwice, duplicate->Line);
+            read.Fault->Text = duplicate->Key;
+            return read;
         }
         TGameSnapshot game = ReadGame(reader, document.object());
-        if (const std::optional<TSnapshotFault> fault = CheckSnapshot(game, CountGraphemes)) {
-            reader.Fail(PathOf(*fault), QString::fromStdString(fault->Text));
+        if (std::optional<TSnapshotFault> rules = CheckSnapshot(game, CountGraphemes)) {
+            TGameFileFault fault;
+            fault.Code = TGameFileFaultCode::Rules;
+            const QString path = PathOf(*rules);
+            fault.Rules = std::move(rules);
+            reader.Fail(path, std::move(fault));
         }
         std::optional<TGameStats> stats;
         const QJsonObject root = document.object();
@@ -201,8 +206,8 @@ TGameRead ParseGameText(const QByteArray& file) {
             decisions =
                 ReadGameDecisions(reader, root.value(QLatin1String(GameFileDecisions)), game);
         }
-        return {std::move(game), std::move(stats), QString(), std::move(decisions)};
-    } catch (const TFault& fault) {
-        return {std::nullopt, std::nullopt, Line(fault.Line, fault.Text)};
+        return {std::move(game), std::move(stats), std::nullopt, std::move(decisions)};
+    } catch (const TGameFileFault& fault) {
+        return {std::nullopt, std::nullopt, fault};
     }
 }

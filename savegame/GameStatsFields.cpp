@@ -9,6 +9,9 @@ using namespace GameFileFields;
 
 namespace {
 
+using TOwner = TFileWhere::TOwner;
+using TCode = TGameFileFaultCode;
+
 constexpr const char* Statistics = "statistics";
 // More than any game reaches: a game ends at 1000 points long before a count gets near it.
 constexpr std::int32_t MostOfACount = 10'000'000;
@@ -46,9 +49,18 @@ QString StatsPath(std::initializer_list<QString> parts) {
     return joined.join(u'/');
 }
 
+std::int64_t Count(std::size_t count) {
+    return static_cast<std::int64_t>(count);
+}
+
+// Change k (from 0) of the statistics.
+TFileWhere Change(std::size_t k) {
+    return Owner(TOwner::Change, static_cast<int>(k) + 1);
+}
+
 TPlayerStats ReadPlayerCounts(const TReader& reader, const QJsonValue& value, int index) {
     const QString path = StatsPath({"players", QString::number(index)});
-    const QString owner = QStringLiteral("the statistics of player %1").arg(index + 1);
+    const TFileWhere owner = Owner(TOwner::PlayerStatistics, index + 1);
     const QJsonObject object = reader.Object(value, path, owner);
     std::initializer_list<const char*> known = {"turns",   "throws",           "zeroThrows",
                                                 "minuses", "threeMinusLosses", "overtakenLosses",
@@ -57,48 +69,43 @@ TPlayerStats ReadPlayerCounts(const TReader& reader, const QJsonValue& value, in
     TPlayerStats player;
     for (const TCountField& count : CountFields) {
         const QString at = path + u'/' + QLatin1String(count.Name);
-        const QString what = QStringLiteral("\"%1\" of %2").arg(QLatin1String(count.Name), owner);
+        const TFileWhere what = FieldOf(owner, count.Name);
         const std::int32_t number =
             reader.Whole(reader.Field(object, path, count.Name, owner), at, what);
         if (number < 0 || number > MostOfACount) {
-            reader.Fail(
-                at,
-                QStringLiteral("%1 is %2, not 0 to %3").arg(what).arg(number).arg(MostOfACount));
+            reader.Fail(at, TReader::At(TCode::OutOfRange, what, {number, 0, MostOfACount}));
         }
         player.*count.Field = number;
     }
-    const auto order = [&](bool right, const char* field, const QString& text) {
+    const auto order = [&](bool right, const char* field, TCode code) {
         if (!right) {
-            reader.Fail(path + u'/' + QLatin1String(field),
-                        QStringLiteral("%1: %2").arg(owner, text));
+            reader.Fail(path + u'/' + QLatin1String(field), TReader::At(code, owner));
         }
     };
-    order(player.ZeroThrows <= player.Throws, "zeroThrows", "more zero throws than throws");
-    order(player.Minuses <= player.ZeroThrows, "minuses", "more minuses than zero throws");
-    order(player.BestTurn <= player.PointsBanked, "bestTurn",
-          "a best turn above all the points banked");
+    order(player.ZeroThrows <= player.Throws, "zeroThrows", TCode::ZeroThrowsOverThrows);
+    order(player.Minuses <= player.ZeroThrows, "minuses", TCode::MinusesOverZeroThrows);
+    order(player.BestTurn <= player.PointsBanked, "bestTurn", TCode::BestTurnOverBanked);
     return player;
 }
 
 TLedgerChange ReadChange(const TReader& reader, const QJsonValue& value, int index,
                          std::size_t players) {
     const QString path = StatsPath({"changes", QString::number(index)});
-    const QString owner = QStringLiteral("change %1 of the statistics").arg(index + 1);
+    const TFileWhere owner = Owner(TOwner::Change, index + 1);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"player", "kind", "total"});
     TLedgerChange change;
     change.Player = reader.Whole(reader.Field(object, path, "player", owner), path + "/player",
-                                 QStringLiteral("\"player\" of %1").arg(owner));
+                                 FieldOf(owner, "player"));
     if (change.Player < 1 || static_cast<std::size_t>(change.Player) > players) {
-        reader.Fail(path + "/player", QStringLiteral("\"player\" of %1 is %2, not 1 to %3")
-                                          .arg(owner)
-                                          .arg(change.Player)
-                                          .arg(players));
+        reader.Fail(path + "/player",
+                    TReader::At(TCode::OutOfRange, FieldOf(owner, "player"),
+                                {change.Player, 1, static_cast<std::int64_t>(players)}));
     }
     change.Kind = reader.Named(reader.Field(object, path, "kind", owner), path + "/kind",
-                               QStringLiteral("\"kind\" of %1").arg(owner), ChangeKindNames);
+                               FieldOf(owner, "kind"), ChangeKindNames);
     change.Total = reader.Whole(reader.Field(object, path, "total", owner), path + "/total",
-                                QStringLiteral("\"total\" of %1").arg(owner));
+                                FieldOf(owner, "total"));
     return change;
 }
 
@@ -114,30 +121,22 @@ void CheckChanges(const TReader& reader, const TGameStats& stats, const TGameSna
         const std::size_t entry = taken[seat]++;
         if (entry >= totals.size() || totals[entry] != change.Total) {
             reader.Fail(path + "/total",
-                        QStringLiteral("change %1 of the statistics does not follow the totals "
-                                       "of player %2")
-                            .arg(k + 1)
-                            .arg(change.Player));
+                        TReader::At(TCode::ChangeOffLedger, Change(k), {change.Player}));
         }
         const std::int32_t before = entry == 0 ? 0 : totals[entry - 1];
         if ((change.Kind == TChangeKind::Bank) != (change.Total > before)) {
             reader.Fail(path + "/kind",
-                        QStringLiteral("change %1 of the statistics is %2, but the total of player "
-                                       "%3 went from %4 to %5")
-                            .arg(k + 1)
-                            .arg(change.Kind == TChangeKind::Bank ? "a bank" : "a loss")
-                            .arg(change.Player)
-                            .arg(before)
-                            .arg(change.Total));
+                        TReader::At(change.Kind == TChangeKind::Bank ? TCode::BankWhereTotalFell
+                                                                     : TCode::LossWhereTotalRose,
+                                    Change(k), {change.Player, before, change.Total}));
         }
     }
     for (std::size_t seat = 0; seat < taken.size(); ++seat) {
         if (taken[seat] != game.Players[seat].Totals.size()) {
             reader.Fail(StatsPath({"changes"}),
-                        QStringLiteral("the statistics hold %1 of the %2 totals of player %3")
-                            .arg(taken[seat])
-                            .arg(game.Players[seat].Totals.size())
-                            .arg(seat + 1));
+                        TReader::At(TCode::ChangesMissTotals, Owner(TOwner::Statistics),
+                                    {Count(taken[seat]), Count(game.Players[seat].Totals.size()),
+                                     Count(seat + 1)}));
         }
     }
 }
@@ -162,7 +161,7 @@ void CheckCounts(const TReader& reader, const TGameStats& stats) {
     for (int p = 1; p <= stats.NumPlayers; ++p) {
         const TPlayerStats& player = stats.Players[p];
         const QString path = StatsPath({"players", QString::number(p - 1)});
-        const QString owner = QStringLiteral("the statistics of player %1").arg(p);
+        const TFileWhere owner = Owner(TOwner::PlayerStatistics, p);
         for (const TCountField& count : CountFields) {
             const std::int32_t TPlayerStats::*field = count.Field;
             if (field == &TPlayerStats::Turns || field == &TPlayerStats::Throws ||
@@ -171,24 +170,18 @@ void CheckCounts(const TReader& reader, const TGameStats& stats) {
             }
             if (player.*field != told[p].*field) {
                 reader.Fail(path + u'/' + QLatin1String(count.Name),
-                            QStringLiteral("\"%1\" of %2 is %3, but its changes give %4")
-                                .arg(QLatin1String(count.Name), owner)
-                                .arg(player.*field)
-                                .arg(told[p].*field));
+                            TReader::At(TCode::CountNotFromChanges, FieldOf(owner, count.Name),
+                                        {player.*field, told[p].*field}));
             }
         }
         if (player.Turns != player.Banks + player.ZeroThrows) {
             reader.Fail(path + "/turns",
-                        QStringLiteral("\"turns\" of %1 is %2, but its %3 banks and %4 zero "
-                                       "throws ended %5 turns")
-                            .arg(owner)
-                            .arg(player.Turns)
-                            .arg(player.Banks)
-                            .arg(player.ZeroThrows)
-                            .arg(player.Banks + player.ZeroThrows));
+                        TReader::At(TCode::TurnsNotFromChanges, FieldOf(owner, "turns"),
+                                    {player.Turns, player.Banks, player.ZeroThrows,
+                                     player.Banks + player.ZeroThrows}));
         }
         if (player.Throws < player.Turns) {
-            reader.Fail(path + "/throws", QStringLiteral("%1: fewer throws than turns").arg(owner));
+            reader.Fail(path + "/throws", TReader::At(TCode::ThrowsUnderTurns, owner));
         }
     }
 }
@@ -211,11 +204,8 @@ void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
         const TLedgerChange& change = changes[k];
         const QString path = StatsPath({"changes", QString::number(k)});
         if (change.Kind == TChangeKind::Overtaken) {
-            reader.Fail(path + "/kind", QStringLiteral("change %1 of the statistics is a loss for "
-                                                       "being overtaken, but no bank just before "
-                                                       "it passed player %2")
-                                            .arg(k + 1)
-                                            .arg(change.Player));
+            reader.Fail(path + "/kind",
+                        TReader::At(TCode::OvertakenUnpassed, Change(k), {change.Player}));
         }
         const std::int32_t before = totalOf(change.Player);
         totalOf(change.Player) = change.Total;
@@ -229,16 +219,9 @@ void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
             const std::size_t next = k + 1;
             if (next >= changes.size() || changes[next].Player != other ||
                 changes[next].Kind != TChangeKind::Overtaken) {
-                reader.Fail(path, QStringLiteral("change %1 of the statistics takes player %2 from "
-                                                 "%3 to %4, past player %5 at %6, but player %5 "
-                                                 "does not lose %7 points right after it")
-                                      .arg(k + 1)
-                                      .arg(change.Player)
-                                      .arg(before)
-                                      .arg(change.Total)
-                                      .arg(other)
-                                      .arg(totalOf(other))
-                                      .arg(PenaltyPoints));
+                reader.Fail(path, TReader::At(TCode::OvertakeUnpaid, Change(k),
+                                              {change.Player, before, change.Total, other,
+                                               totalOf(other), PenaltyPoints}));
             }
             totalOf(other) = changes[next].Total;
             k = next;
@@ -275,28 +258,25 @@ QByteArray GameStatsText(const TGameStats& stats) {
 
 TGameStats ReadGameStats(const TReader& reader, const QJsonValue& value,
                          const TGameSnapshot& game) {
-    const QString owner = QStringLiteral("the %1").arg(Key(Statistics));
-    const QJsonObject object = reader.Object(value, Statistics, Key(Statistics));
+    const TFileWhere owner = Owner(TOwner::Statistics);
+    const QJsonObject object = reader.Object(value, Statistics, Top(Statistics));
     reader.OnlyKnown(object, Statistics, owner, {"players", "changes"});
     TGameStats stats;
     stats.NumPlayers = static_cast<std::uint8_t>(game.Players.size());
-    const QJsonArray players =
-        reader.List(reader.Field(object, Statistics, "players", owner), StatsPath({"players"}),
-                    QStringLiteral("\"players\" of the statistics"));
+    const QJsonArray players = reader.List(reader.Field(object, Statistics, "players", owner),
+                                           StatsPath({"players"}), FieldOf(owner, "players"));
     if (static_cast<std::size_t>(players.size()) != game.Players.size()) {
-        reader.Fail(StatsPath({"players"}),
-                    QStringLiteral("the statistics count %1 players, but the game has %2")
-                        .arg(players.size())
-                        .arg(game.Players.size()));
+        reader.Fail(
+            StatsPath({"players"}),
+            TReader::At(TCode::StatsPlayers, owner, {players.size(), Count(game.Players.size())}));
     }
     for (qsizetype k = 0; k < players.size(); ++k) {
         const int p = static_cast<int>(k) + 1;
         stats.Players[p] = ReadPlayerCounts(reader, players.at(k), static_cast<int>(k));
         stats.Players[p].Name = game.Players[static_cast<std::size_t>(k)].Name;
     }
-    const QJsonArray changes =
-        reader.List(reader.Field(object, Statistics, "changes", owner), StatsPath({"changes"}),
-                    QStringLiteral("\"changes\" of the statistics"));
+    const QJsonArray changes = reader.List(reader.Field(object, Statistics, "changes", owner),
+                                           StatsPath({"changes"}), FieldOf(owner, "changes"));
     for (qsizetype k = 0; k < changes.size(); ++k) {
         stats.Changes.push_back(
             ReadChange(reader, changes.at(k), static_cast<int>(k), game.Players.size()));

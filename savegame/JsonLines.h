@@ -1,5 +1,5 @@
 // Where the values of a JSON text stand: Qt's JSON classes say what a document holds but not on
-// which line, so the messages about a game file find their lines here.
+// which line, so the faults of a game file find their lines here.
 #pragma once
 
 #include <QByteArrayView>

@@ -24,11 +24,10 @@ std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game, const TGame
     }
     const QString folder = QFileInfo(fileName_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return TKeepFault{folder, QString()};
+        return TKeepFault{folder, std::nullopt};
     }
-    const QString error = WriteGameFile(fileName_, game, stats, decisions);
-    if (!error.isEmpty()) {
-        return TKeepFault{QString(), error};
+    if (std::optional<TGameFileFault> fault = WriteGameFile(fileName_, game, stats, decisions)) {
+        return TKeepFault{QString(), std::move(fault)};
     }
     return std::nullopt;
 }

@@ -28,10 +28,10 @@ struct TKeptRead {
     QString Aside;
 };
 
-/// Why a game could not be kept: the folder that cannot be made, or the file's error.
+/// Why a game could not be kept: the folder that cannot be made, or the file's fault.
 struct TKeepFault {
     QString FolderNotMade;
-    QString FileError;
+    std::optional<TGameFileFault> FileFault;
 };
 
 class TKeptGame {

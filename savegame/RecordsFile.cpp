@@ -15,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,13 +40,23 @@ QString NameOf(const std::string& name) {
     return QString::fromStdString(name);
 }
 
+using TFaultKind = TRecordsFault::TKind;
+
+TRecordsFault FaultOf(TFaultKind kind) {
+    TRecordsFault fault;
+    fault.Kind = kind;
+    return fault;
+}
+
 // Reads a whole count from 0 up, or says why not.
-bool ReadCount(const QJsonObject& object, const char* key, std::int32_t& count, QString& error) {
+bool ReadCount(const QJsonObject& object, const char* key, std::int32_t& count,
+               TRecordsFault& fault) {
     const QJsonValue value = object.value(QLatin1String(key));
     const double number = value.toDouble(-1);
     if (!value.isDouble() || number < 0 || number > MostCounted ||
         number != static_cast<double>(static_cast<std::int32_t>(number))) {
-        error = QStringLiteral("\"%1\" is not a whole number from 0 up").arg(QLatin1String(key));
+        fault = FaultOf(TFaultKind::NotCount);
+        fault.Key = QLatin1String(key);
         return false;
     }
     count = static_cast<std::int32_t>(number);
@@ -53,72 +64,122 @@ bool ReadCount(const QJsonObject& object, const char* key, std::int32_t& count, 
 }
 
 // Reads a player's name as the game keeps names, or says why not.
-bool ReadName(const QJsonObject& object, std::string& name, QString& error) {
+bool ReadName(const QJsonObject& object, std::string& name, TRecordsFault& fault) {
     const QJsonValue value = object.value(QLatin1String("name"));
     const QString text = value.toString();
     if (!value.isString() || CutToName(text) != text) {
-        error = QStringLiteral("\"name\" is not a player's name of at most %1 characters and %2 "
-                               "bytes")
-                    .arg(NameCapacity)
-                    .arg(NameByteCapacity);
+        fault = FaultOf(TFaultKind::NotName);
         return false;
     }
     name = text.toStdString();
     return true;
 }
 
-bool ReadPlayers(const QJsonValue& list, TRecords& records, QString& error) {
+bool ReadPlayers(const QJsonValue& list, TRecords& records, TRecordsFault& fault) {
     if (!list.isArray()) {
-        error = QStringLiteral("\"players\" is not a list");
+        fault = FaultOf(TFaultKind::PlayersNotList);
         return false;
     }
     const QJsonArray players = list.toArray();
     for (qsizetype k = 0; k < players.size(); ++k) {
-        const QString place = QStringLiteral("player %1 of \"players\": ").arg(k + 1);
-        if (!players[k].isObject()) {
-            error = place + QStringLiteral("not an object");
+        const auto fail = [&fault, k](TRecordsFault found) {
+            fault = std::move(found);
+            fault.Player = static_cast<int>(k + 1);
             return false;
+        };
+        if (!players[k].isObject()) {
+            return fail(FaultOf(TFaultKind::NotAnObject));
         }
         const QJsonObject player = players[k].toObject();
         std::string name;
         TNameRecord record;
-        if (!ReadName(player, name, error) || !ReadCount(player, "played", record.Played, error) ||
-            !ReadCount(player, "won", record.Won, error)) {
-            error = place + error;
-            return false;
+        if (!ReadName(player, name, fault) || !ReadCount(player, "played", record.Played, fault) ||
+            !ReadCount(player, "won", record.Won, fault)) {
+            return fail(fault);
         }
         if (record.Won > record.Played) {
-            error = place + QStringLiteral("more games won than played");
-            return false;
+            return fail(FaultOf(TFaultKind::MoreWonThanPlayed));
         }
         if (!records.Names.emplace(name, record).second) {
-            error = place + QStringLiteral("the name %1 is listed twice").arg(NameOf(name));
-            return false;
+            TRecordsFault twice = FaultOf(TFaultKind::NameTwice);
+            twice.Name = NameOf(name);
+            return fail(twice);
         }
         records.ByAge.push_back(name); // the file lists the names from the oldest
     }
     return true;
 }
 
-bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& records, QString& error) {
+bool ReadFeat(const QJsonObject& root, const TFeatField& field, TRecords& records,
+              TRecordsFault& fault) {
     const QJsonValue value = root.value(QLatin1String(field.Key));
     if (value.isUndefined() || value.isNull()) {
         return true; // nobody holds it yet
     }
     TFeat feat;
-    if (!value.isObject() || !ReadCount(value.toObject(), field.ValueKey, feat.Value, error) ||
-        !ReadName(value.toObject(), feat.Name, error)) {
-        error = QStringLiteral("\"%1\": %2")
-                    .arg(QLatin1String(field.Key),
-                         value.isObject() ? error : QStringLiteral("not an object"));
-        return false;
+    if (!value.isObject()) {
+        fault = FaultOf(TFaultKind::NotAnObject);
+    } else if (ReadCount(value.toObject(), field.ValueKey, feat.Value, fault) &&
+               ReadName(value.toObject(), feat.Name, fault)) {
+        if (feat.Value != 0) {
+            records.*field.Feat = feat;
+            return true;
+        }
+        fault = FaultOf(TFaultKind::RecordOfZero);
     }
-    if (feat.Value == 0) {
-        error = QStringLiteral("\"%1\": a record of 0").arg(QLatin1String(field.Key));
-        return false;
+    fault.Feat = QLatin1String(field.Key);
+    return false;
+}
+
+// The reason of a fault in the file's bytes, in English, with its place.
+QString ProblemEnglish(const TRecordsFault& fault) {
+    QString reason;
+    switch (fault.Kind) {
+    case TFaultKind::None:
+    case TFaultKind::FileError:
+        break;
+    case TFaultKind::NotJson:
+        reason =
+            QStringLiteral("not JSON text (%1 at byte %2)").arg(fault.Detail).arg(fault.Number);
+        break;
+    case TFaultKind::NotRecordsFile:
+        reason = QStringLiteral("not a records file of Jorvalen");
+        break;
+    case TFaultKind::OtherVersion:
+        reason = QStringLiteral("a version of the records file this program does not know");
+        break;
+    case TFaultKind::PlayersNotList:
+        reason = QStringLiteral("\"players\" is not a list");
+        break;
+    case TFaultKind::NotAnObject:
+        reason = QStringLiteral("not an object");
+        break;
+    case TFaultKind::NotCount:
+        reason = QStringLiteral("\"%1\" is not a whole number from 0 up").arg(fault.Key);
+        break;
+    case TFaultKind::NotName:
+        reason = QStringLiteral("\"name\" is not a player's name of at most %1 characters and %2 "
+                                "bytes")
+                     .arg(NameCapacity)
+                     .arg(NameByteCapacity);
+        break;
+    case TFaultKind::MoreWonThanPlayed:
+        reason = QStringLiteral("more games won than played");
+        break;
+    case TFaultKind::NameTwice:
+        reason = QStringLiteral("the name %1 is listed twice").arg(fault.Name);
+        break;
+    case TFaultKind::RecordOfZero:
+        reason = QStringLiteral("a record of 0");
+        break;
     }
-    records.*field.Feat = feat;
-    return true;
+    if (fault.Player != 0) {
+        return QStringLiteral("player %1 of \"players\": %2").arg(fault.Player).arg(reason);
+    }
+    if (!fault.Feat.isEmpty()) {
+        return QStringLiteral("\"%1\": %2").arg(fault.Feat, reason);
+    }
+    return reason;
 }
 
 // The names from the oldest: those the list by age misses first, in the order of the names.
@@ -172,30 +233,38 @@ QByteArray EncodeRecords(const TRecords& records) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::optional<TRecords> DecodeRecords(const QByteArray& bytes, QString& error) {
+QString RecordsFaultEnglish(const TRecordsFault& fault) {
+    if (fault.Kind == TFaultKind::FileError) {
+        return QString::fromLocal8Bit(FileFaultEnglish(fault.File));
+    }
+    return QStringLiteral("The records file \"%1\" cannot be read: %2.")
+        .arg(fault.Path, ProblemEnglish(fault));
+}
+
+std::optional<TRecords> DecodeRecords(const QByteArray& bytes, TRecordsFault& fault) {
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        error = QStringLiteral("not JSON text (%1 at byte %2)")
-                    .arg(parse.errorString())
-                    .arg(parse.offset);
+        fault = FaultOf(TFaultKind::NotJson);
+        fault.Detail = parse.errorString();
+        fault.Number = parse.offset;
         return std::nullopt;
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")) != QLatin1String(FormatName)) {
-        error = QStringLiteral("not a records file of Jorvalen");
+        fault = FaultOf(TFaultKind::NotRecordsFile);
         return std::nullopt;
     }
     if (root.value(QStringLiteral("version")) != FormatVersion) {
-        error = QStringLiteral("a version of the records file this program does not know");
+        fault = FaultOf(TFaultKind::OtherVersion);
         return std::nullopt;
     }
     TRecords records;
-    if (!ReadPlayers(root.value(QStringLiteral("players")), records, error)) {
+    if (!ReadPlayers(root.value(QStringLiteral("players")), records, fault)) {
         return std::nullopt;
     }
     for (const TFeatField& field : FeatFields) {
-        if (!ReadFeat(root, field, records, error)) {
+        if (!ReadFeat(root, field, records, fault)) {
             return std::nullopt;
         }
     }
@@ -209,8 +278,10 @@ TRecordsRead ReadRecordsFile(const QString& path) {
     try {
         bytes = ReadFileBytes(name);
     } catch (const EFileError& e) {
-        read.Error = QString::fromLocal8Bit(e.what());
-        qCWarning(LogRecords).noquote() << read.Error;
+        read.Fault = FaultOf(TFaultKind::FileError);
+        read.Fault.Path = path;
+        read.Fault.File = e.Fault();
+        qCWarning(LogRecords).noquote() << RecordsFaultEnglish(read.Fault);
         return read;
     }
     if (!bytes) {
@@ -218,11 +289,10 @@ TRecordsRead ReadRecordsFile(const QString& path) {
         read.Records = TRecords{};
         return read;
     }
-    QString error;
-    read.Records = DecodeRecords(QByteArray::fromStdString(*bytes), error);
+    read.Records = DecodeRecords(QByteArray::fromStdString(*bytes), read.Fault);
     if (!read.Records) {
-        read.Error = QStringLiteral("The records file \"%1\" cannot be read: %2.").arg(path, error);
-        qCWarning(LogRecords).noquote() << read.Error;
+        read.Fault.Path = path;
+        qCWarning(LogRecords).noquote() << RecordsFaultEnglish(read.Fault);
     } else {
         qCInfo(LogRecords).noquote() << "read" << path;
     }
@@ -238,9 +308,8 @@ void WriteRecordsFile(const QString& path, const TRecords& records) {
         // The records are kept far below this (MaxRecordNames); told here in the records' own
         // words.
         if (static_cast<std::size_t>(bytes.size()) > MaxIniFileSize) {
-            throw EFileError("Cannot write file", name,
-                             "File too large: the records would exceed 1 MiB, the most the "
-                             "program reads back");
+            throw EFileError(
+                TFileFault{TFileAction::Write, name, TFileReason::RecordsTooLarge, {}});
         }
         ReplaceFileBytes(name, bytes.toStdString());
     } catch (const EFileError& e) {

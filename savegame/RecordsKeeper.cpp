@@ -40,7 +40,7 @@ void TRecordsKeeper::Load() {
         return;
     }
     // The one report of a bad file; the player decides whether new records may replace it.
-    const bool replace = ask_ && ask_(read.Error);
+    const bool replace = ask_ && ask_(read.Fault);
     if (!replace) {
         notSaved_.Why = TRecordsNotSaved::TWhy::FileLeftAsItIs;
         return;
@@ -48,7 +48,7 @@ void TRecordsKeeper::Load() {
     try {
         Save();
     } catch (const EFileError& e) {
-        notSaved_ = {TRecordsNotSaved::TWhy::CannotWrite, QString::fromLocal8Bit(e.what())};
+        notSaved_ = {TRecordsNotSaved::TWhy::CannotWrite, e.Fault()};
     }
 }
 

@@ -4,6 +4,8 @@
 // are kept in memory and the file is left alone.
 #pragma once
 
+#include "platform/ini/EFileError.h"
+#include "savegame/RecordsFile.h"
 #include "stats/Records.h"
 
 #include <QString>
@@ -17,10 +19,10 @@ struct TRecordsNotSaved {
         Saved,          ///< they are saved
         NoFolder,       ///< the user has no application data folder to keep them in
         FileLeftAsItIs, ///< the records file could not be read and was left as it is
-        CannotWrite,    ///< new records could not be written over it: Detail is the file error
+        CannotWrite,    ///< new records could not be written over it: Fault says why
     };
     TWhy Why = TWhy::Saved;
-    QString Detail;
+    TFileFault Fault;
     bool operator==(const TRecordsNotSaved&) const = default;
 };
 
@@ -28,7 +30,7 @@ class TRecordsKeeper {
 public:
     /// Tells the player why the records file cannot be read and asks whether new records may
     /// replace it; true for Yes.
-    using TAsk = std::function<bool(const QString& fault)>;
+    using TAsk = std::function<bool(const TRecordsFault& fault)>;
 
     /// `path`: the records file; empty to keep the records of this run in memory only.
     TRecordsKeeper(QString path, TAsk ask) : path_(std::move(path)), ask_(std::move(ask)) {}

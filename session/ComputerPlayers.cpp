@@ -21,7 +21,7 @@ const TExpertTable* TComputerPlayers::ExpertTable() {
     return table;
 }
 
-std::string TComputerPlayers::SeatPlayers(const TSeats& seats) {
+std::optional<TExpertTableFault> TComputerPlayers::SeatPlayers(const TSeats& seats) {
     bool expert = false;
     for (int p = 1; p <= MaxPlayers; ++p) {
         expert = expert || seats[p] == TPlayedBy::ComputerExpert;
@@ -31,7 +31,7 @@ std::string TComputerPlayers::SeatPlayers(const TSeats& seats) {
     for (int p = 1; p <= MaxPlayers; ++p) {
         players_[p] = MakeStrategy(seats[p], table, seeds_());
     }
-    return expert ? tables_.TakeNotice() : std::string();
+    return expert ? tables_.TakeFault() : std::nullopt;
 }
 
 bool TComputerPlayers::WantsBank(const TTurnFlow& flow) {

@@ -6,6 +6,7 @@
 #include "strategy/Strategy.h"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ public:
     /// `expertTablePath`: the absolute path of the Expert's table.
     explicit TComputerPlayers(std::string expertTablePath);
 
-    /// Makes the players of a new game's computer seats. Returns, once in the program's run, a
-    /// notice to show when an Expert seat must play as Good; empty otherwise.
-    std::string SeatPlayers(const TSeats& seats);
+    /// Makes the players of a new game's computer seats. Returns, once in the program's run, why
+    /// the Expert's table cannot be used when an Expert seat must play as Good; none otherwise.
+    std::optional<TExpertTableFault> SeatPlayers(const TSeats& seats);
     /// The move of the computer seat to play: true to bank, false to throw.
     bool WantsBank(const TTurnFlow& flow);
     /// The Expert's table, read on first use; null when it cannot be used.

@@ -11,10 +11,11 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
           flow_, [this] { RunMove(&TTurnFlow::Throw); }, [this] { RunMove(&TTurnFlow::Bank); },
           this),
       players_(places.ExpertTable), kept_(places.KeptGameFile),
-      records_(
-          places.RecordsFile,
-          [this](const QString& fault) { return view_.Ask(TQuestion::ReplaceRecords, fault); }),
-      story_(records_, [this](const QString& error) { view_.ShowError(error); }) {
+      records_(places.RecordsFile,
+               [this](const TRecordsFault& fault) {
+                   return view_.Ask(TQuestion::ReplaceRecords, fault);
+               }),
+      story_(records_, [this](const TFileFault& fault) { view_.ShowFileError(fault); }) {
     computer_.SetChooser([this](const TTurnFlow& flow) { return players_.WantsBank(flow); });
     // The log has a move before the view shows its box; the view hears each step before the
     // statistics count it, as a player sees it first.
@@ -85,15 +86,18 @@ void TGameSession::RunMove(bool (TTurnFlow::*command)()) {
     try {
         (flow_.*command)();
         OfferNextGame();
+    } catch (const EFileError& error) {
+        view_.ShowFileError(error.Fault());
     } catch (const std::exception& error) {
         view_.ShowError(QString::fromUtf8(error.what()));
     }
 }
 
-void TGameSession::ShowComputerNotice(const std::string& notice) {
-    if (!notice.empty()) {
-        view_.ShowNotice(TNotice::Of(TNotice::TKind::ComputerPlayers, QString(),
-                                     QString::fromStdString(notice)));
+void TGameSession::ShowComputerNotice(const std::optional<TExpertTableFault>& fault) {
+    if (fault) {
+        TNotice notice = TNotice::Of(TNotice::TKind::ComputerPlayers);
+        notice.ExpertTable = *fault;
+        view_.ShowNotice(notice);
     }
 }
 

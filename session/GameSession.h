@@ -96,7 +96,7 @@ private:
     void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
     /// Runs a move of the computer; an error it raises goes to the view, never up the event loop.
     void RunMove(bool (TTurnFlow::*command)());
-    void ShowComputerNotice(const std::string& notice);
+    void ShowComputerNotice(const std::optional<TExpertTableFault>& fault);
     /// The box of a game's message, closing by itself where a person need not answer it.
     TGameMessage MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const;
     /// After a command that won the game: the final totals, and a new game of the same players

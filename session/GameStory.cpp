@@ -22,7 +22,7 @@ void TGameStory::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         } catch (const EFileError& e) {
             // The game is over either way; the player learns that its records were not kept.
             if (report_) {
-                report_(QString::fromLocal8Bit(e.what()));
+                report_(e.Fault());
             }
         }
         emit Changed();

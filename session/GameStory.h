@@ -16,7 +16,7 @@ class TGameStory : public QObject, public IFlowObserver {
 
 public:
     /// Tells `report` why a won game could not be written into the records.
-    using TReport = std::function<void(const QString& error)>;
+    using TReport = std::function<void(const TFileFault& fault)>;
 
     TGameStory(TRecordsKeeper& records, TReport report, QObject* parent = nullptr)
         : QObject(parent), records_(records), report_(std::move(report)) {}

@@ -5,6 +5,10 @@
 
 #include "engine/FlowEvents.h"
 #include "engine/GameSyst.h"
+#include "platform/ini/EFileError.h"
+#include "savegame/GameFileFault.h"
+#include "savegame/RecordsFile.h"
+#include "strategy/ExpertTable.h"
 
 #include <QString>
 
@@ -58,20 +62,22 @@ struct TGameOver {
 struct TNotice {
     enum class TKind : std::uint8_t {
         NoGameToSave,    ///< Save without a game in progress
-        NotSaved,        ///< Save failed: Detail says why
-        CannotLoad,      ///< Load refused File: Detail says why
-        CannotResume,    ///< the kept game could not be taken: Detail says why, Aside where the
+        NotSaved,        ///< Save failed: Fault says why
+        CannotLoad,      ///< Load refused File: Fault says why
+        CannotResume,    ///< the kept game could not be taken: Fault says why, Aside where the
                          ///< file was set aside (or Removed)
-        NotKept,         ///< closing could not keep the game: Detail says why, or Folder could
+        NotKept,         ///< closing could not keep the game: Fault says why, or Folder could
                          ///< not be made
-        ComputerPlayers, ///< Detail: a word on the computer seats (the Expert plays as Good)
+        ComputerPlayers, ///< the Expert plays as Good: ExpertTable says why
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
     QString Detail;
+    std::optional<TGameFileFault> Fault;
     QString Aside;
     bool Removed = false;
     QString Folder;
+    TExpertTableFault ExpertTable;
     bool operator==(const TNotice&) const = default;
 
     static TNotice Of(TKind kind, QString file = QString(), QString detail = QString()) {
@@ -81,11 +87,18 @@ struct TNotice {
         notice.Detail = std::move(detail);
         return notice;
     }
+
+    /// The notice of a game file: `fault` says what was wrong with it.
+    static TNotice OfFile(TKind kind, QString file, std::optional<TGameFileFault> fault) {
+        TNotice notice = Of(kind, std::move(file));
+        notice.Fault = std::move(fault);
+        return notice;
+    }
 };
 
 /// A question the session asks the player.
 enum class TQuestion : std::uint8_t {
-    ReplaceRecords, ///< the records file cannot be read (Detail): start new records over it?
+    ReplaceRecords, ///< the records file cannot be read (the fault): start new records over it?
 };
 
 class IGameView {
@@ -121,9 +134,11 @@ public:
     virtual QString AskSaveName() = 0;
     /// The game file to load, or empty when the player cancels.
     virtual QString AskOpenName() = 0;
-    /// True for Yes; `detail` is what the question is about.
-    virtual bool Ask(TQuestion question, const QString& detail) = 0;
+    /// True for Yes; `fault` is what the question is about.
+    virtual bool Ask(TQuestion question, const TRecordsFault& fault) = 0;
     virtual void ShowNotice(const TNotice& notice) = 0;
-    /// An error no command handles (a records file that cannot be written, say).
+    /// A file no command handles (a records file that cannot be written, say).
+    virtual void ShowFileError(const TFileFault& fault) = 0;
+    /// An error of the program itself, in the words of the library that raised it.
     virtual void ShowError(const QString& message) = 0;
 };

@@ -22,11 +22,11 @@ void TGameSession::SaveGame() {
     computer_.Stop();
     if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
         const QString name = view_.AskSaveName();
-        const QString error =
-            name.isEmpty() ? QString()
-                           : WriteGameFile(name, *game, StatsToKeep(*game), DecisionsToKeep(*game));
-        if (!error.isEmpty()) {
-            view_.ShowNotice(TNotice::Of(TNotice::TKind::NotSaved, name, error));
+        if (name.isEmpty()) {
+            // The player cancelled.
+        } else if (std::optional<TGameFileFault> fault =
+                       WriteGameFile(name, *game, StatsToKeep(*game), DecisionsToKeep(*game))) {
+            view_.ShowNotice(TNotice::OfFile(TNotice::TKind::NotSaved, name, std::move(fault)));
         }
     } else {
         view_.ShowNotice(TNotice::Of(TNotice::TKind::NoGameToSave, QString(), QString()));
@@ -55,7 +55,7 @@ void TGameSession::ResumeLastGame() {
     view_.ShowResumable(kept_.Exists());
     if (!taken.Read.Game) {
         TNotice notice =
-            TNotice::Of(TNotice::TKind::CannotResume, kept_.FileName(), taken.Read.Error);
+            TNotice::OfFile(TNotice::TKind::CannotResume, kept_.FileName(), taken.Read.Fault);
         notice.Aside = taken.Aside;
         notice.Removed = taken.Fate == TKeptRead::TFate::Removed;
         view_.ShowNotice(notice);
@@ -67,7 +67,7 @@ void TGameSession::ResumeLastGame() {
 
 void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure) {
     if (!read.Game) {
-        view_.ShowNotice(TNotice::Of(failure, file, read.Error));
+        view_.ShowNotice(TNotice::OfFile(failure, file, read.Fault));
         return;
     }
     // The file was checked whole with the names counted as the window cuts them, so the flow
@@ -90,7 +90,7 @@ void TGameSession::Close() {
         if (const std::optional<TKeepFault> fault =
                 kept_.Keep(*game, StatsToKeep(*game), DecisionsToKeep(*game))) {
             TNotice notice =
-                TNotice::Of(TNotice::TKind::NotKept, kept_.FileName(), fault->FileError);
+                TNotice::OfFile(TNotice::TKind::NotKept, kept_.FileName(), fault->FileFault);
             notice.Folder = fault->FolderNotMade;
             view_.ShowNotice(notice);
         }

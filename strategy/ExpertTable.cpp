@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t HeaderSize = 24;
 constexpr std::size_t TrailerSize = 8;
-constexpr std::size_t FileSize = HeaderSize + 2 * ExpertStateCount + TrailerSize;
+constexpr std::size_t FileSize = ExpertTableFileSize;
+static_assert(FileSize == HeaderSize + 2 * ExpertStateCount + TrailerSize);
 
 void PutLittle(std::vector<unsigned char>& out, std::uint64_t value, int bytes) {
     for (int k = 0; k < bytes; ++k) {
@@ -128,60 +129,88 @@ bool SaveExpertTable(const TExpertTable& table, const std::string& path, std::st
     return true;
 }
 
+namespace {
+
+TExpertTableLoad Refused(TExpertTableFault fault) {
+    TExpertTableLoad load;
+    load.Fault = std::move(fault);
+    load.Error = ExpertTableFaultEnglish(load.Fault);
+    return load;
+}
+
+} // namespace
+
+std::string ExpertTableFaultEnglish(const TExpertTableFault& fault) {
+    using TKind = TExpertTableFault::TKind;
+    const std::string what = "The expert table " + fault.File;
+    switch (fault.Kind) {
+    case TKind::None:
+        break;
+    case TKind::CannotOpen:
+        return what + " cannot be read: " + fault.SystemDetail + ".";
+    case TKind::CannotRead:
+        return what + " cannot be read.";
+    case TKind::NotATable:
+        return fault.File + " is not an expert table.";
+    case TKind::CutShort:
+        return what + " is damaged: it is cut short.";
+    case TKind::OtherVersion:
+        return what + " has format version " + std::to_string(fault.Number) +
+               "; this program reads version " + std::to_string(ExpertTableVersion) + ".";
+    case TKind::WrongSize:
+        return what + " is damaged: it holds " + std::to_string(fault.Number) +
+               " bytes instead of " + std::to_string(FileSize) + ".";
+    case TKind::WrongChecksum:
+        return what + " is damaged: its checksum does not match.";
+    case TKind::OtherRules:
+        return what + " was computed for other rules than this program's.";
+    }
+    return {};
+}
+
 TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes,
                                    const std::string& name) {
-    TExpertTableLoad load;
-    const std::string what = "The expert table " + name;
+    using TKind = TExpertTableFault::TKind;
     if (bytes.size() < sizeof ExpertTableMagic ||
         !std::equal(std::begin(ExpertTableMagic), std::end(ExpertTableMagic), bytes.begin())) {
-        load.Error = name + " is not an expert table.";
-        return load;
+        return Refused({TKind::NotATable, name, {}, 0});
     }
     if (bytes.size() < HeaderSize) {
-        load.Error = what + " is damaged: it is cut short.";
-        return load;
+        return Refused({TKind::CutShort, name, {}, 0});
     }
     const auto version = static_cast<std::uint32_t>(GetLittle(&bytes[8], 4));
     if (version != ExpertTableVersion) {
-        load.Error = what + " has format version " + std::to_string(version) +
-                     "; this program reads version " + std::to_string(ExpertTableVersion) + ".";
-        return load;
+        return Refused({TKind::OtherVersion, name, {}, version});
     }
     if (bytes.size() != FileSize || GetLittle(&bytes[20], 4) != ExpertStateCount) {
-        load.Error = what + " is damaged: it holds " + std::to_string(bytes.size()) +
-                     " bytes instead of " + std::to_string(FileSize) + ".";
-        return load;
+        return Refused({TKind::WrongSize, name, {}, bytes.size()});
     }
     if (Fnv1a64(bytes.data(), bytes.size() - TrailerSize) !=
         GetLittle(&bytes[bytes.size() - TrailerSize], 8)) {
-        load.Error = what + " is damaged: its checksum does not match.";
-        return load;
+        return Refused({TKind::WrongChecksum, name, {}, 0});
     }
     if (GetLittle(&bytes[12], 8) != RulesFingerprint()) {
-        load.Error = what + " was computed for other rules than this program's.";
-        return load;
+        return Refused({TKind::OtherRules, name, {}, 0});
     }
     std::vector<std::uint16_t> quantised(ExpertStateCount);
     for (std::size_t k = 0; k < ExpertStateCount; ++k) {
         quantised[k] = static_cast<std::uint16_t>(GetLittle(&bytes[HeaderSize + 2 * k], 2));
     }
+    TExpertTableLoad load;
     load.Table = std::make_shared<const TExpertTable>(std::move(quantised));
     return load;
 }
 
 TExpertTableLoad LoadExpertTable(const std::string& path) {
+    using TKind = TExpertTableFault::TKind;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        TExpertTableLoad load;
-        load.Error = "The expert table " + path + " cannot be read: " + std::strerror(errno) + ".";
-        return load;
+        return Refused({TKind::CannotOpen, path, std::strerror(errno), 0});
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
     if (file.bad()) {
-        TExpertTableLoad load;
-        load.Error = "The expert table " + path + " cannot be read.";
-        return load;
+        return Refused({TKind::CannotRead, path, {}, 0});
     }
     return DecodeExpertTable(bytes, path);
 }

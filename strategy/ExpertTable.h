@@ -18,6 +18,8 @@
 
 inline constexpr std::uint32_t ExpertTableVersion = 1;
 inline constexpr char ExpertTableMagic[8] = {'J', 'O', 'R', 'V', 'X', 'P', 'T', '\n'};
+/// The size of a table file in bytes: its header, the values and the checksum.
+inline constexpr std::size_t ExpertTableFileSize = 24 + 2 * ExpertStateCount + 8;
 /// The file name the tool writes and the program looks for.
 inline constexpr const char* ExpertTableFileName = "expert2p.bin";
 
@@ -55,9 +57,34 @@ std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table,
 /// Writes a table file; false with a message on failure.
 bool SaveExpertTable(const TExpertTable& table, const std::string& path, std::string& error);
 
+/// Why a table file cannot be used, as facts the program's window words.
+struct TExpertTableFault {
+    enum class TKind : std::uint8_t {
+        None,          ///< it can be used
+        CannotOpen,    ///< the file cannot be opened: SystemDetail says why
+        CannotRead,    ///< reading it failed part way
+        NotATable,     ///< it does not begin as a table file does
+        CutShort,      ///< it ends within its header
+        OtherVersion,  ///< Number is its format version, not ExpertTableVersion
+        WrongSize,     ///< Number is its size in bytes, not the table's
+        WrongChecksum, ///< its checksum does not match its bytes
+        OtherRules,    ///< it was solved for other rules
+    };
+    TKind Kind = TKind::None;
+    /// The file, as named to the load.
+    std::string File;
+    std::string SystemDetail;
+    std::uint64_t Number = 0;
+    bool operator==(const TExpertTableFault&) const = default;
+};
+
+/// The fault in English, naming the file: for the tools and the log.
+std::string ExpertTableFaultEnglish(const TExpertTableFault& fault);
+
 struct TExpertTableLoad {
     std::shared_ptr<const TExpertTable> Table; ///< null when the file cannot be used
-    std::string Error;                         ///< why not, naming the file
+    TExpertTableFault Fault;                   ///< why not
+    std::string Error;                         ///< why not, in English (ExpertTableFaultEnglish)
 };
 
 /// Checks the bytes of a table file (named `name` in a message) and takes the table from them.

@@ -115,14 +115,20 @@ std::string TExpertTableSource::Problem() {
     return Table() != nullptr ? std::string() : load_.Error;
 }
 
-std::string TExpertTableSource::TakeNotice() {
+std::optional<TExpertTableFault> TExpertTableSource::TakeFault() {
     if (Table() != nullptr) {
-        return {};
+        return std::nullopt;
     }
     const std::lock_guard<std::mutex> lock(noticeMutex_);
     if (noticeGiven_) {
-        return {};
+        return std::nullopt;
     }
     noticeGiven_ = true;
-    return "Expert players play as Good: " + load_.Error;
+    return load_.Fault;
+}
+
+std::string TExpertTableSource::TakeNotice() {
+    const std::optional<TExpertTableFault> fault = TakeFault();
+    return fault ? "Expert players play as Good: " + ExpertTableFaultEnglish(*fault)
+                 : std::string();
 }

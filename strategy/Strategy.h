@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class TTurnFlow;
@@ -40,8 +41,9 @@ public:
 
     /// The table, or null when it is missing, damaged or foreign.
     const TExpertTable* Table();
-    /// Once, after a failed load: the message to show ("Expert players play as Good: ...");
-    /// empty otherwise.
+    /// Once, after a failed load: why the table cannot be used; none otherwise.
+    std::optional<TExpertTableFault> TakeFault();
+    /// TakeFault in English for a tool ("Expert players play as Good: ..."); empty when none.
     std::string TakeNotice();
     /// The file the table is read from.
     const std::string& Path() const { return path_; }

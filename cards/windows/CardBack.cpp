@@ -2,6 +2,7 @@
 #include "ui_CardBack.h"
 
 #include "cards/Mostrels.h"
+#include "ui/text/CardWords.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ constexpr QPoint ImageInFrame(10, 17);
 constexpr int FirestormFrame = 3; // the one frame on green rather than maroon
 
 QGroupBox* MakeFrame(QWidget* parent, int k, const QFont& captionFont) {
-    auto* frame = new QGroupBox(QString::fromLatin1(BackNames[k - 1]), parent);
+    auto* frame = new QGroupBox(CardWord(BackNames[k - 1]), parent);
     frame->setObjectName(QStringLiteral("GroupBox%1").arg(k));
     const int column = (k - 1) % FramesPerRow;
     const int row = (k - 1) / FramesPerRow;

@@ -2,6 +2,7 @@
 #include "ui_CardSelect.h"
 
 #include "cards/Mostrels.h"
+#include "ui/text/CardWords.h"
 
 #include <QComboBox>
 
@@ -14,10 +15,10 @@ TCardSFrm::TCardSFrm(QWidget* parent)
     ui->setupUi(this);
     move(380, 224);
     for (const char* face : FaceNames) {
-        ui->FaceSelect->addItem(QString::fromLatin1(face));
+        ui->FaceSelect->addItem(CardWord(face));
     }
     for (const char* suit : SuitNames) {
-        ui->SuitSelect->addItem(QString::fromLatin1(suit));
+        ui->SuitSelect->addItem(CardWord(suit));
     }
     ui->FaceSelect->setCurrentIndex(-1);
     ui->SuitSelect->setCurrentIndex(-1);

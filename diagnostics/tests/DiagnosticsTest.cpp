@@ -135,14 +135,17 @@ TEST_F(DiagnosticsTest, SettingsFileIsNamedWithItsFolder) {
 TEST_F(DiagnosticsTest, GameFilesAreNamedWithWhatWasWrong) {
     SwitchOn();
     const QString good = Path("good.jorvalen");
-    ASSERT_TRUE(WriteGameFile(good, SampleSnapshot()).isEmpty());
+    ASSERT_EQ(WriteGameFile(good, SampleSnapshot()), std::nullopt);
     ASSERT_TRUE(ReadGameFile(good).Game);
     const QString bad = Path("bad.jorvalen");
     WriteFile(bad, "{\n  \"format\": \"Jorvalen game\",\n  \"version\": 2\n}\n");
     const TGameRead read = ReadGameFile(bad);
     ASSERT_FALSE(read.Game);
+    // The log tells the fault as facts: its code, its line and the value's place in the file.
+    const QString fault = QStringLiteral("fault %1 at line 3 (version)")
+                              .arg(static_cast<int>(TGameFileFaultCode::UnknownVersion));
     EXPECT_EQ(Take(), (QStringList{"jorvalen.game: wrote " + good, "jorvalen.game: read " + good,
-                                   "jorvalen.game: " + bad + " cannot be read: " + read.Error}));
+                                   "jorvalen.game: " + bad + " cannot be read: " + fault}));
 }
 
 TEST_F(DiagnosticsTest, LibrariesTellWhereTheyWereLookedForAndWhyOneDidNotLoad) {
@@ -178,10 +181,10 @@ TEST_F(DiagnosticsTest, RecordsFileReadAndWritten) {
     ReadRecordsFile(records);
     WriteFile(records, "[]");
     const TRecordsRead bad = ReadRecordsFile(records);
-    EXPECT_EQ(Take(),
-              (QStringList{"jorvalen.records: " + records + " does not exist yet: no records",
-                           "jorvalen.records: wrote " + records,
-                           "jorvalen.records: read " + records, "jorvalen.records: " + bad.Error}));
+    EXPECT_EQ(Take(), (QStringList{
+                          "jorvalen.records: " + records + " does not exist yet: no records",
+                          "jorvalen.records: wrote " + records, "jorvalen.records: read " + records,
+                          "jorvalen.records: " + RecordsFaultEnglish(bad.Fault)}));
 }
 
 TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
@@ -197,7 +200,7 @@ TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
     // The game's notice is still there to show after the log has told of the table.
     TSeats seats;
     seats[2] = TPlayedBy::ComputerExpert;
-    EXPECT_FALSE(without.SeatPlayers(seats).empty());
+    EXPECT_TRUE(without.SeatPlayers(seats).has_value());
     const QStringList told = Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("jorvalen.expert: ")) << told[0].toStdString();

@@ -134,7 +134,8 @@ TEST(PendingHand, TheCheckTakesExactlyWhatTurnsReach) {
                     shown += std::to_string(card.first) + (card.second != 0 ? "h " : " ");
                 }
                 ADD_FAILURE() << "hand " << shown << "pot " << pot << ": "
-                              << (reached ? "reached by a turn, but refused: " + fault->Text
+                              << (reached ? "reached by a turn, but refused with fault " +
+                                                std::to_string(static_cast<int>(fault->Code))
                                           : std::string("taken, but no turn reaches it"));
                 return;
             }

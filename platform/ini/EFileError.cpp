@@ -1,12 +1,47 @@
 #include "platform/ini/EFileError.h"
 
 #include <system_error>
+#include <utility>
 
-EFileError::EFileError(const std::string& action, const std::string& fileName,
-                       const std::string& reason)
-    : std::runtime_error(action + " \"" + fileName + "\". " + reason), fileName_(fileName) {}
+namespace {
 
-EFileError EFileError::FromErrno(const std::string& action, const std::string& fileName,
-                                 int errorNumber) {
-    return EFileError(action, fileName, std::system_category().message(errorNumber));
+const char* ActionEnglish(TFileAction action) {
+    switch (action) {
+    case TFileAction::Open:
+        break;
+    case TFileAction::Create:
+        return "Cannot create file";
+    case TFileAction::Write:
+        return "Cannot write file";
+    }
+    return "Cannot open file";
+}
+
+std::string ReasonEnglish(const TFileFault& fault) {
+    switch (fault.Reason) {
+    case TFileReason::System:
+        break;
+    case TFileReason::NotRegularFile:
+        return "Not a regular file";
+    case TFileReason::SettingsTooLarge:
+        return "File too large: the settings would exceed 1 MiB, the most the program reads back";
+    case TFileReason::RecordsTooLarge:
+        return "File too large: the records would exceed 1 MiB, the most the program reads back";
+    }
+    return fault.SystemDetail;
+}
+
+} // namespace
+
+std::string FileFaultEnglish(const TFileFault& fault) {
+    return std::string(ActionEnglish(fault.Action)) + " \"" + fault.FileName + "\". " +
+           ReasonEnglish(fault);
+}
+
+EFileError::EFileError(TFileFault fault)
+    : std::runtime_error(FileFaultEnglish(fault)), fault_(std::move(fault)) {}
+
+EFileError EFileError::FromErrno(TFileAction action, const std::string& fileName, int errorNumber) {
+    return EFileError(TFileFault{action, fileName, TFileReason::System,
+                                 std::system_category().message(errorNumber)});
 }

@@ -14,11 +14,13 @@
 
 namespace {
 
-constexpr const char* OpenAction = "Cannot open file";
-constexpr const char* CreateAction = "Cannot create file";
-constexpr const char* WriteAction = "Cannot write file";
-constexpr const char* TooLargeToReadBack =
-    "File too large: the settings would exceed 1 MiB, the most the program reads back";
+constexpr TFileAction OpenAction = TFileAction::Open;
+constexpr TFileAction CreateAction = TFileAction::Create;
+constexpr TFileAction WriteAction = TFileAction::Write;
+
+EFileError Refusal(TFileAction action, const std::string& fileName, TFileReason reason) {
+    return EFileError(TFileFault{action, fileName, reason, {}});
+}
 
 // Where the bytes of fileName live: a symbolic link is followed to its target, so that the save
 // writes there and the link stays. A dangling link gives the file it names, created by the save.
@@ -85,7 +87,7 @@ std::optional<std::string> ReadFileBytes(const std::string& fileName, const TFil
     if (S_ISDIR(info.st_mode))
         throw EFileError::FromErrno(OpenAction, fileName, EISDIR);
     if (!S_ISREG(info.st_mode))
-        throw EFileError(OpenAction, fileName, "Not a regular file");
+        throw Refusal(OpenAction, fileName, TFileReason::NotRegularFile);
     if (static_cast<std::size_t>(info.st_size) > MaxIniFileSize)
         throw EFileError::FromErrno(OpenAction, fileName, EFBIG);
 
@@ -112,7 +114,7 @@ void ReplaceFileBytes(const std::string& fileName, const std::string& bytes,
                       const TFileSystem& files) {
     // Never write what the next read would refuse: that would lock the program out of its file.
     if (bytes.size() > MaxIniFileSize)
-        throw EFileError(WriteAction, fileName, TooLargeToReadBack);
+        throw Refusal(WriteAction, fileName, TFileReason::SettingsTooLarge);
 
     std::string target;
     if (const int error = FollowLinks(fileName, target))
@@ -121,7 +123,7 @@ void ReplaceFileBytes(const std::string& fileName, const std::string& bytes,
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
-            throw EFileError(CreateAction, fileName, "Not a regular file");
+            throw Refusal(CreateAction, fileName, TFileReason::NotRegularFile);
         if (const int error = CheckWritable(target, old, files))
             throw EFileError::FromErrno(CreateAction, fileName, error);
     }

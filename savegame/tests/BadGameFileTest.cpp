@@ -4,6 +4,7 @@
 // folder. A refused file gives no game at all, so nothing on screen can change.
 #include "savegame/GameFile.h"
 
+#include "savegame/tests/FaultText.h"
 #include "savegame/tests/SampleGame.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ class BadGameText : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(BadGameText, IsRefusedWithItsMessage) {
     const TGameRead read = ParseGameText(GetParam().Change(SampleGameText));
-    EXPECT_EQ(read.Error, GetParam().Message);
+    EXPECT_EQ(ErrorOf(read), GetParam().Message);
     EXPECT_FALSE(read.Game);
 }
 
@@ -259,7 +260,7 @@ class BadGameStats : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(BadGameStats, RefuseTheWholeFileWithTheirMessage) {
     const TGameRead read = ParseGameText(GetParam().Change(SampleGameWithStatsText()));
-    EXPECT_EQ(read.Error, GetParam().Message);
+    EXPECT_EQ(ErrorOf(read), GetParam().Message);
     EXPECT_FALSE(read.Game);
     EXPECT_FALSE(read.Stats);
 }
@@ -339,10 +340,10 @@ TEST(BadGameFile, EveryCutOfTheExampleIsRefusedWithTheLineItEndsOn) {
         EXPECT_FALSE(read.Game);
         const QString line = QStringLiteral("line %1: ").arg(cut.count('\n') + 1);
         if (size == 0) {
-            EXPECT_EQ(read.Error, "the file is empty");
+            EXPECT_EQ(ErrorOf(read), "the file is empty");
         } else {
-            EXPECT_TRUE(read.Error.startsWith(line + "this is not readable JSON ("))
-                << read.Error.toStdString();
+            EXPECT_TRUE(ErrorOf(read).startsWith(line + "this is not readable JSON ("))
+                << ErrorOf(read).toStdString();
         }
     }
 }
@@ -356,8 +357,8 @@ TEST(BadGameFile, BinaryGarbageIsRefusedAsUnreadable) {
         }
         const TGameRead read = ParseGameText(garbage);
         EXPECT_FALSE(read.Game);
-        EXPECT_TRUE(read.Error.contains(": this is not readable JSON ("))
-            << read.Error.toStdString();
+        EXPECT_TRUE(ErrorOf(read).contains(": this is not readable JSON ("))
+            << ErrorOf(read).toStdString();
     }
 }
 
@@ -374,7 +375,7 @@ TEST_F(BadGameFileOnDisk, AFiftyMegabyteFileIsRefusedUnread) {
     file.close();
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(read.Error,
+    EXPECT_EQ(ErrorOf(read),
               QStringLiteral("\"%1\" is 52428800 bytes long, but a game file holds at most 1 MiB")
                   .arg(name));
 }
@@ -382,7 +383,7 @@ TEST_F(BadGameFileOnDisk, AFiftyMegabyteFileIsRefusedUnread) {
 TEST_F(BadGameFileOnDisk, AFolderIsRefused) {
     const TGameRead read = ReadGameFile(folder.path());
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(read.Error,
+    EXPECT_EQ(ErrorOf(read),
               QStringLiteral("Cannot open file \"%1\". Is a directory").arg(folder.path()));
 }
 
@@ -390,7 +391,7 @@ TEST_F(BadGameFileOnDisk, AMissingFileIsRefused) {
     const QString name = folder.filePath("gone.jorvalen");
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(read.Error, QStringLiteral("\"%1\" does not exist").arg(name));
+    EXPECT_EQ(ErrorOf(read), QStringLiteral("\"%1\" does not exist").arg(name));
 }
 
 TEST_F(BadGameFileOnDisk, ABadFileOnDiskGivesTheMessageOfItsText) {
@@ -401,7 +402,7 @@ TEST_F(BadGameFileOnDisk, ABadFileOnDiskGivesTheMessageOfItsText) {
     file.close();
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(read.Error, "line 30: card 3 has the value 9, not 1 to 6");
+    EXPECT_EQ(ErrorOf(read), "line 30: card 3 has the value 9, not 1 to 6");
 }
 
 } // namespace

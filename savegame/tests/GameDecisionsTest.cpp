@@ -6,6 +6,7 @@
 
 #include "engine/testing/RandomGames.h"
 #include "savegame/tests/DecisionsGame.h"
+#include "savegame/tests/FaultText.h"
 #include "savegame/tests/SampleGame.h"
 #include "stats/DecisionCollector.h"
 
@@ -45,7 +46,7 @@ QByteArray WithoutField(const QByteArray& text, const char* key) {
 
 TEST(GameDecisions, TheExampleIsReadAsItsTurnsAndWrittenBackAlike) {
     const TGameRead read = ParseGameText(DecisionsGameText);
-    ASSERT_EQ(read.Error, "");
+    ASSERT_EQ(ErrorOf(read), "");
     ASSERT_TRUE(read.Game);
     EXPECT_EQ(read.Decisions, ExampleDecisions);
     EXPECT_EQ(GameText(*read.Game, nullptr, &ExampleDecisions), DecisionsGameText);
@@ -54,7 +55,7 @@ TEST(GameDecisions, TheExampleIsReadAsItsTurnsAndWrittenBackAlike) {
 
 TEST(GameDecisions, AFileWithoutThemLoadsAndOtherGamesDecisionsDoNotFit) {
     const TGameRead read = ParseGameText(WithoutField(DecisionsGameText, GameFileDecisions));
-    ASSERT_EQ(read.Error, "");
+    ASSERT_EQ(ErrorOf(read), "");
     EXPECT_FALSE(read.Decisions);
     TDecisionLog shorter = ExampleDecisions;
     shorter.Turns.pop_back();
@@ -83,7 +84,7 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
             }
             SCOPED_TRACE("seed " + std::to_string(seed) + ", move " + std::to_string(move));
             const TGameRead read = ParseGameText(GameText(*game, nullptr, &collector.Log()));
-            ASSERT_EQ(read.Error, "");
+            ASSERT_EQ(ErrorOf(read), "");
             ASSERT_EQ(read.Decisions, collector.Log());
             ++kept;
 
@@ -238,7 +239,7 @@ const BadDecisions BadDecisionCases[] = {
 
 TEST_P(BadGameDecisions, RefuseTheWholeFileWithTheirLine) {
     const TGameRead read = ParseGameText(GetParam().Change(DecisionsGameText));
-    EXPECT_EQ(read.Error, GetParam().Message);
+    EXPECT_EQ(ErrorOf(read), GetParam().Message);
     EXPECT_FALSE(read.Game);
     EXPECT_FALSE(read.Decisions);
 }
@@ -250,6 +251,6 @@ TEST(BadGameDecisionsOfThree, AreRefusedAsKeptForTwoPlayersOnly) {
     QByteArray text = SampleGameText;
     text.replace("    ]\n}\n", "    ],\n    \"decisions\": []\n}\n");
     const TGameRead read = ParseGameText(text);
-    EXPECT_EQ(read.Error, "line 34: the game has 3 players, but decisions are kept for "
-                          "two-player games only");
+    EXPECT_EQ(ErrorOf(read), "line 34: the game has 3 players, but decisions are kept for "
+                             "two-player games only");
 }

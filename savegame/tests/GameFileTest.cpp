@@ -6,6 +6,7 @@
 #include "stats/StatsCollector.h"
 
 #include "engine/testing/RandomGames.h"
+#include "savegame/tests/FaultText.h"
 #include "savegame/tests/SampleGame.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ protected:
 TEST_F(GameFileTest, TheDocumentedExampleIsWhatTheGameWrites) {
     EXPECT_EQ(GameText(SampleGame()), SampleGameText);
     const TGameRead read = ParseGameText(SampleGameText);
-    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(ErrorOf(read), "");
     EXPECT_EQ(read.Game, SampleGame());
 }
 
@@ -60,9 +61,9 @@ TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
             restored.Kind = TFlowEventKind::GameRestored;
             collector.OnFlowEvent(restored, played);
             const QString name = File("game.jorvalen");
-            ASSERT_EQ(WriteGameFile(name, *game, &collector.Stats()), "");
+            ASSERT_EQ(ErrorOf(WriteGameFile(name, *game, &collector.Stats())), "");
             const TGameRead read = ReadGameFile(name);
-            ASSERT_EQ(read.Error, "");
+            ASSERT_EQ(ErrorOf(read), "");
             ASSERT_EQ(read.Game, game);
             ASSERT_EQ(read.Stats, collector.Stats());
             EXPECT_EQ(Contents(name), GameText(*game, &collector.Stats()));
@@ -112,7 +113,7 @@ TEST_F(GameFileTest, StatisticsCollectedInPlayAreTakenBackAtAnyMoment) {
                 SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed) +
                              ", move " + std::to_string(move));
                 const TGameRead read = ParseGameText(GameText(*game, &collector.Stats()));
-                ASSERT_EQ(read.Error, "");
+                ASSERT_EQ(ErrorOf(read), "");
                 ASSERT_EQ(read.Stats, collector.Stats());
                 ++kept;
             }
@@ -130,7 +131,7 @@ TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
     TGameSnapshot game = SampleGame();
     game.Players[0].Name = "Ame\xCC\x81lieXY"; // 9 code points, 8 letters
     const TGameRead read = ParseGameText(GameText(game));
-    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(ErrorOf(read), "");
     EXPECT_EQ(read.Game, game);
 }
 
@@ -139,7 +140,7 @@ TEST_F(GameFileTest, StatisticsGoWithTheGameAndComeBackAsTheyWere) {
     const QByteArray text = GameText(SampleGame(), &stats);
     EXPECT_EQ(text, SampleGameWithStatsText());
     const TGameRead read = ParseGameText(text);
-    EXPECT_EQ(read.Error, "");
+    EXPECT_EQ(ErrorOf(read), "");
     EXPECT_EQ(read.Game, SampleGame());
     EXPECT_EQ(read.Stats, stats);
     EXPECT_TRUE(StatsFitGame(stats, SampleGame()));
@@ -160,14 +161,14 @@ TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
                                   "start.jorvalen", "statistics.jorvalen"}));
     for (const QString& name : names) {
         const TGameRead read = ReadGameFile(seeds.filePath(name));
-        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << read.Error.toStdString();
+        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << ErrorOf(read).toStdString();
     }
 }
 
 TEST_F(GameFileTest, ASaveReplacesTheOldFileWhole) {
     const QString name = File("game.jorvalen");
     Put(name, "an older file, longer than the game that replaces it" + QByteArray(2000, '.'));
-    ASSERT_EQ(WriteGameFile(name, SampleGame()), "");
+    ASSERT_EQ(ErrorOf(WriteGameFile(name, SampleGame())), "");
     EXPECT_EQ(Contents(name), SampleGameText);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.jorvalen"})
         << "no temporary file is left beside it";
@@ -177,7 +178,7 @@ TEST_F(GameFileTest, AReadOnlyFileIsRefusedAndKept) {
     const QString name = File("kept.jorvalen");
     Put(name, "the old game");
     ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup));
-    const QString error = WriteGameFile(name, SampleGame());
+    const QString error = ErrorOf(WriteGameFile(name, SampleGame()));
     EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". Permission denied").arg(name));
     EXPECT_EQ(Contents(name), "the old game");
 }
@@ -187,7 +188,7 @@ TEST_F(GameFileTest, AGameTooLongForAFileIsRefusedAndTheOldFileKept) {
     Put(name, "the old game");
     TGameSnapshot game = SampleGame();
     game.Players[1].Totals.assign(300'000, 100);
-    const QString error = WriteGameFile(name, game);
+    const QString error = ErrorOf(WriteGameFile(name, game));
     EXPECT_EQ(error, "The game cannot be kept in a file: total 9999 of player 2 is one more than "
                      "the 10000 totals a game holds");
     EXPECT_EQ(Contents(name), "the old game");
@@ -237,17 +238,17 @@ TEST_F(GameFileTest, TheLargestGameTheReaderTakesIsWrittenWithinTheCap) {
     const QByteArray text = GameText(game, &stats);
     EXPECT_LE(static_cast<std::size_t>(text.size()), MaxGameFileSize);
     const TGameRead read = ParseGameText(text);
-    ASSERT_EQ(read.Error, "");
+    ASSERT_EQ(ErrorOf(read), "");
     EXPECT_EQ(read.Game, game);
     EXPECT_EQ(read.Stats, stats);
     const QString name = File("largest.jorvalen");
-    EXPECT_EQ(WriteGameFile(name, game, &stats), "");
+    EXPECT_EQ(ErrorOf(WriteGameFile(name, game, &stats)), "");
     EXPECT_EQ(ReadGameFile(name).Stats, stats);
 }
 
 TEST_F(GameFileTest, ASaveIntoAMissingFolderSaysSo) {
     const QString name = File("no-such-folder/game.jorvalen");
-    const QString error = WriteGameFile(name, SampleGame());
+    const QString error = ErrorOf(WriteGameFile(name, SampleGame()));
     EXPECT_EQ(error,
               QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(name));
     EXPECT_FALSE(QFile::exists(name));

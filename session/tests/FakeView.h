@@ -39,11 +39,12 @@ public:
     }
     QString AskSaveName() override { return SaveName; }
     QString AskOpenName() override { return OpenName; }
-    bool Ask(TQuestion question, const QString& detail) override {
+    bool Ask(TQuestion question, const TRecordsFault& detail) override {
         Questions.push_back({question, detail});
         return Answer;
     }
     void ShowNotice(const TNotice& notice) override { Notices.push_back(notice); }
+    void ShowFileError(const TFileFault& fault) override { FileErrors.push_back(fault); }
     void ShowError(const QString& message) override { Errors.push_back(message); }
 
     /// The messages of one kind, in order.
@@ -64,7 +65,7 @@ public:
     };
     struct Question {
         TQuestion Kind;
-        QString Detail;
+        TRecordsFault Detail;
     };
 
     TCardHand Hand{};
@@ -85,6 +86,7 @@ public:
     std::vector<ShownHint> Hints;
     std::vector<Question> Questions;
     std::vector<TNotice> Notices;
+    std::vector<TFileFault> FileErrors;
     std::vector<QString> Errors;
 
     // The answers a test sets.

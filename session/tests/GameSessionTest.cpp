@@ -151,6 +151,7 @@ TEST_F(GameSessionTest, AGameOfComputerSeatsPlaysToTheEndAndIsRecorded) {
     EXPECT_EQ(records.Names.at("Eve").Played, 1);
     EXPECT_EQ(records.Names.at("Hal").Won + records.Names.at("Eve").Won, 1);
     EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(view.FileErrors.empty());
 }
 
 TEST_F(GameSessionTest, AtInstantSpeedTheComputersBoxesCloseAtOnce) {
@@ -215,7 +216,7 @@ TEST_F(GameSessionTest, AnUnreadableRecordsFileIsReplacedOnlyWhenThePlayerSaysYe
     AnnWins(session);
     ASSERT_EQ(view.Questions.size(), 1U);
     EXPECT_EQ(view.Questions[0].Kind, TQuestion::ReplaceRecords);
-    EXPECT_FALSE(view.Questions[0].Detail.isEmpty());
+    EXPECT_NE(view.Questions[0].Detail.Kind, TRecordsFault::TKind::None);
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), "not json") << "No leaves the file as it is";
 }
@@ -252,6 +253,7 @@ TEST_F(GameSessionTest, ABoxHandingTheTurnToAComputerSeatClosesByItselfAndNamesI
     EXPECT_EQ(shown[0].Name, "Bob");
     EXPECT_EQ(shown[0].CloseAfterMs, 7);
     EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(view.FileErrors.empty());
 }
 
 TEST_F(GameSessionTest, AWinShowsTheFinalTotalsAndPlayAgainStartsTheSamePlayers) {

@@ -79,8 +79,10 @@ TEST_F(SessionFilesTest, ABadFileIsNamedWithItsFaultAndTheGameStays) {
     ASSERT_EQ(view.Notices.size(), 1U);
     EXPECT_EQ(view.Notices[0].Kind, TNotice::TKind::CannotLoad);
     EXPECT_EQ(view.Notices[0].File, GameFile());
-    EXPECT_TRUE(view.Notices[0].Detail.contains(QStringLiteral("version 2")))
-        << view.Notices[0].Detail.toStdString();
+    ASSERT_TRUE(view.Notices[0].Fault);
+    EXPECT_EQ(view.Notices[0].Fault->Code, TGameFileFaultCode::UnknownVersion);
+    EXPECT_EQ(view.Notices[0].Fault->Line, 3);
+    EXPECT_EQ(view.Notices[0].Fault->Numbers, std::vector<std::int64_t>{2});
     EXPECT_EQ(*session.Flow().Snapshot(), before);
 }
 
@@ -143,7 +145,7 @@ TEST_F(SessionFilesTest, AGameFileGivenByPathLoadsAsTheChosenOneDoes) {
     TGameSession session(view, Places());
     PlayAPot(session);
     const TGameSnapshot saved = *session.Flow().Snapshot();
-    ASSERT_TRUE(WriteGameFile(GameFile(), saved, nullptr).isEmpty());
+    ASSERT_EQ(WriteGameFile(GameFile(), saved, nullptr), std::nullopt);
     FakeView other;
     TGameSession fresh(other, Places());
     fresh.LoadGameFile(GameFile());

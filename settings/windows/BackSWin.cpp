@@ -2,14 +2,12 @@
 #include "settings/windows/ColorCode.h"
 #include "ui_BackSWin.h"
 
+#include "ui/text/OptionsWords.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
 TBackSelectFrm* BackSelectFrm = nullptr;
-
-const QString TBackSelectFrm::PictureFilter =
-    QStringLiteral("Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;"
-                   "Bitmaps (*.bmp)");
 
 namespace {
 
@@ -49,8 +47,7 @@ TBackSelectFrm::~TBackSelectFrm() = default;
 
 void TBackSelectFrm::SetTwoColorMode(bool twoColors) {
     ui->PictureBack->setEnabled(!twoColors);
-    ui->BitmapBtn->setText(twoColors ? QStringLiteral("Choose Color 2...")
-                                     : QStringLiteral("Choose Image..."));
+    ui->BitmapBtn->setText(BackPictureButtonText(twoColors));
     UpdateBitmapBtn();
 }
 
@@ -82,7 +79,7 @@ void TBackSelectFrm::BitmapBtnClick() {
         PickColor(BackColor2);
         return;
     }
-    if (const std::optional<QString> file = OpenDialog(this, PictureFilter)) {
+    if (const std::optional<QString> file = OpenDialog(this, BackPictureFilter())) {
         OpenDialogFileName = *file;
         BackFileName = *file;
     }

@@ -46,8 +46,6 @@ public:
     /// The file name last confirmed in the picture dialog; empty while none has been.
     QString OpenDialogFileName;
 
-    static const QString PictureFilter;
-
 public slots:
     void reject() override;
 

@@ -6,6 +6,7 @@
 #include "cards/windows/CardSWin.h"
 #include "platform/AppErrorBox.h"
 #include "settings/QemSettings.h"
+#include "ui/text/OptionsWords.h"
 
 TOptionsFrm* OptionsFrm = nullptr;
 
@@ -57,10 +58,8 @@ void TOptionsFrm::showEvent(QShowEvent* event) {
 
 void TOptionsFrm::OfferCloseWithoutReload(bool offer) {
     closeWithoutReload = offer;
-    ui->CancelBtn->setText(offer ? QStringLiteral("Close") : QStringLiteral("Cancel"));
-    ui->CancelBtn->setToolTip(
-        offer ? QStringLiteral("Close without reloading the settings file, which cannot be read")
-              : QString());
+    ui->CancelBtn->setText(OptionsCancelText(offer));
+    ui->CancelBtn->setToolTip(OptionsCancelTip(offer));
 }
 
 void TOptionsFrm::UseChoosers(TBackSelectFrm* backgrounds, TCardSelectFrm* cards,

@@ -2,6 +2,7 @@
 #include "ui_StartWin.h"
 
 #include "engine/Strengths.h"
+#include "ui/text/GameText.h"
 
 #include <cstddef>
 
@@ -17,7 +18,7 @@ TStartGameFrm::TStartGameFrm(QWidget* parent)
     // Every seat offers the rows of the strengths' table, in its order.
     for (QComboBox* choice : {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4}) {
         for (const TStrength& strength : Strengths) {
-            choice->addItem(QString::fromUtf8(strength.Title));
+            choice->addItem(StrengthWord(strength.Title));
         }
     }
     for (QRadioButton* item : {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers}) {

@@ -11,8 +11,10 @@
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StatsWin.h"
+#include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
+#include "ui/text/RecordsText.h"
 #include "ui/text/ReviewText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
@@ -174,15 +176,20 @@ QString TMainFrm::AskOpenName() {
     return parts_->FileChooser->OpenName(this);
 }
 
-bool TMainFrm::Ask(TQuestion question, const QString& detail) {
+bool TMainFrm::Ask(TQuestion question, const TRecordsFault& fault) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QuestionText(question, detail), QMessageBox::Yes | QMessageBox::No, this);
+                    QuestionText(question, RecordsFaultText(fault)),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void TMainFrm::ShowNotice(const TNotice& notice) {
     ShowPlainBox(NoticeText(notice));
+}
+
+void TMainFrm::ShowFileError(const TFileFault& fault) {
+    ShowAppError(FileFaultText(fault));
 }
 
 void TMainFrm::ShowError(const QString& message) {

@@ -149,8 +149,9 @@ private:
     void ShowHint(const THint& hint, const std::string& name, bool twoPlayers) override;
     QString AskSaveName() override;
     QString AskOpenName() override;
-    bool Ask(TQuestion question, const QString& detail) override;
+    bool Ask(TQuestion question, const TRecordsFault& fault) override;
     void ShowNotice(const TNotice& notice) override;
+    void ShowFileError(const TFileFault& fault) override;
     void ShowError(const QString& message) override;
 
     std::unique_ptr<Ui::TMainFrm> ui;

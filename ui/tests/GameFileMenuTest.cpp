@@ -283,7 +283,7 @@ TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
     // Bob, played by the computer (Good), has a pot of 45 pending; a game of two.
     TGameSnapshot game = SampleSnapshot();
     game.Players.pop_back();
-    ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");
+    ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), std::nullopt);
     MainFrm->ComputerTurns().SetChooser([](const TTurnFlow&) { return false; }); // throws on
     MainFrm->ComputerTurns().SetPace({1, 60000});
 
@@ -450,7 +450,7 @@ TEST_F(GameFileMenuTest, ABadFileOpenedAtStartUpGetsLoadsBoxAndLeavesNoGame) {
 TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterAFileOpenedAtStartUp) {
     TGameSnapshot game = SampleSnapshot(); // Bob, played by the computer, is to move
     game.Players.pop_back();
-    ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), "");
+    ASSERT_EQ(WriteGameFile(File("bob.jorvalen"), game), std::nullopt);
     MainFrm->ComputerTurns().SetPace({60000, 60000}); // planned, not made, within the test
     MainFrm->OpenGameFile(File("bob.jorvalen"));
     EXPECT_TRUE(driver.TakeBoxes().empty());

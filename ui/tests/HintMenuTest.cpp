@@ -305,7 +305,7 @@ TEST_F(OddsTurnTest, TheLineFollowsEveryChangeOfTurn) {
     for (int k = 1; k <= HandSize; ++k) {
         bobToMove.Hand[k].Held = 0;
     }
-    ASSERT_EQ(WriteGameFile(file, bobToMove), QString());
+    ASSERT_EQ(WriteGameFile(file, bobToMove), std::nullopt);
     EXPECT_NE(Odds(), NewTurn);
     MainFrm->Session().LoadGameFile(file);
     EXPECT_EQ(Odds(), NewTurn) << "after a load";

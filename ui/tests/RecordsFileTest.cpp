@@ -2,6 +2,7 @@
 // file is refused with a message that says what is wrong and where.
 #include "savegame/RecordsFile.h"
 #include "savegame/RecordsKeeper.h"
+#include "ui/text/RecordsText.h"
 
 #include "platform/ini/EFileError.h"
 
@@ -46,9 +47,9 @@ class BadRecordsTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST(RecordsFileTest, RecordsReadBackAsWritten) {
     for (const TRecords& records : {TRecords{}, SomeRecords()}) {
-        QString error;
-        const std::optional<TRecords> back = DecodeRecords(EncodeRecords(records), error);
-        ASSERT_TRUE(back) << error.toStdString();
+        TRecordsFault fault;
+        const std::optional<TRecords> back = DecodeRecords(EncodeRecords(records), fault);
+        ASSERT_TRUE(back) << RecordsProblemText(fault).toStdString();
         EXPECT_EQ(*back, records);
     }
 }
@@ -60,11 +61,11 @@ TEST(RecordsFileTest, TheFileIsWrittenWholeIntoAFolderMadeForIt) {
     const TRecordsRead missing = ReadRecordsFile(path);
     ASSERT_TRUE(missing.Records) << "no file yet: no records, and no complaint";
     EXPECT_EQ(*missing.Records, TRecords{});
-    EXPECT_TRUE(missing.Error.isEmpty());
+    EXPECT_EQ(missing.Fault, TRecordsFault{});
 
     WriteRecordsFile(path, SomeRecords());
     const TRecordsRead read = ReadRecordsFile(path);
-    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
     EXPECT_EQ(*read.Records, SomeRecords());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("new/folder"))).entryList(QDir::Files),
               QStringList{"records.json"})
@@ -78,7 +79,8 @@ TEST(RecordsFileTest, WhatIsNotAFileIsRefusedNamingIt) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const TRecordsRead read = ReadRecordsFile(folder);
     EXPECT_FALSE(read.Records);
-    EXPECT_TRUE(read.Error.contains(folder)) << read.Error.toStdString();
+    EXPECT_TRUE(RecordsFaultText(read.Fault).contains(folder))
+        << RecordsFaultText(read.Fault).toStdString();
     EXPECT_THROW(WriteRecordsFile(folder, SomeRecords()), EFileError);
 
     const QString huge = dir.filePath(QStringLiteral("huge.json"));
@@ -91,7 +93,7 @@ TEST(RecordsFileTest, WhatIsNotAFileIsRefusedNamingIt) {
 
 TEST(RecordsKeeperTest, WithoutAFolderTheRecordsLiveInMemoryOnly) {
     bool asked = false;
-    TRecordsKeeper keeper(QString(), [&asked](const QString&) { return asked = true; });
+    TRecordsKeeper keeper(QString(), [&asked](const TRecordsFault&) { return asked = true; });
     TGameStats game;
     game.NumPlayers = 2;
     game.Players[1].Name = "Ann";
@@ -110,7 +112,7 @@ TEST(RecordsKeeperTest, AClearThatCannotBeWrittenKeepsTheRecords) {
     const QString path = dir.filePath(QStringLiteral("records.json"));
     WriteRecordsFile(path, SomeRecords());
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    TRecordsKeeper keeper(path, [](const QString&) { return false; });
+    TRecordsKeeper keeper(path, [](const TRecordsFault&) { return false; });
     EXPECT_THROW(keeper.Clear(), EFileError);
     EXPECT_EQ(keeper.Records(), SomeRecords());
     EXPECT_EQ(ReadRecordsFile(path).Records, SomeRecords());
@@ -125,10 +127,11 @@ TEST(RecordsFileTest, ANameOfTooManyBytesIsRefused) {
     }
     QJsonObject root{{"format", "Jorvalen records"}, {"version", 1}};
     root.insert("players", QJsonArray{QJsonObject{{"name", name}, {"played", 1}, {"won", 1}}});
-    QString error;
-    EXPECT_FALSE(DecodeRecords(QJsonDocument(root).toJson(), error));
-    EXPECT_EQ(error, "player 1 of \"players\": \"name\" is not a player's name of at most 8 "
-                     "characters and 256 bytes");
+    TRecordsFault fault;
+    EXPECT_FALSE(DecodeRecords(QJsonDocument(root).toJson(), fault));
+    EXPECT_EQ(RecordsProblemText(fault),
+              "player 1 of \"players\": \"name\" is not a player's name of at most 8 "
+              "characters and 256 bytes");
 }
 
 // The most names the records keep, each of the most bytes a name may have and with every
@@ -155,8 +158,8 @@ TEST(RecordsFileTest, TheMostNamesOfTheLongestNamesFitTheFile) {
     }
     const QByteArray bytes = EncodeRecords(records);
     EXPECT_LT(bytes.size(), 1024 * 1024);
-    QString error;
-    EXPECT_EQ(DecodeRecords(bytes, error), records) << error.toStdString();
+    TRecordsFault fault;
+    EXPECT_EQ(DecodeRecords(bytes, fault), records) << RecordsProblemText(fault).toStdString();
 }
 
 // Records made past the bound (never by a won game) are refused in the records' own words, and
@@ -184,8 +187,9 @@ TEST(RecordsFileTest, RecordsTooLargeForTheFileAreRefusedNamingTheRecords) {
 
 TEST_P(BadRecordsTest, IsRefusedSayingWhy) {
     const BadCase& c = GetParam();
-    QString error;
-    EXPECT_FALSE(DecodeRecords(QByteArray(c.Bytes), error));
+    TRecordsFault fault;
+    EXPECT_FALSE(DecodeRecords(QByteArray(c.Bytes), fault));
+    const QString error = RecordsProblemText(fault);
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.Error))) << error.toStdString();
 
     QTemporaryDir dir;
@@ -198,8 +202,9 @@ TEST_P(BadRecordsTest, IsRefusedSayingWhy) {
     const TRecordsRead read = ReadRecordsFile(path);
     EXPECT_FALSE(read.Records);
     EXPECT_TRUE(
-        read.Error.startsWith(QStringLiteral("The records file \"%1\" cannot be read: ").arg(path)))
-        << read.Error.toStdString();
+        RecordsFaultText(read.Fault)
+            .startsWith(QStringLiteral("The records file \"%1\" cannot be read: ").arg(path)))
+        << RecordsFaultText(read.Fault).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

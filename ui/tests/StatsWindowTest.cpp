@@ -11,6 +11,7 @@
 #include "ui/dialogs/StatsWin.h"
 #include "ui/mainwindow/Mainwin.h"
 #include "ui/modules/ChartMaker.h"
+#include "ui/text/RecordsText.h"
 #include "ui/widgets/StatsChart.h"
 
 #include <QApplication>
@@ -221,7 +222,7 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
     const QString path = RecordsFilePath();
     EXPECT_TRUE(path.startsWith(dataHome.path())) << path.toStdString();
     const TRecordsRead saved = ReadRecordsFile(path);
-    ASSERT_TRUE(saved.Records) << saved.Error.toStdString();
+    ASSERT_TRUE(saved.Records) << RecordsFaultText(saved.Fault).toStdString();
     EXPECT_EQ(saved.Records->Names.at("Ann"), (TNameRecord{1, 1}));
 
     DestroyForms();
@@ -288,7 +289,7 @@ TEST_F(StatsWindowTest, AFailedClearKeepsTheRecords) {
     QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
     AnnWinsAtOnce();
     const TRecordsRead read = ReadRecordsFile(path);
-    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
     EXPECT_EQ(read.Records->Names.at("Cy"), (TNameRecord{4, 2}));
     EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
     EXPECT_EQ(read.Records->BestTurn, (TFeat{1200, "Ann"}));
@@ -314,7 +315,7 @@ TEST_F(StatsWindowTest, AWinIsRecordedHoweverManyNamesTheRecordsHold) {
 
     AnnWinsAtOnce(); // no box but the winner's
     const TRecordsRead read = ReadRecordsFile(path);
-    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
     EXPECT_EQ(read.Records->Names.size(), MaxRecordNames);
     EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
     EXPECT_EQ(read.Records->Names.at("Bob"), (TNameRecord{1, 0}));
@@ -363,7 +364,7 @@ TEST_F(StatsWindowTest, ADamagedRecordsFileIsReplacedWhenThePlayerAgrees) {
         << boxes[2].Message.toStdString();
     EXPECT_EQ(boxes[3], GameOver("Ann", {"Ann: 1200", "Bob: 0"}));
     const TRecordsRead read = ReadRecordsFile(path);
-    ASSERT_TRUE(read.Records) << read.Error.toStdString();
+    ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
     EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
 }
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("AppText", text);
+QString Tr(const char* text, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate("AppText", text, disambiguation);
 }
 
 QString Licence() {
@@ -64,10 +64,36 @@ QString ChartRoofTitle() {
     return Tr("Total");
 }
 
-QString NoSoundText(const QString& problem) {
-    return Tr("The game's sounds cannot be played. %1").arg(problem);
+QString ModuleProblemText(const TModuleProblem& problem) {
+    const QString file = QString::fromStdString(problem.File);
+    switch (problem.Kind) {
+    case TModuleProblem::TKind::None:
+        break;
+    case TModuleProblem::TKind::Missing:
+        // A bare name names no folder, so the sentence says where it was looked for.
+        if (problem.File.find('/') == std::string::npos) {
+            QString folders;
+            for (const std::string& folder : problem.Folders) {
+                folders = folders.isEmpty() ? QString::fromStdString(folder)
+                                            : Tr("%1 or %2", "two folders")
+                                                  .arg(folders, QString::fromStdString(folder));
+            }
+            return Tr("The module %1 is missing or cannot be loaded. It belongs in %2.")
+                .arg(file, folders);
+        }
+        return Tr("The module %1 is missing or cannot be loaded.").arg(file);
+    case TModuleProblem::TKind::OtherVersion:
+        return Tr("The module %1 belongs to another version of the program.").arg(file);
+    case TModuleProblem::TKind::LacksFunction:
+        return Tr("The module %1 lacks %2.").arg(file, QString::fromStdString(problem.Function));
+    }
+    return {};
 }
 
-QString NoChartText(const QString& problem) {
-    return Tr("No chart: %1").arg(problem);
+QString NoSoundText(const TModuleProblem& problem) {
+    return Tr("The game's sounds cannot be played. %1").arg(ModuleProblemText(problem));
+}
+
+QString NoChartText(const TModuleProblem& problem) {
+    return Tr("No chart: %1").arg(ModuleProblemText(problem));
 }

@@ -2,6 +2,8 @@
 // titles, and why a module of the program cannot be used.
 #pragma once
 
+#include "platform/ModuleProblem.h"
+
 #include <QString>
 
 /// The about box of the game, for the program's version.
@@ -21,6 +23,8 @@ QString GameFileFilter(const QString& suffix);
 QString ChartWidthTitle();
 QString ChartRoofTitle();
 
+/// Why a module of the program cannot be used, naming its file.
+QString ModuleProblemText(const TModuleProblem& problem);
 /// Why there are no sounds, or no chart, with the module's own `problem`.
-QString NoSoundText(const QString& problem);
-QString NoChartText(const QString& problem);
+QString NoSoundText(const TModuleProblem& problem);
+QString NoChartText(const TModuleProblem& problem);

@@ -2,6 +2,8 @@
 
 #include "engine/RuleNumbers.h"
 #include "engine/Strengths.h"
+#include "ui/text/ExpertTableText.h"
+#include "ui/text/GameFileText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -99,7 +101,11 @@ QString PlayerTitle(const std::string& name, TPlayedBy playedBy) {
     if (strength == nullptr || strength->Level == nullptr) {
         return shown;
     }
-    return GameTr("%1 (Computer, %2)").arg(shown, GameTr(strength->Level));
+    return GameTr("%1 (Computer, %2)").arg(shown, StrengthWord(strength->Level));
+}
+
+QString StrengthWord(const char* word) {
+    return QCoreApplication::translate("Strengths", word);
 }
 
 QString GameOverText(const TGameOver& over) {
@@ -119,32 +125,43 @@ QString PlayAgainText() {
     return GameTr("&Play Again");
 }
 
+namespace {
+
+// What was wrong with the game file a notice is about.
+QString FileFault(const TNotice& notice) {
+    return notice.Fault ? GameFileFaultText(*notice.Fault) : QString();
+}
+
+} // namespace
+
 QString NoticeText(const TNotice& notice) {
     switch (notice.Kind) {
     case TNotice::TKind::NoGameToSave:
         return GameTr("There is no game in progress to save.");
     case TNotice::TKind::NotSaved:
-        return GameTr("The game was not saved.\n\n%1").arg(notice.Detail);
+        return GameTr("The game was not saved.\n\n%1").arg(FileFault(notice));
     case TNotice::TKind::CannotLoad:
-        return GameTr("The game in \"%1\" cannot be loaded.\n\n%2").arg(notice.File, notice.Detail);
+        return GameTr("The game in \"%1\" cannot be loaded.\n\n%2")
+            .arg(notice.File, FileFault(notice));
     case TNotice::TKind::CannotResume:
         if (!notice.Aside.isEmpty()) {
             return GameTr("The last game cannot be resumed.\n\n%1\n\nThe file was set aside as "
                           "\"%2\".")
-                .arg(notice.Detail, notice.Aside);
+                .arg(FileFault(notice), notice.Aside);
         }
         if (notice.Removed) {
             return GameTr("The last game cannot be resumed.\n\n%1\n\nThe file was removed.")
-                .arg(notice.Detail);
+                .arg(FileFault(notice));
         }
-        return GameTr("The last game cannot be resumed.\n\n%1").arg(notice.Detail);
+        return GameTr("The last game cannot be resumed.\n\n%1").arg(FileFault(notice));
     case TNotice::TKind::NotKept:
         return GameTr("The game in progress could not be kept for Resume Last Game.\n\n%1")
             .arg(notice.Folder.isEmpty()
-                     ? notice.Detail
+                     ? FileFault(notice)
                      : GameTr("The folder \"%1\" cannot be made.").arg(notice.Folder));
     case TNotice::TKind::ComputerPlayers:
-        return notice.Detail;
+        return GameTr("Expert players play as Good: %1")
+            .arg(ExpertTableFaultText(notice.ExpertTable));
     }
     return {};
 }

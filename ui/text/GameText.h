@@ -28,6 +28,10 @@ QString GateName(std::int32_t total);
 /// e.g. "Bob (Computer, Expert)".
 QString PlayerTitle(const std::string& name, TPlayedBy playedBy);
 
+/// A word of the strengths' table (a Title or a Level of engine/Strengths.h) in the player's
+/// language.
+QString StrengthWord(const char* word);
+
 /// The box at the end of a game: who won and every player's final total.
 QString GameOverText(const TGameOver& over);
 /// Its button that starts a new game of the same players.

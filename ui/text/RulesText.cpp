@@ -1,6 +1,7 @@
 #include "ui/text/RulesText.h"
 
 #include "engine/GameSyst.h"
+#include "ui/text/GameText.h"
 
 #include <QStringList>
 
@@ -46,8 +47,7 @@ QString ScoringTable() {
 QString GateList() {
     QString items;
     for (const TGateBand& band : GateBands) {
-        QString name = QString::fromLatin1(band.StatusText);
-        name.remove(QStringLiteral(" (%d)"));
+        const QString name = GateName(band.High);
         if (band.Low == GateBands.front().Low) {
             items += QStringLiteral("<li>%1: below %2</li>").arg(name).arg(band.High + 1);
         } else {

@@ -1,4 +1,5 @@
 #include "ui/text/StatsText.h"
+#include "ui/text/FileWords.h"
 
 #include "engine/GameSyst.h"
 
@@ -87,7 +88,8 @@ QString RecordsNotSavedText(const TRecordsNotSaved& notSaved) {
         return StatsTr("The records of this session are not saved: the records file could not be "
                        "read and was left as it is.");
     case TRecordsNotSaved::TWhy::CannotWrite:
-        return StatsTr("The records of this session are not saved: %1").arg(notSaved.Detail);
+        return StatsTr("The records of this session are not saved: %1")
+            .arg(FileFaultText(notSaved.Fault));
     }
     return {};
 }

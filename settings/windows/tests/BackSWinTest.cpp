@@ -131,7 +131,8 @@ TEST_F(BackSWinTest, ImageButtonPicksFileOrSecondColourByMode) {
         Click(window, "BitmapBtn");
     });
     ASSERT_EQ(filters.size(), 1u);
-    EXPECT_EQ(filters[0], TBackSelectFrm::PictureFilter);
+    EXPECT_EQ(filters[0], "Bitmap or Jpeg Images (*.bmp *.jpg);;JPEG Image File (*.jpg);;"
+                          "Bitmaps (*.bmp)");
     EXPECT_EQ(chooser->BackFileName, "/pictures/felt.bmp");
     EXPECT_EQ(chooser->BackKind, 2);
 

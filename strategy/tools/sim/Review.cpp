@@ -3,6 +3,7 @@
 #include "savegame/GameFile.h"
 #include "strategy/ReviewReport.h"
 #include "strategy/Strategy.h"
+#include "ui/text/GameFileText.h"
 
 #include <iostream>
 
@@ -20,7 +21,8 @@ int Refuse(const std::string& message) {
 int ReviewSavedGame(const std::string& file, const std::string& tablePath, bool json) {
     const TGameRead read = ReadGameFile(QString::fromLocal8Bit(file.c_str()));
     if (!read.Game) {
-        return Refuse(file + " cannot be reviewed: " + read.Error.toStdString());
+        return Refuse(file + " cannot be reviewed: " +
+                      (read.Fault ? GameFileFaultText(*read.Fault) : QString()).toStdString());
     }
     if (read.Game->Players.size() != 2) {
         return Refuse(file + " holds a game of " + std::to_string(read.Game->Players.size()) +

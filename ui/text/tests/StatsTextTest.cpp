@@ -14,10 +14,11 @@ TEST(StatsTextTest, TheNoteSaysWhyTheRecordsAreNotSaved) {
     EXPECT_EQ(RecordsNotSavedText({TRecordsNotSaved::TWhy::FileLeftAsItIs, {}}),
               "The records of this session are not saved: the records file could not be read "
               "and was left as it is.");
-    EXPECT_EQ(RecordsNotSavedText({TRecordsNotSaved::TWhy::CannotWrite,
-                                   QStringLiteral("Cannot create file \"r.json\". Disk full")}),
-              "The records of this session are not saved: Cannot create file \"r.json\". Disk "
-              "full");
+    EXPECT_EQ(
+        RecordsNotSavedText({TRecordsNotSaved::TWhy::CannotWrite,
+                             {TFileAction::Create, "r.json", TFileReason::System, "Disk full"}}),
+        "The records of this session are not saved: Cannot create file \"r.json\". Disk "
+        "full");
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+// The card picture library's words: the box a picture that cannot be had shows, and the names
+// of the faces, suits and backs the card windows list. Part of the text layer's small target, so
+// the card windows word them here.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+/// The caption of the box of a picture that cannot be had.
+QString PictureErrorCaption();
+/// Why picture `number` cannot be had, for the last-error `code` (see platform/SysError.h); a
+/// carriage return starts its second line, as the system box expects.
+QString PictureErrorText(std::uint32_t code, int number);
+
+/// A name of the card tables (FaceNames, SuitNames, BackNames), in the player's language.
+QString CardWord(const char* english);

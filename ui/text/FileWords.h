@@ -1,0 +1,11 @@
+// Why a file cannot be read or written, worded for the player from the file error's facts. Part
+// of the text layer's small target without the game's parts, so the settings windows and the
+// general error box can word it too.
+#pragma once
+
+#include "platform/ini/EFileError.h"
+
+#include <QString>
+
+/// E.g. Cannot open file "QEM.INI". Permission denied
+QString FileFaultText(const TFileFault& fault);

@@ -1,0 +1,16 @@
+// The words the options window and the background chooser set as they change: the rest of
+// their words are in their forms. Part of the text layer's small target, so the settings windows
+// word them here.
+#pragma once
+
+#include <QString>
+
+/// The options window's Cancel button, or Close while a reload of the settings failed, and its
+/// tip.
+QString OptionsCancelText(bool closeWithoutReload);
+QString OptionsCancelTip(bool closeWithoutReload);
+
+/// The background chooser's second button: a picture, or the second colour.
+QString BackPictureButtonText(bool twoColors);
+/// The file dialog's filter for a background picture.
+QString BackPictureFilter();

@@ -137,9 +137,12 @@ bool TMainFrm::ShowGameOver(const TGameOver& over) {
                     GameOverText(over), QMessageBox::Ok, this);
     QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
     again->setObjectName(QStringLiteral("PlayAgainBtn"));
-    // A two-player game can be reviewed: one more button, the box's words as they are.
+    // A two-player game against a computer seat offers its review: one more button, the box's
+    // words as they are. A game of people only keeps its box as it always was.
     QPushButton* review = nullptr;
-    if (over.NumPlayers == 2) {
+    const bool againstComputer = over.NumPlayers == 2 && (over.Seats[1] != TPlayedBy::Person ||
+                                                          over.Seats[2] != TPlayedBy::Person);
+    if (againstComputer) {
         review = box.addButton(ReviewGameText(), QMessageBox::ActionRole);
         review->setObjectName(QStringLiteral("ReviewGameBtn"));
     }

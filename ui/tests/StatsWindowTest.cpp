@@ -14,6 +14,7 @@
 #include "ui/text/RecordsText.h"
 #include "ui/widgets/StatsChart.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -419,23 +421,35 @@ TEST_F(StatsWindowTest, TheReviewWaitsBehindItsButtonAndSaysWhyItIsMissing) {
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Ann")}));
 }
 
-TEST_F(StatsWindowTest, OnlyATwoPlayerGameOffersItsReviewAfterTheWin) {
+// A game of people only, of two players or of three, ends in the box it always had: OK and
+// Play Again, nothing more; its review waits in the Statistics window.
+TEST_F(StatsWindowTest, AGameOfPeopleEndsInItsOldBoxWithoutTheReviewOffer) {
+    const auto readButtons = [](QStringList& names) {
+        return [&names](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                names << (box.standardButton(button) == QMessageBox::Ok ? QStringLiteral("OK")
+                                                                        : button->objectName());
+            }
+            names.sort();
+            box.button(QMessageBox::Ok)->click();
+        };
+    };
     StartGame({"Ann", "Bob", "Cy"});
     deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     for (int k = 0; k < 4; ++k) {
         ClickThrow();
     }
-    bool offered = true;
-    driver.OnStandardBox([&offered](QMessageBox& box) {
-        offered = box.findChild<QPushButton*>(QStringLiteral("ReviewGameBtn")) != nullptr;
-        box.button(QMessageBox::Ok)->click();
-    });
+    QStringList ofThree;
+    driver.OnStandardBox(readButtons(ofThree));
     ClickAdd();
-    EXPECT_FALSE(offered);
+    EXPECT_EQ(ofThree, (QStringList{"OK", "PlayAgainBtn"}));
     EXPECT_EQ(driver.TakeBoxes(),
               (Boxes{Turn("Ann"), Congrats, GameOver("Ann", {"Ann: 1200", "Bob: 0", "Cy: 0"})}));
     EXPECT_EQ(StatsWindow(), nullptr) << "the box's OK opens nothing";
 
-    AnnWinsAtOnce(); // read and closed through its OK
+    QStringList ofTwo;
+    driver.OnStandardBox(readButtons(ofTwo));
+    AnnWinsAtOnce();
+    EXPECT_EQ(ofTwo, (QStringList{"OK", "PlayAgainBtn"}));
     EXPECT_EQ(StatsWindow(), nullptr);
 }

@@ -1,7 +1,7 @@
-// The review of a two-player game through the real windows: the box after the win opens it in
-// one click, the chart of both players' chances is read back from its own series (the turn
-// starts as jorvalen-solve --query gives them), and a costly choice picked in the list is marked
-// on the chart where it was made.
+// The review of a two-player game through the real windows: the Statistics window's Review button
+// opens it after the win, the chart of both players' chances is read back from its own series (the
+// turn starts as jorvalen-solve --query gives them), and a costly choice picked in the list is
+// marked on the chart where it was made.
 #include "tests/support/ModalDriver.h"
 #include "ui/tests/MainWindowFixture.h"
 
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
@@ -48,7 +49,8 @@ protected:
     }
 
     // Ann banks 300 from five Aces; Bob throws nothing; Ann throws five Aces three times and
-    // banks 900, which wins. The box after the win is left through the review's button.
+    // banks 900, which wins. The review is opened with the Statistics window's own button (F9),
+    // as in any game of people, whose final box offers no review.
     void AnnWinsAndReviews() {
         StartGame({"Ann", "Bob"});
         deal.Add({1, 1, 1, 1, 1});
@@ -60,18 +62,21 @@ protected:
         for (int k = 0; k < 3; ++k) {
             ClickThrow();
         }
-        driver.OnStandardBox([](QMessageBox& box) {
-            QTest::mouseClick(Child<QPushButton>(&box, "ReviewGameBtn"), Qt::LeftButton);
-        });
         ClickAdd();
         EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Bob"), ZeroThrow, Turn("Ann"), Win,
                                              GameOver("Ann", {"Ann: 1200", "Bob: 0"})}));
+        QApplication::setActiveWindow(MainFrm);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+        QTest::keySequence(MainFrm, QKeySequence(Qt::Key_F9));
+        TStatsFrm* window = StatsWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(Child<QPushButton>(window, "ReviewBtn"), Qt::LeftButton);
     }
 };
 
 } // namespace
 
-TEST_F(ReviewWindowTest, TheBoxAfterAWinOpensTheChartOfBothPlayersChances) {
+TEST_F(ReviewWindowTest, TheReviewAfterAWinChartsBothPlayersChances) {
     AnnWinsAndReviews();
     TStatsFrm* window = StatsWindow();
     ASSERT_NE(window, nullptr);

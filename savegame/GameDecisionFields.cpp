@@ -23,7 +23,7 @@ constexpr std::array<std::pair<TChoiceMade, const char*>, 2> ChoiceNames = {{
     {TChoiceMade::AddPoints, "add points"},
 }};
 
-std::int64_t Count(std::size_t count) {
+std::int64_t NumberOf(std::size_t count) {
     return static_cast<std::int64_t>(count);
 }
 
@@ -36,12 +36,12 @@ QString ChoicePath(std::size_t turn, std::size_t choice) {
 }
 
 // Turn t (from 0) of the decisions.
-TFileWhere Turn(std::size_t turn) {
+TFileWhere TurnWhere(std::size_t turn) {
     return Owner(TOwner::DecisionTurn, static_cast<int>(turn) + 1);
 }
 
 // Choice k (from 0) of turn t (from 0).
-TFileWhere Choice(std::size_t turn, std::size_t choice) {
+TFileWhere ChoiceWhere(std::size_t turn, std::size_t choice) {
     TFileWhere where = Owner(TOwner::DecisionChoice, static_cast<int>(turn) + 1);
     where.Entry = static_cast<int>(choice) + 1;
     return where;
@@ -55,9 +55,9 @@ QByteArray Pair(const std::array<std::int32_t, 2>& values) {
 std::array<std::int32_t, 2> ReadPair(const TReader& reader, const QJsonObject& object,
                                      std::size_t turn, const char* key) {
     const QString path = TurnPath(turn) + u'/' + QLatin1String(key);
-    const TFileWhere what = FieldOf(Turn(turn), key);
+    const TFileWhere what = FieldOf(TurnWhere(turn), key);
     const QJsonArray list =
-        reader.List(reader.Field(object, TurnPath(turn), key, Turn(turn)), path, what);
+        reader.List(reader.Field(object, TurnPath(turn), key, TurnWhere(turn)), path, what);
     if (list.size() != Seats) {
         reader.Fail(path, TReader::At(TCode::NotOnePerSeat, what, {list.size()}));
     }
@@ -74,7 +74,7 @@ std::array<std::int32_t, 2> ReadPair(const TReader& reader, const QJsonObject& o
 TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::size_t turn,
                          std::size_t index) {
     const QString path = ChoicePath(turn, index);
-    const TFileWhere owner = Choice(turn, index);
+    const TFileWhere owner = ChoiceWhere(turn, index);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"pot", "freeCards", "choice"});
     const auto what = [&owner](const char* key) { return FieldOf(owner, key); };
@@ -98,7 +98,7 @@ TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::si
 TTurnRecord ReadTurn(const TReader& reader, const QJsonValue& value, std::size_t turn,
                      std::size_t& choices) {
     const QString path = TurnPath(turn);
-    const TFileWhere owner = Turn(turn);
+    const TFileWhere owner = TurnWhere(turn);
     const QJsonObject object = reader.Object(value, path, owner);
     reader.OnlyKnown(object, path, owner, {"player", "totals", "minuses", "choices"});
     TTurnRecord record;
@@ -116,8 +116,8 @@ TTurnRecord ReadTurn(const TReader& reader, const QJsonValue& value, std::size_t
         const std::size_t index = static_cast<std::size_t>(k);
         if (++choices > MaxDecisionChoices) {
             reader.Fail(ChoicePath(turn, index),
-                        TReader::At(TCode::TooManyChoices, Choice(turn, index),
-                                    {Count(MaxDecisionChoices)}));
+                        TReader::At(TCode::TooManyChoices, ChoiceWhere(turn, index),
+                                    {NumberOf(MaxDecisionChoices)}));
         }
         record.Choices.push_back(ReadChoice(reader, list.at(k), turn, index));
     }
@@ -146,7 +146,7 @@ public:
             const std::int32_t begins = log_.Turns.front().Totals[static_cast<std::size_t>(p)];
             if (count > ledger.size() || begins != before) {
                 reader_.Fail(TurnPath(0) + "/totals",
-                             TReader::At(TCode::FirstTurnOffLedger, Turn(0), {p + 1, begins}));
+                             TReader::At(TCode::FirstTurnOffLedger, TurnWhere(0), {p + 1, begins}));
             }
             next[static_cast<std::size_t>(p)] = first;
         }
@@ -156,7 +156,7 @@ public:
                 for (const std::int32_t total : made[t][seat]) {
                     const std::int32_t entry = Ledger(p)[next[seat]++];
                     if (entry != total) {
-                        reader_.Fail(TurnPath(t), TReader::At(TCode::TurnOffLedger, Turn(t),
+                        reader_.Fail(TurnPath(t), TReader::At(TCode::TurnOffLedger, TurnWhere(t),
                                                               {p + 1, total, entry}));
                     }
                 }
@@ -204,7 +204,7 @@ private:
             const TTurnRecord& following = log_.Turns[t + 1];
             if (following.Player != 3 - turn.Player) {
                 reader_.Fail(TurnPath(t + 1) + "/player",
-                             TReader::At(TCode::TurnOutOfOrder, Turn(t + 1),
+                             TReader::At(TCode::TurnOutOfOrder, TurnWhere(t + 1),
                                          {following.Player, turn.Player}));
             }
             for (const char* key : {"totals", "minuses"}) {
@@ -212,9 +212,10 @@ private:
                 const auto& told = totals ? following.Totals : following.Minuses;
                 const auto& left = totals ? after.Totals : after.Minuses;
                 if (told != left) {
-                    reader_.Fail(TurnPath(t + 1) + u'/' + QLatin1String(key),
-                                 TReader::At(TCode::TurnStartNotLeft, FieldOf(Turn(t + 1), key),
-                                             {told[0], told[1], Count(t + 1), left[0], left[1]}));
+                    reader_.Fail(
+                        TurnPath(t + 1) + u'/' + QLatin1String(key),
+                        TReader::At(TCode::TurnStartNotLeft, FieldOf(TurnWhere(t + 1), key),
+                                    {told[0], told[1], NumberOf(t + 1), left[0], left[1]}));
                 }
             }
             made.push_back(std::move(changes));
@@ -227,8 +228,8 @@ private:
         for (std::size_t p = 0; p < Seats; ++p) {
             if (turn.Minuses[p] < 0 || turn.Minuses[p] >= MinusLimit) {
                 reader_.Fail(TurnPath(t) + "/minuses",
-                             TReader::At(TCode::MinusCountOutOfRange, Turn(t),
-                                         {Count(p + 1), turn.Minuses[p], MinusLimit - 1}));
+                             TReader::At(TCode::MinusCountOutOfRange, TurnWhere(t),
+                                         {NumberOf(p + 1), turn.Minuses[p], MinusLimit - 1}));
             }
         }
     }
@@ -242,7 +243,7 @@ private:
             const TChoiceRecord& choice = turn.Choices[k];
             if (k > 0 && choice.Pot <= turn.Choices[k - 1].Pot) {
                 reader_.Fail(ChoicePath(t, k) + "/pot",
-                             TReader::At(TCode::PotNotGrown, Choice(t, k),
+                             TReader::At(TCode::PotNotGrown, ChoiceWhere(t, k),
                                          {choice.Pot, turn.Choices[k - 1].Pot}));
             }
             if (choice.Choice != TChoiceMade::AddPoints) {
@@ -250,7 +251,7 @@ private:
             }
             if (k + 1 < turn.Choices.size()) {
                 reader_.Fail(ChoicePath(t, k + 1),
-                             TReader::At(TCode::ChoiceAfterBank, Choice(t, k + 1)));
+                             TReader::At(TCode::ChoiceAfterBank, ChoiceWhere(t, k + 1)));
             }
             const TSubmitResult verdict = BankVerdict(total, choice.Pot);
             if (verdict != SubmitOk || t + 1 == log_.Turns.size()) {
@@ -258,7 +259,7 @@ private:
                                    : verdict == SubmitOk ? TCode::BankWithTurnGoingOn
                                                          : TCode::BankRefused;
                 reader_.Fail(ChoicePath(t, k) + "/choice",
-                             TReader::At(code, Choice(t, k), {choice.Pot, total}));
+                             TReader::At(code, ChoiceWhere(t, k), {choice.Pot, total}));
             }
         }
     }
@@ -269,15 +270,16 @@ private:
         const std::size_t t = log_.Turns.size() - 1;
         const TTurnRecord& turn = log_.Turns[t];
         if (turn.Player != game_.CurrentPlayer) {
-            reader_.Fail(TurnPath(t) + "/player", TReader::At(TCode::LastTurnNotToMove, Turn(t),
-                                                              {turn.Player, game_.CurrentPlayer}));
+            reader_.Fail(TurnPath(t) + "/player",
+                         TReader::At(TCode::LastTurnNotToMove, TurnWhere(t),
+                                     {turn.Player, game_.CurrentPlayer}));
         }
         for (int p = 0; p < Seats; ++p) {
             const TSeatSnapshot& seat = game_.Players[static_cast<std::size_t>(p)];
             const std::int32_t now = seat.Totals.empty() ? 0 : seat.Totals.back();
             const std::size_t k = static_cast<std::size_t>(p);
             if (turn.Totals[k] != now || turn.Minuses[k] != seat.Minuses) {
-                reader_.Fail(TurnPath(t), TReader::At(TCode::LastTurnOffGame, Turn(t),
+                reader_.Fail(TurnPath(t), TReader::At(TCode::LastTurnOffGame, TurnWhere(t),
                                                       {p + 1, turn.Totals[k], turn.Minuses[k], now,
                                                        seat.Minuses}));
             }
@@ -285,8 +287,9 @@ private:
         const bool pending = game_.Phase == TPhase::PotPending;
         if (!turn.Choices.empty() && (!pending || turn.Choices.back().Pot >= game_.Pot)) {
             const std::size_t last = turn.Choices.size() - 1;
-            reader_.Fail(ChoicePath(t, last), TReader::At(TCode::ThrowPastGamePot, Choice(t, last),
-                                                          {turn.Choices.back().Pot, game_.Pot}));
+            reader_.Fail(ChoicePath(t, last),
+                         TReader::At(TCode::ThrowPastGamePot, ChoiceWhere(t, last),
+                                     {turn.Choices.back().Pot, game_.Pot}));
         }
     }
 
@@ -322,7 +325,7 @@ TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
     const QJsonArray turns = reader.List(value, Decisions, Top(Decisions));
     if (game.Players.size() != static_cast<std::size_t>(Seats)) {
         reader.Fail(Decisions, TReader::At(TCode::DecisionsNotOfTwo, Top(Decisions),
-                                           {Count(game.Players.size())}));
+                                           {NumberOf(game.Players.size())}));
     }
     if (turns.isEmpty()) {
         reader.Fail(Decisions, TReader::At(TCode::NoDecisionTurn, Top(Decisions)));
@@ -332,8 +335,8 @@ TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
     for (qsizetype k = 0; k < turns.size(); ++k) {
         const std::size_t turn = static_cast<std::size_t>(k);
         if (turn >= MaxDecisionTurns) {
-            reader.Fail(TurnPath(turn), TReader::At(TCode::TooManyDecisionTurns, Turn(turn),
-                                                    {Count(MaxDecisionTurns)}));
+            reader.Fail(TurnPath(turn), TReader::At(TCode::TooManyDecisionTurns, TurnWhere(turn),
+                                                    {NumberOf(MaxDecisionTurns)}));
         }
         log.Turns.push_back(ReadTurn(reader, turns.at(k), turn, choices));
     }

@@ -65,7 +65,7 @@ void PrintTo(const FaultWords& words, std::ostream* out) {
     *out << words.Name;
 }
 
-TGameFileFault NotJson() {
+TGameFileFault GameFileNotJson() {
     TGameFileFault fault = Fault(TCode::NotJson, 4);
     fault.ParseError = QJsonParseError::UnterminatedObject;
     return fault;
@@ -99,7 +99,7 @@ const FaultWords Words[] = {
     {"SystemRead", WithText(Fault(TCode::SystemRead, 0), "Cannot open file \"g\". Is a directory"),
      "Cannot open file \"g\". Is a directory"},
     {"Empty", Fault(TCode::Empty, 0), "the file is empty"},
-    {"NotJson", NotJson(), "line 4: this is not readable JSON (unterminated object)"},
+    {"NotJson", GameFileNotJson(), "line 4: this is not readable JSON (unterminated object)"},
     {"NoObject", Fault(TCode::NoObject, 1),
      "line 1: this is not a Jorvalen game file: it holds no JSON object"},
     {"FieldTwice", WithText(Fault(TCode::FieldTwice, 27), "pot"),

@@ -49,14 +49,15 @@ TGameRead ReadWholeGameFile(const QString& fileName) {
 }
 
 std::optional<TGameFileFault> WriteWholeGameFile(const QString& fileName, const TGameSnapshot& game,
-                                                 const TGameStats* stats) {
+                                                 const TGameStats* stats,
+                                                 const TDecisionLog* decisions) {
     // Only what the reader takes is written, so every game kept can be loaded again.
     if (std::optional<TSnapshotFault> rules = CheckSnapshot(game, CountGraphemes)) {
         TGameFileFault fault = Fault(TGameFileFaultCode::NotKeepable);
         fault.Rules = std::move(rules);
         return fault;
     }
-    const QByteArray text = GameText(game, stats);
+    const QByteArray text = GameText(game, stats, decisions);
     if (static_cast<std::size_t>(text.size()) > MaxGameFileSize) {
         return Fault(TGameFileFaultCode::GameTooBig, QString(), {text.size()});
     }
@@ -97,8 +98,9 @@ TGameRead ReadGameFile(const QString& fileName) {
 }
 
 std::optional<TGameFileFault> WriteGameFile(const QString& fileName, const TGameSnapshot& game,
-                                            const TGameStats* stats) {
-    std::optional<TGameFileFault> fault = WriteWholeGameFile(fileName, game, stats);
+                                            const TGameStats* stats,
+                                            const TDecisionLog* decisions) {
+    std::optional<TGameFileFault> fault = WriteWholeGameFile(fileName, game, stats, decisions);
     if (!fault) {
         qCInfo(LogGameFiles).noquote() << "wrote" << QFileInfo(fileName).absoluteFilePath();
     } else {

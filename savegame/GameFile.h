@@ -22,4 +22,5 @@ TGameRead ReadGameFile(const QString& fileName);
 /// returns nothing, or the fault that says why the game was not written (the old file then stays
 /// as it was). A read-only file is refused, never replaced.
 std::optional<TGameFileFault> WriteGameFile(const QString& fileName, const TGameSnapshot& game,
-                                            const TGameStats* stats = nullptr);
+                                            const TGameStats* stats = nullptr,
+                                            const TDecisionLog* decisions = nullptr);

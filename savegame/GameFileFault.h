@@ -24,11 +24,13 @@ struct TFileWhere {
         Statistics,       ///< the "statistics"
         PlayerStatistics, ///< the statistics of player Index
         Change,           ///< change Index of the statistics
+        DecisionTurn,     ///< turn Index of the decisions; number Entry of its Field when set
+        DecisionChoice,   ///< choice Entry of turn Index of the decisions
     };
     TOwner Owner = TOwner::Game;
-    /// The player, card or change (from 1).
+    /// The player, card, change or turn (from 1).
     int Index = 0;
-    /// The total (from 1).
+    /// The total, the choice of a turn or the number of a turn's field (from 1).
     int Entry = 0;
     /// The field's name in the file.
     QString Field;
@@ -77,6 +79,27 @@ enum class TGameFileFaultCode : std::uint8_t {
     OvertakenUnpassed,   ///< change Where.Index: its player
     OvertakeUnpaid, ///< change Where.Index: the banker, the total before, after, the player passed,
                     ///< the passed player's total, PenaltyPoints
+    // The decisions beside a two-player game; a turn or choice is the one at Where.
+    DecisionsNotOfTwo,    ///< the players of the game
+    NoDecisionTurn,       ///< the "decisions" hold no turn
+    TooManyDecisionTurns, ///< the most turns a file keeps
+    TooManyChoices,       ///< the most choices a file keeps
+    TurnPlayerNotOfTwo,   ///< the player Where names
+    NotOnePerSeat,        ///< the numbers Where holds
+    PotNoTurnLeaves,      ///< the pot, the free cards
+    FirstTurnOffLedger,   ///< the player, the total the turn begins with
+    TurnOffLedger,        ///< the player, the total the turn leaves, the ledger's entry
+    TurnOutOfOrder,       ///< the turn's player, the player of the turn before
+    TurnStartNotLeft,     ///< Where.Field's two numbers, the turn before (from 1), its two
+    MinusCountOutOfRange, ///< the player, the count, the most
+    PotNotGrown,          ///< the pot, the pot of the throw before
+    ChoiceAfterBank,      ///< the choice that follows a bank
+    BankThatWins,         ///< the pot, the total it adds to
+    BankWithTurnGoingOn,  ///< as BankThatWins
+    BankRefused,          ///< as BankThatWins
+    LastTurnNotToMove,    ///< the turn's player, the player to move
+    LastTurnOffGame,      ///< the player, its total and minuses, the game's total and minuses
+    ThrowPastGamePot,     ///< the choice's pot, the game's pot
     // Writing.
     NotKeepable, ///< the game breaks the rules: Rules says how
     GameTooBig,  ///< the size of the game's text

@@ -57,7 +57,8 @@ inline TFileWhere Top(const char* key) {
 // Reads the fields of a parsed game file, each at its place, and stops at the first fault.
 class TReader {
 public:
-    explicit TReader(const QByteArray& text) : lines_(text) {}
+    // Deep enough for a choice's fields: "decisions/3/choices/1/pot".
+    explicit TReader(const QByteArray& text) : lines_(text, 5) {}
 
     const TJsonLines& Lines() const { return lines_; }
 

@@ -1,5 +1,6 @@
 #include "savegame/GameFileFormat.h"
 
+#include "savegame/GameDecisionFields.h"
 #include "savegame/GameFileFields.h"
 #include "savegame/GameStatsFields.h"
 
@@ -96,7 +97,7 @@ TGameSnapshot ReadGame(const TReader& reader, const QJsonObject& root) {
     CheckFormat(reader, root);
     reader.OnlyKnown(root, QString(), game,
                      {"format", "version", "players", "currentPlayer", "phase", "pot", "hand",
-                      GameFileStatistics});
+                      GameFileStatistics, GameFileDecisions});
     TGameSnapshot snapshot;
     const QJsonArray players =
         reader.List(reader.Field(root, QString(), "players", game), "players", Top("players"));
@@ -200,7 +201,12 @@ TGameRead ParseGameText(const QByteArray& file) {
         if (root.contains(QLatin1String(GameFileStatistics))) {
             stats = ReadGameStats(reader, root.value(QLatin1String(GameFileStatistics)), game);
         }
-        return {std::move(game), std::move(stats), std::nullopt};
+        std::optional<TDecisionLog> decisions;
+        if (root.contains(QLatin1String(GameFileDecisions))) {
+            decisions =
+                ReadGameDecisions(reader, root.value(QLatin1String(GameFileDecisions)), game);
+        }
+        return {std::move(game), std::move(stats), std::nullopt, std::move(decisions)};
     } catch (const TGameFileFault& fault) {
         return {std::nullopt, std::nullopt, fault};
     }

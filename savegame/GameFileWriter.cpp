@@ -1,5 +1,6 @@
 #include "savegame/GameFileFormat.h"
 
+#include "savegame/GameDecisionFields.h"
 #include "savegame/GameFileNames.h"
 #include "savegame/GameStatsFields.h"
 
@@ -21,7 +22,8 @@ QByteArray Quoted(const std::string& text) {
 
 } // namespace
 
-QByteArray GameText(const TGameSnapshot& game, const TGameStats* stats) {
+QByteArray GameText(const TGameSnapshot& game, const TGameStats* stats,
+                    const TDecisionLog* decisions) {
     QByteArray text;
     text += "{\n";
     text += "    \"format\": " + Quoted(GameFileFormatName) + ",\n";
@@ -50,14 +52,24 @@ QByteArray GameText(const TGameSnapshot& game, const TGameStats* stats) {
                 ", \"held\": " + QByteArray::number(game.Hand[k].Held) +
                 (k < HandSize ? " },\n" : " }\n");
     }
-    text += stats != nullptr ? "    ],\n" + GameStatsText(*stats) + "\n" : QByteArray("    ]\n");
-    text += "}\n";
+    text += "    ]";
+    if (stats != nullptr) {
+        text += ",\n" + GameStatsText(*stats);
+    }
+    if (decisions != nullptr) {
+        text += ",\n" + GameDecisionsText(*decisions);
+    }
+    text += "\n}\n";
     return text;
 }
 
 bool StatsFitGame(const TGameStats& stats, const TGameSnapshot& game) {
     // The reader is the one judge of what a file may hold.
     return ParseGameText(GameText(game, &stats)).Stats.has_value();
+}
+
+bool DecisionsFitGame(const TDecisionLog& log, const TGameSnapshot& game) {
+    return ParseGameText(GameText(game, nullptr, &log)).Decisions.has_value();
 }
 
 std::size_t CountGraphemes(std::string_view utf8) {

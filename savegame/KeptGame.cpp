@@ -17,8 +17,8 @@ bool TKeptGame::Exists() const {
     return !fileName_.isEmpty() && QFileInfo::exists(fileName_);
 }
 
-std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game,
-                                          const TGameStats* stats) const {
+std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game, const TGameStats* stats,
+                                          const TDecisionLog* decisions) const {
     if (fileName_.isEmpty()) {
         return std::nullopt;
     }
@@ -26,7 +26,7 @@ std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game,
     if (!QDir().mkpath(folder)) {
         return TKeepFault{folder, std::nullopt};
     }
-    if (std::optional<TGameFileFault> fault = WriteGameFile(fileName_, game, stats)) {
+    if (std::optional<TGameFileFault> fault = WriteGameFile(fileName_, game, stats, decisions)) {
         return TKeepFault{QString(), std::move(fault)};
     }
     return std::nullopt;

@@ -44,8 +44,8 @@ public:
     bool Exists() const;
     /// Keeps the game in place of any kept before (its folder made when missing); none, or why
     /// it was not kept.
-    std::optional<TKeepFault> Keep(const TGameSnapshot& game,
-                                   const TGameStats* stats = nullptr) const;
+    std::optional<TKeepFault> Keep(const TGameSnapshot& game, const TGameStats* stats = nullptr,
+                                   const TDecisionLog* decisions = nullptr) const;
     /// Takes the kept game: read, and removed once read. A file that cannot be read is renamed
     /// with ".bad" added (in place of an older one), or removed when it cannot be.
     TKeptRead Take() const;

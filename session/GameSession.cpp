@@ -201,6 +201,13 @@ TStatusView TGameSession::Status() const {
     return status;
 }
 
+TReviewNow TGameSession::Review() {
+    const TGameStats& stats = story_.Stats();
+    // The table is read only for a game the review is for.
+    const TExpertTable* table = stats.NumPlayers == 2 ? players_.ExpertTable() : nullptr;
+    return reviewer_.Review(stats, story_.Decisions(), table);
+}
+
 // --- The flow's steps, shown --------------------------------------------------------------------
 
 void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {

@@ -10,6 +10,7 @@
 #include "savegame/RecordsKeeper.h"
 #include "session/ComputerPlayers.h"
 #include "session/ComputerTurns.h"
+#include "session/GameReviewer.h"
 #include "session/GameStory.h"
 #include "session/MoveLog.h"
 
@@ -73,6 +74,8 @@ public:
     std::optional<THint> Odds() const;
     /// A player's chance to win now, in a two-player game with the Expert's table.
     std::optional<double> WinChance(std::int32_t player);
+    /// The review of the game's choices against the Expert's table (read now if need be).
+    TReviewNow Review();
     /// True while a game is kept for Resume Last Game.
     bool GameKept() const { return kept_.Exists(); }
     /// False from New Game until the game's first throw: the cards lie face down.
@@ -106,6 +109,8 @@ private:
     void TakeUpGame(const TGameRead& read, const QString& file, TNotice::TKind failure);
     /// The statistics to keep with the game, or none when they do not follow it.
     const TGameStats* StatsToKeep(const TGameSnapshot& game) const;
+    /// The choices of a two-player game, when they can go into a file with it.
+    const TDecisionLog* DecisionsToKeep(const TGameSnapshot& game) const;
 
     IGameView& view_;
     TTurnFlow flow_;
@@ -115,6 +120,7 @@ private:
     TRecordsKeeper records_;
     TGameStory story_;
     TMoveLog moves_;
+    TGameReviewer reviewer_;
     /// The end of the game just won, until the player has seen it.
     std::optional<TGameOver> ended_;
     bool cardsDealt_ = false;

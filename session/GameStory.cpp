@@ -7,8 +7,14 @@ void TGameStory::Restore(const TGameStats& stats) {
     emit Changed();
 }
 
+void TGameStory::RestoreDecisions(const TDecisionLog& log) {
+    decisions_.Restore(log);
+    emit Changed();
+}
+
 void TGameStory::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     collector_.OnFlowEvent(event, flow);
+    decisions_.OnFlowEvent(event, flow);
     switch (event.Kind) {
     case TFlowEventKind::GameWon:
         try {

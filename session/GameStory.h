@@ -1,9 +1,10 @@
-// The story of the game in progress: its statistics, collected from the flow's events, and the
-// records across games, to which each won game is added. Tells its listeners when the story
-// has moved on.
+// The story of the game in progress: its statistics and the choices of a two-player game,
+// collected from the flow's events, and the records across games, to which each won game is added.
+// Tells its listeners when the story has moved on.
 #pragma once
 
 #include "savegame/RecordsKeeper.h"
+#include "stats/DecisionCollector.h"
 #include "stats/StatsCollector.h"
 
 #include <QObject>
@@ -24,6 +25,10 @@ public:
     const TGameStats& Stats() const { return collector_.Stats(); }
     /// Takes over the statistics of a game the flow now plays (a saved one).
     void Restore(const TGameStats& stats);
+    /// The choices of a two-player game in progress, or of the game just won.
+    const TDecisionLog& Decisions() const { return decisions_.Log(); }
+    /// Takes over the choices of a game the flow now plays (a saved one).
+    void RestoreDecisions(const TDecisionLog& log);
     TRecordsKeeper& Records() { return records_; }
 
     void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
@@ -34,6 +39,7 @@ signals:
 
 private:
     TStatsCollector collector_;
+    TDecisionCollector decisions_;
     TRecordsKeeper& records_;
     TReport report_;
 };

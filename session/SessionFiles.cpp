@@ -11,6 +11,13 @@ const TGameStats* TGameSession::StatsToKeep(const TGameSnapshot& game) const {
     return StatsFitGame(stats, game) ? &stats : nullptr;
 }
 
+const TDecisionLog* TGameSession::DecisionsToKeep(const TGameSnapshot& game) const {
+    // Only a two-player game records its choices; a game past the file's bound on them is kept
+    // without them, as one whose choices were never recorded.
+    const TDecisionLog& log = std::as_const(story_).Decisions();
+    return !log.Turns.empty() && DecisionsFitGame(log, game) ? &log : nullptr;
+}
+
 void TGameSession::SaveGame() {
     computer_.Stop();
     if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
@@ -18,7 +25,7 @@ void TGameSession::SaveGame() {
         if (name.isEmpty()) {
             // The player cancelled.
         } else if (std::optional<TGameFileFault> fault =
-                       WriteGameFile(name, *game, StatsToKeep(*game))) {
+                       WriteGameFile(name, *game, StatsToKeep(*game), DecisionsToKeep(*game))) {
             view_.ShowNotice(TNotice::OfFile(TNotice::TKind::NotSaved, name, std::move(fault)));
         }
     } else {
@@ -71,13 +78,17 @@ void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotic
     if (read.Stats) {
         story_.Restore(*read.Stats);
     }
+    if (read.Decisions) {
+        story_.RestoreDecisions(*read.Decisions);
+    }
     ShowComputerNotice(players_.SeatPlayers(flow_.Seats()));
 }
 
 void TGameSession::Close() {
     computer_.Stop();
     if (const std::optional<TGameSnapshot> game = flow_.Snapshot()) {
-        if (const std::optional<TKeepFault> fault = kept_.Keep(*game, StatsToKeep(*game))) {
+        if (const std::optional<TKeepFault> fault =
+                kept_.Keep(*game, StatsToKeep(*game), DecisionsToKeep(*game))) {
             TNotice notice =
                 TNotice::OfFile(TNotice::TKind::NotKept, kept_.FileName(), fault->FileFault);
             notice.Folder = fault->FolderNotMade;

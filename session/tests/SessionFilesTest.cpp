@@ -154,3 +154,51 @@ TEST_F(SessionFilesTest, AGameFileGivenByPathLoadsAsTheChosenOneDoes) {
 }
 
 } // namespace
+
+// The choices go with a saved or kept two-player game, so the review of the game taken up is the
+// review of the game as played, and goes on from there.
+TEST_F(SessionFilesTest, TheReviewOfASavedOrKeptGameIsTheReviewOfTheGameAsPlayed) {
+    TGameSession session(view, Places());
+    session.NewGame(2, names, {});
+    ScriptedDeal deal{1, 1, 1, 5, 2, 1};
+    session.ThrowCards(); // 105, one card free
+    session.ThrowCards(); // an Ace: 115, all five held
+    const TReviewNow played = session.Review();
+    ASSERT_EQ(played.State, TReviewNow::TState::Ready);
+    ASSERT_EQ(played.Review->Choices.size(), 1U);
+    EXPECT_EQ(played.Review->Choices[0].Pot, 105);
+    EXPECT_EQ(played.Review->Choices[0].FreeCards, 1);
+    EXPECT_EQ(session.Review().Review, played.Review) << "the same choices are not reviewed again";
+
+    view.SaveName = GameFile();
+    session.SaveGame();
+    session.NewGame(2, names, {});
+    EXPECT_EQ(session.Review().Review->Choices.size(), 0U);
+    view.OpenName = GameFile();
+    session.LoadGame();
+    ASSERT_TRUE(view.Notices.empty());
+    const TReviewNow loaded = session.Review();
+    ASSERT_EQ(loaded.State, TReviewNow::TState::Ready);
+    ASSERT_EQ(loaded.Review->Points.size(), played.Review->Points.size());
+    EXPECT_EQ(loaded.Review->Choices[0].Cost, played.Review->Choices[0].Cost);
+
+    session.Close();
+    TGameSession next(view, Places());
+    next.ResumeLastGame();
+    EXPECT_EQ(next.Story().Decisions(), session.Story().Decisions());
+    ScriptedDeal more{5, 2, 3, 4, 6};
+    next.ThrowCards(); // five cards dealt again, a Five: 120
+    EXPECT_EQ(next.Review().Review->Choices.size(), 2U);
+}
+
+TEST_F(SessionFilesTest, AGameOfThreeHasNoReviewAndNoDecisionsInItsFile) {
+    names[3] = "Cy";
+    TGameSession session(view, Places());
+    session.NewGame(3, names, {});
+    EXPECT_EQ(session.Review().State, TReviewNow::TState::NotTwoPlayers);
+    view.SaveName = GameFile();
+    session.SaveGame();
+    QFile file(GameFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("\"decisions\""));
+}

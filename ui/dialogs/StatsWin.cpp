@@ -3,8 +3,10 @@
 
 #include "platform/AppErrorBox.h"
 #include "session/GameStory.h"
+#include "ui/dialogs/ReviewPanel.h"
 #include "ui/modules/ChartMaker.h"
 #include "ui/text/AccessText.h"
+#include "ui/text/ReviewText.h"
 #include "ui/text/StatsText.h"
 #include "ui/widgets/StatsChart.h"
 #include "ui/widgets/TextRoom.h"
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -39,9 +42,10 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
 
 } // namespace
 
-TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts, QWidget* parent)
+TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts,
+                     TReviewSource review, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TStatsFrm>()), story_(story),
-      winChance_(std::move(winChance)), charts_(charts) {
+      winChance_(std::move(winChance)), charts_(charts), review_(std::move(review)) {
     ui->setupUi(this);
     chartView_ = charts_.MakeView(ui->ChartArea);
     ui->ChartArea->layout()->addWidget(chartView_);
@@ -63,6 +67,19 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { ClearRecordsBtnClick(); }); });
+    if (review_) {
+        // The review part waits behind its button, so the window first looks as it always did.
+        reviewBtn_ = new QPushButton(ReviewButtonText(), this);
+        reviewBtn_->setObjectName(QStringLiteral("ReviewBtn"));
+        reviewBtn_->setCheckable(true);
+        reviewBtn_->setAutoDefault(false);
+        ui->ButtonRow->insertWidget(1, reviewBtn_);
+        reviewPanel_ = new TReviewPanel(charts_, this);
+        reviewPanel_->hide();
+        ui->Layout->insertWidget(ui->Layout->count() - 1, reviewPanel_, 1);
+        connect(reviewBtn_, &QPushButton::toggled, this,
+                [this](bool on) { RunCommand([this, on] { ReviewBtnToggled(on); }); });
+    }
     connect(&story_, &TGameStory::Changed, this, [this] {
         // Only an open window follows the game; opening it catches up.
         if (isVisible()) {
@@ -77,6 +94,29 @@ void TStatsFrm::Refresh() {
     ShowGame();
     ShowPlayers();
     ShowRecords();
+    if (reviewBtn_ != nullptr && reviewBtn_->isChecked()) {
+        reviewPanel_->Show(review_());
+    }
+}
+
+void TStatsFrm::ShowReview() {
+    if (reviewBtn_ != nullptr) {
+        reviewBtn_->setChecked(true);
+    }
+}
+
+void TStatsFrm::ReviewBtnToggled(bool on) {
+    if (on) {
+        reviewPanel_->Show(review_());
+    }
+    const int before = reviewPanel_->isVisibleTo(this) ? reviewPanel_->height() : 0;
+    reviewPanel_->setVisible(on);
+    // The window grows by the review part (as far as the screen allows) and gives the room back
+    // when it goes, so the game's chart keeps its size.
+    const int change = on ? reviewPanel_->sizeHint().height() : -before;
+    const int room = screen() != nullptr ? screen()->availableGeometry().height() : height();
+    resize(width(),
+           std::clamp(height() + change, minimumHeight(), std::max(room, minimumHeight())));
 }
 
 void TStatsFrm::ShowGame() {

@@ -1,6 +1,9 @@
 // The Statistics window: a chart of the game in progress (or the game just won), each player's
-// statistics, and the records across games. Modeless; it follows the game while it is open.
+// statistics, the records across games, and on request the review of the game's choices.
+// Modeless; it follows the game while it is open.
 #pragma once
+
+#include "session/GameReviewer.h"
 
 #include <QDialog>
 
@@ -13,8 +16,10 @@ namespace Ui {
 class TStatsFrm;
 }
 
+class QPushButton;
 class TChartMaker;
 class TGameStory;
+class TReviewPanel;
 
 class TStatsFrm : public QDialog {
     Q_OBJECT
@@ -22,24 +27,33 @@ class TStatsFrm : public QDialog {
 public:
     /// A player's chance to win now, when it is known (two-player games with the Expert's table).
     using TWinChance = std::function<std::optional<double>(std::int32_t player)>;
+    /// The review of the game's choices as it stands now.
+    using TReviewSource = std::function<TReviewNow()>;
 
-    /// The chart comes from `charts`, which outlives the window.
+    /// The charts come from `charts`, which outlives the window; without `review` the window has
+    /// no review part.
     TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts,
-              QWidget* parent = nullptr);
+              TReviewSource review = {}, QWidget* parent = nullptr);
     ~TStatsFrm() override;
 
     /// Shows the story as it stands now.
     void Refresh();
+    /// Shows the review part (as its button does) with the review as it stands now.
+    void ShowReview();
 
 private:
     void ShowGame();
     void ShowPlayers();
     void ShowRecords();
     void ClearRecordsBtnClick();
+    void ReviewBtnToggled(bool on);
 
     std::unique_ptr<Ui::TStatsFrm> ui;
     TGameStory& story_;
     TWinChance winChance_;
     TChartMaker& charts_;
     QWidget* chartView_ = nullptr;
+    TReviewSource review_;
+    QPushButton* reviewBtn_ = nullptr;
+    TReviewPanel* reviewPanel_ = nullptr;
 };

@@ -197,7 +197,7 @@ void TMainFrm::ShowStatistics() {
         // Made on first use and kept, so it opens where it was left.
         statsWin_ = std::make_unique<TStatsFrm>(
             session_->Story(), [this](std::int32_t player) { return session_->WinChance(player); },
-            parts_->Charts);
+            parts_->Charts, [this] { return session_->Review(); });
     }
     statsWin_->Refresh();
     ShowBeside(*statsWin_);

@@ -10,11 +10,13 @@
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/StatsWin.h"
 #include "ui/text/AccessText.h"
 #include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
 #include "ui/text/RecordsText.h"
+#include "ui/text/ReviewText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
 #include "ui/widgets/TextRoom.h"
@@ -142,10 +144,23 @@ bool TMainFrm::ShowGameOver(const TGameOver& over) {
     QMessageBox box(QMessageBox::NoIcon, AppCaption(), GameOverText(over), QMessageBox::Ok, this);
     QPushButton* again = box.addButton(PlayAgainText(), QMessageBox::AcceptRole);
     again->setObjectName(QStringLiteral("PlayAgainBtn"));
+    // A two-player game against a computer seat offers its review: one more button, the box's
+    // words as they are. A game of people only keeps its box as it always was.
+    QPushButton* review = nullptr;
+    const bool againstComputer = over.NumPlayers == 2 && (over.Seats[1] != TPlayedBy::Person ||
+                                                          over.Seats[2] != TPlayedBy::Person);
+    if (againstComputer) {
+        review = box.addButton(ReviewGameText(), QMessageBox::ActionRole);
+        review->setObjectName(QStringLiteral("ReviewGameBtn"));
+    }
     // Enter and Escape only close the box: a new game is asked for with its own button.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    if (review != nullptr && box.clickedButton() == review) {
+        ShowStatistics();
+        statsWin_->ShowReview();
+    }
     return box.clickedButton() == again;
 }
 

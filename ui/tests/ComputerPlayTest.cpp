@@ -269,6 +269,32 @@ TEST_F(ComputerPlayTest, AGameOfComputerSeatsPlaysOnWithoutAnyoneAnswering) {
     driver.TakeBoxes();
 }
 
+// A two-player game against the computer offers its review in the box of the final totals; the
+// offer opens the Statistics window with the review showing.
+TEST_F(ComputerPlayTest, AWinAgainstTheComputerOffersTheReviewOfTheGame) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    GiveTotal(1, 900);
+    deal.Add({1, 1, 1, 2, 3}); // Ann: 100 and the win
+    ClickThrow();
+    QString offer;
+    driver.OnStandardBox([&offer](QMessageBox& box) {
+        offer = Child<QPushButton>(&box, "ReviewGameBtn")->text();
+        Click(&box, "ReviewGameBtn");
+    });
+    ClickAdd();
+    EXPECT_EQ(offer, "&Review the Game");
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{Win, GameOver("Ann", {"Ann: 1000", "Bob (Computer, Good): 0"})}))
+        << "the box's words as they are";
+    QWidget* window = TopLevelWindow("StatsFrm");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Child<QPushButton>(window, "ReviewBtn")->isChecked());
+    EXPECT_TRUE(Child<QWidget>(window, "ReviewBox")->isVisible());
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+    EXPECT_EQ(MainFrm->TurnFlow().Phase(), TPhase::GameWon) << "no new game without Play Again";
+}
+
 TEST_F(ComputerPlayTest, PlayAgainAfterAWinStartsTheSamePlayersInTheSameSeats) {
     StartAgainstComputer();
     driver.TakeBoxes();

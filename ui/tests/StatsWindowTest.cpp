@@ -14,6 +14,7 @@
 #include "ui/text/RecordsText.h"
 #include "ui/widgets/StatsChart.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -390,4 +392,64 @@ TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     EXPECT_EQ(players.item(chanceRow, 0)->text(), "25.0 %");
     EXPECT_EQ(players.item(chanceRow, 1)->text(), "75.0 %");
     flow.RemoveObserver(story);
+}
+
+// The review part waits behind its button, so the window looks as it did; opened, it says
+// plainly when there is no review to show.
+TEST_F(StatsWindowTest, TheReviewWaitsBehindItsButtonAndSaysWhyItIsMissing) {
+    StartGame({"Ann", "Bob", "Cy"});
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    QPushButton* review = Child<QPushButton>(window, "ReviewBtn");
+    EXPECT_EQ(review->text(), "&Review");
+    EXPECT_FALSE(review->isChecked());
+    EXPECT_FALSE(Child<QWidget>(window, "ReviewBox")->isVisible());
+    QTest::mouseClick(review, Qt::LeftButton);
+    EXPECT_TRUE(Child<QWidget>(window, "ReviewBox")->isVisible());
+    EXPECT_EQ(Child<QLabel>(window, "ReviewNoteLbl")->text(),
+              "The review is for two-player games.");
+    EXPECT_FALSE(Child<QWidget>(window, "CostliestList")->isVisible());
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+
+    StartGame({"Ann", "Bob"});
+    window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Child<QWidget>(window, "ReviewBox")->isVisible()) << "it stays open once opened";
+    EXPECT_EQ(Child<QLabel>(window, "ReviewNoteLbl")->text(),
+              "The review needs the Expert's table, which cannot be read.");
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Ann")}));
+}
+
+// A game of people only, of two players or of three, ends in the box it always had: OK and
+// Play Again, nothing more; its review waits in the Statistics window.
+TEST_F(StatsWindowTest, AGameOfPeopleEndsInItsOldBoxWithoutTheReviewOffer) {
+    const auto readButtons = [](QStringList& names) {
+        return [&names](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                names << (box.standardButton(button) == QMessageBox::Ok ? QStringLiteral("OK")
+                                                                        : button->objectName());
+            }
+            names.sort();
+            box.button(QMessageBox::Ok)->click();
+        };
+    };
+    StartGame({"Ann", "Bob", "Cy"});
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int k = 0; k < 4; ++k) {
+        ClickThrow();
+    }
+    QStringList ofThree;
+    driver.OnStandardBox(readButtons(ofThree));
+    ClickAdd();
+    EXPECT_EQ(ofThree, (QStringList{"OK", "PlayAgainBtn"}));
+    EXPECT_EQ(driver.TakeBoxes(),
+              (Boxes{Turn("Ann"), Congrats, GameOver("Ann", {"Ann: 1200", "Bob: 0", "Cy: 0"})}));
+    EXPECT_EQ(StatsWindow(), nullptr) << "the box's OK opens nothing";
+
+    QStringList ofTwo;
+    driver.OnStandardBox(readButtons(ofTwo));
+    AnnWinsAtOnce();
+    EXPECT_EQ(ofTwo, (QStringList{"OK", "PlayAgainBtn"}));
+    EXPECT_EQ(StatsWindow(), nullptr);
 }

@@ -133,6 +133,84 @@ QString StatsFaultText(const TGameFileFault& fault) {
     }
 }
 
+// A fault of the decisions beside a two-player game, of a turn or of a choice of one.
+QString DecisionsFaultText(const TGameFileFault& fault) {
+    using TCode = TGameFileFaultCode;
+    const QString where = FileWhereText(fault.Where);
+    const auto n = [&fault](std::size_t k) { return Number(fault, k); };
+    switch (fault.Code) {
+    case TCode::DecisionsNotOfTwo:
+        return GameFileText::tr(
+                   "the game has %1 players, but decisions are kept for two-player games "
+                   "only")
+            .arg(n(0));
+    case TCode::NoDecisionTurn:
+        return GameFileText::tr("the \"decisions\" hold no turn, not even the one in play");
+    case TCode::TooManyDecisionTurns:
+        return GameFileText::tr("%1 is one more than the %2 turns a game file keeps")
+            .arg(where, n(0));
+    case TCode::TooManyChoices:
+        return GameFileText::tr("%1 is one more than the %2 choices a game file keeps")
+            .arg(where, n(0));
+    case TCode::TurnPlayerNotOfTwo:
+        return GameFileText::tr("%1 is %2, not 1 or 2").arg(where, n(0));
+    case TCode::NotOnePerSeat:
+        return GameFileText::tr("%1 holds %2 numbers, not one for each of the 2 players")
+            .arg(where, n(0));
+    case TCode::PotNoTurnLeaves:
+        return GameFileText::tr("%1 is %2, a pot that no turn leaves with %3 free cards")
+            .arg(where, n(0), n(1));
+    case TCode::FirstTurnOffLedger:
+        return GameFileText::tr(
+                   "%1 begins with player %2 at %3, which the totals of player %2 do not "
+                   "lead on from")
+            .arg(where, n(0), n(1));
+    case TCode::TurnOffLedger:
+        return GameFileText::tr("%1 leaves player %2 at %3, but the totals of player %2 give %4")
+            .arg(where, n(0), n(1), n(2));
+    case TCode::TurnOutOfOrder:
+        return GameFileText::tr("%1 is player %2's, but player %3 played the turn before it")
+            .arg(where, n(0), n(1));
+    case TCode::TurnStartNotLeft: {
+        TFileWhere turn = fault.Where;
+        turn.Field.clear();
+        return GameFileText::tr("%1 begins with %2 %3 and %4, but turn %5 left them at %6 and %7",
+                                "%2 is the field, \"totals\" or \"minuses\"")
+            .arg(FileWhereText(turn), fault.Where.Field, n(0), n(1), n(2), n(3), n(4));
+    }
+    case TCode::MinusCountOutOfRange:
+        return GameFileText::tr("%1 gives player %2 a minus count of %3, not 0 to %4")
+            .arg(where, n(0), n(1), n(2));
+    case TCode::PotNotGrown:
+        return GameFileText::tr("%1 has a pot of %2, but the throw before it left %3")
+            .arg(where, n(0), n(1));
+    case TCode::ChoiceAfterBank:
+        return GameFileText::tr("%1 follows a bank that ended the turn").arg(where);
+    case TCode::BankThatWins:
+        return GameFileText::tr("%1 adds %2 points to %3, which wins, but the game goes on")
+            .arg(where, n(0), n(1));
+    case TCode::BankWithTurnGoingOn:
+        return GameFileText::tr("%1 adds %2 points to %3, but the turn goes on")
+            .arg(where, n(0), n(1));
+    case TCode::BankRefused:
+        return GameFileText::tr("%1 adds %2 points to %3, which the gates refuse")
+            .arg(where, n(0), n(1));
+    case TCode::LastTurnNotToMove:
+        return GameFileText::tr("%1, the last, is player %2's, but player %3 is to move")
+            .arg(where, n(0), n(1));
+    case TCode::LastTurnOffGame:
+        return GameFileText::tr(
+                   "%1, the last, has player %2 at %3 with %4 minuses, but the game has %5 "
+                   "with %6")
+            .arg(where, n(0), n(1), n(2), n(3), n(4));
+    case TCode::ThrowPastGamePot:
+        return GameFileText::tr("%1 throws at a pot of %2, but the game's pot is %3")
+            .arg(where, n(0), n(1));
+    default:
+        return StatsFaultText(fault);
+    }
+}
+
 // What is wrong, without the line.
 QString FaultSentence(const TGameFileFault& fault) {
     using TCode = TGameFileFaultCode;
@@ -201,7 +279,7 @@ QString FaultSentence(const TGameFileFault& fault) {
         return GameFileText::tr("The game is %1 bytes long, but a game file holds at most %2 MiB")
             .arg(n(0), limit);
     default:
-        return StatsFaultText(fault);
+        return DecisionsFaultText(fault);
     }
 }
 
@@ -234,6 +312,20 @@ QString FileWhereText(const TFileWhere& where) {
         return field ? GameFileText::tr("\"%1\" of change %2 of the statistics")
                            .arg(where.Field, index)
                      : GameFileText::tr("change %1 of the statistics").arg(index);
+    case TOwner::DecisionTurn:
+        if (!field) {
+            return GameFileText::tr("turn %1 of the decisions").arg(index);
+        }
+        return where.Entry > 0
+                   ? GameFileText::tr("number %1 of \"%2\" of turn %3 of the decisions")
+                         .arg(QString::number(where.Entry), where.Field, index)
+                   : GameFileText::tr("\"%1\" of turn %2 of the decisions").arg(where.Field, index);
+    case TOwner::DecisionChoice: {
+        const QString entry = QString::number(where.Entry);
+        return field ? GameFileText::tr("\"%1\" of choice %2 of turn %3 of the decisions")
+                           .arg(where.Field, entry, index)
+                     : GameFileText::tr("choice %1 of turn %2 of the decisions").arg(entry, index);
+    }
     }
     return {};
 }

@@ -6,11 +6,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// A step between the ticks of the changes' axis: 1, 2 or 5 times a power of ten, so that the
-// axis has at most ten ticks and every tick falls on a whole change.
-double TickStep(double width) {
+double ChartTickStep(double width) {
     for (double step = 1;; step *= 10) {
         for (const double factor : {1.0, 2.0, 5.0}) {
             if (width / (step * factor) <= 10) {
@@ -19,8 +15,6 @@ double TickStep(double width) {
         }
     }
 }
-
-} // namespace
 
 QColor PlayerColor(int player) {
     static const QColor colors[] = {QColor(0x1F, 0x4E, 0xC8), QColor(0xD0, 0x21, 0x21),
@@ -51,7 +45,7 @@ TGameChart GameChartOf(const TGameStats& stats) {
         }
         chart.Lines.push_back(std::move(line));
     }
-    chart.TickStep = TickStep(chart.Width);
+    chart.TickStep = ChartTickStep(chart.Width);
     chart.WidthTitle = ChartWidthTitle();
     // Ticks every quarter of the way to the win.
     constexpr std::int32_t quarter = WinningTotal / 4;

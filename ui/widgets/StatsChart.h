@@ -41,5 +41,9 @@ struct TGameChart {
 /// The chart of the game the statistics describe.
 TGameChart GameChartOf(const TGameStats& stats);
 
+/// A step between the ticks of an axis from 0 to `width`: 1, 2 or 5 times a power of ten, so
+/// that the axis has at most ten ticks and every tick falls on a whole number.
+double ChartTickStep(double width);
+
 /// The colour of a player's line, 1 to 4.
 QColor PlayerColor(int player);

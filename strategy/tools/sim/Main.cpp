@@ -1,10 +1,13 @@
-// jorvalen-sim: plays games between computer players and prints how often each one wins.
+// jorvalen-sim: plays games between computer players and prints how often each one wins; or
+// reviews the choices of a saved two-player game against the Expert's table.
 //   jorvalen-sim --players expert,good [--games N] [--seed S] [--threads T] [--table PATH]
+//   jorvalen-sim --review FILE [--json] [--table PATH]
 // Seat orders rotate through every arrangement of the players evenly; game i deals from a seed
 // made of (S, i), so a run gives the same figures for any number of threads.
 #include "../ToolSupport.h"
 #include "engine/Strengths.h"
 #include "strategy/SelfPlay.h"
+#include "strategy/tools/sim/Review.h"
 
 #include <unistd.h>
 
@@ -53,13 +56,17 @@ const TStrength* ComputerStrength(const std::string& name) {
 
 std::string Usage() {
     return std::string("usage: jorvalen-sim --players LIST [--games N] [--seed S] [--threads T] "
-                       "[--table PATH]\n") +
+                       "[--table PATH]\n"
+                       "       jorvalen-sim --review FILE [--json] [--table PATH]\n") +
            "  LIST     2 to 4 strengths separated by commas: " + ComputerNames(", ") +
            " (e.g. expert,good)\n"
            "  N        games to play (default 100000)\n"
            "  S        seed of the whole run (default 1)\n"
            "  T        threads (default: all cores)\n"
-           "  PATH     the Expert table (default: the installed or source-tree expert2p.bin)\n";
+           "  PATH     the Expert table (default: the installed or source-tree expert2p.bin)\n"
+           "  FILE     a saved two-player game, whose choices are reviewed: each player's chance\n"
+           "           to win at every turn start and choice, and the costliest choices\n"
+           "  --json   the review as JSON\n";
 }
 
 int Fail(const std::string& message) {
@@ -82,11 +89,17 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string tablePath;
+    std::string reviewed;
+    bool json = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage();
             return 0;
+        }
+        if (arg == "--json") {
+            json = true;
+            continue;
         }
         if (k + 1 >= argc) {
             return Fail("missing value after " + arg);
@@ -123,9 +136,21 @@ int main(int argc, char** argv) {
             threads = *n;
         } else if (arg == "--table") {
             tablePath = value;
+        } else if (arg == "--review") {
+            reviewed = value;
         } else {
             return Fail("unknown option " + arg);
         }
+    }
+    if (!reviewed.empty()) {
+        if (!players.empty()) {
+            return Fail("--review plays no games: give it without --players");
+        }
+        return ReviewSavedGame(reviewed, tablePath.empty() ? DefaultExpertTablePath() : tablePath,
+                               json);
+    }
+    if (json) {
+        return Fail("--json goes with --review");
     }
     if (players.size() < MinPlayers || players.size() > MaxPlayers) {
         return Fail("--players needs 2 to 4 strengths");

@@ -65,7 +65,7 @@ void PrintTo(const FaultWords& words, std::ostream* out) {
     *out << words.Name;
 }
 
-TGameFileFault NotJson() {
+TGameFileFault GameFileNotJson() {
     TGameFileFault fault = Fault(TCode::NotJson, 4);
     fault.ParseError = QJsonParseError::UnterminatedObject;
     return fault;
@@ -99,7 +99,7 @@ const FaultWords Words[] = {
     {"SystemRead", WithText(Fault(TCode::SystemRead, 0), "Cannot open file \"g\". Is a directory"),
      "Cannot open file \"g\". Is a directory"},
     {"Empty", Fault(TCode::Empty, 0), "the file is empty"},
-    {"NotJson", NotJson(), "line 4: this is not readable JSON (unterminated object)"},
+    {"NotJson", GameFileNotJson(), "line 4: this is not readable JSON (unterminated object)"},
     {"NoObject", Fault(TCode::NoObject, 1),
      "line 1: this is not a Jorvalen game file: it holds no JSON object"},
     {"FieldTwice", WithText(Fault(TCode::FieldTwice, 27), "pot"),
@@ -222,6 +222,82 @@ const FaultWords Words[] = {
      Fault(TCode::OvertakeUnpaid, 42, Where(TOwner::Change, 2), {3, 0, 300, 1, 60, 50}),
      "line 42: change 2 of the statistics takes player 3 from 0 to 300, past player 1 at 60, but "
      "player 1 does not lose 50 points right after it"},
+    // The decisions beside a two-player game, and the places within them.
+    {"NoFieldOfATurn", Fault(TCode::NoField, 29, Where(TOwner::DecisionTurn, 1, "choices")),
+     "line 29: turn 1 of the decisions has no \"choices\""},
+    {"TextForANumberOfATurn",
+     Kind(Where(TOwner::DecisionTurn, 2, "minuses", 1), QJsonValue::String,
+          TFileValueKind::WholeNumber),
+     "line 9: number 1 of \"minuses\" of turn 2 of the decisions is text, not a whole number"},
+    {"UnknownFieldOfAChoice",
+     Fault(TCode::UnknownField, 30, Where(TOwner::DecisionChoice, 1, "odds", 2)),
+     "line 30: choice 2 of turn 1 of the decisions has a field \"odds\" that a game file does not "
+     "have"},
+    {"DecisionsNotOfTwo",
+     Fault(TCode::DecisionsNotOfTwo, 34, Where(TOwner::Game, 0, "decisions"), {3}),
+     "line 34: the game has 3 players, but decisions are kept for two-player games only"},
+    {"NoDecisionTurn", Fault(TCode::NoDecisionTurn, 28, Where(TOwner::Game, 0, "decisions")),
+     "line 28: the \"decisions\" hold no turn, not even the one in play"},
+    {"TooManyDecisionTurns",
+     Fault(TCode::TooManyDecisionTurns, 1030, Where(TOwner::DecisionTurn, 1001), {1000}),
+     "line 1030: turn 1001 of the decisions is one more than the 1000 turns a game file keeps"},
+    {"TooManyChoices",
+     Fault(TCode::TooManyChoices, 2100, Where(TOwner::DecisionChoice, 400, "", 3), {2000}),
+     "line 2100: choice 3 of turn 400 of the decisions is one more than the 2000 choices a game "
+     "file keeps"},
+    {"TurnPlayerNotOfTwo",
+     Fault(TCode::TurnPlayerNotOfTwo, 29, Where(TOwner::DecisionTurn, 1, "player"), {3}),
+     "line 29: \"player\" of turn 1 of the decisions is 3, not 1 or 2"},
+    {"NotOnePerSeat",
+     Fault(TCode::NotOnePerSeat, 29, Where(TOwner::DecisionTurn, 1, "totals"), {3}),
+     "line 29: \"totals\" of turn 1 of the decisions holds 3 numbers, not one for each of the 2 "
+     "players"},
+    {"PotNoTurnLeaves",
+     Fault(TCode::PotNoTurnLeaves, 37, Where(TOwner::DecisionChoice, 3, "pot", 1), {20, 4}),
+     "line 37: \"pot\" of choice 1 of turn 3 of the decisions is 20, a pot that no turn leaves "
+     "with 4 free cards"},
+    {"FirstTurnOffLedger",
+     Fault(TCode::FirstTurnOffLedger, 29, Where(TOwner::DecisionTurn, 1), {1, 0}),
+     "line 29: turn 1 of the decisions begins with player 1 at 0, which the totals of player 1 "
+     "do not lead on from"},
+    {"TurnOffLedger", Fault(TCode::TurnOffLedger, 33, Where(TOwner::DecisionTurn, 2), {2, 60, 70}),
+     "line 33: turn 2 of the decisions leaves player 2 at 60, but the totals of player 2 give 70"},
+    {"TurnOutOfOrder", Fault(TCode::TurnOutOfOrder, 39, Where(TOwner::DecisionTurn, 4), {1, 1}),
+     "line 39: turn 4 of the decisions is player 1's, but player 1 played the turn before it"},
+    {"TurnStartNotLeft",
+     Fault(TCode::TurnStartNotLeft, 42, Where(TOwner::DecisionTurn, 5, "totals"),
+           {100, 360, 4, 50, 360}),
+     "line 42: turn 5 of the decisions begins with totals 100 and 360, but turn 4 left them at 50 "
+     "and 360"},
+    {"MinusCountOutOfRange",
+     Fault(TCode::MinusCountOutOfRange, 29, Where(TOwner::DecisionTurn, 1), {2, 3, 2}),
+     "line 29: turn 1 of the decisions gives player 2 a minus count of 3, not 0 to 2"},
+    {"PotNotGrown",
+     Fault(TCode::PotNotGrown, 31, Where(TOwner::DecisionChoice, 1, "", 2), {45, 50}),
+     "line 31: choice 2 of turn 1 of the decisions has a pot of 45, but the throw before it left "
+     "50"},
+    {"ChoiceAfterBank", Fault(TCode::ChoiceAfterBank, 32, Where(TOwner::DecisionChoice, 1, "", 3)),
+     "line 32: choice 3 of turn 1 of the decisions follows a bank that ended the turn"},
+    {"BankThatWins",
+     Fault(TCode::BankThatWins, 34, Where(TOwner::DecisionChoice, 2, "", 1), {300, 900}),
+     "line 34: choice 1 of turn 2 of the decisions adds 300 points to 900, which wins, but the "
+     "game goes on"},
+    {"BankWithTurnGoingOn",
+     Fault(TCode::BankWithTurnGoingOn, 44, Where(TOwner::DecisionChoice, 6, "", 1), {100, 50}),
+     "line 44: choice 1 of turn 6 of the decisions adds 100 points to 50, but the turn goes on"},
+    {"BankRefused", Fault(TCode::BankRefused, 34, Where(TOwner::DecisionChoice, 2, "", 1), {40, 0}),
+     "line 34: choice 1 of turn 2 of the decisions adds 40 points to 0, which the gates refuse"},
+    {"LastTurnNotToMove",
+     Fault(TCode::LastTurnNotToMove, 42, Where(TOwner::DecisionTurn, 5), {1, 2}),
+     "line 42: turn 5 of the decisions, the last, is player 1's, but player 2 is to move"},
+    {"LastTurnOffGame",
+     Fault(TCode::LastTurnOffGame, 42, Where(TOwner::DecisionTurn, 6), {1, 50, 2, 50, 1}),
+     "line 42: turn 6 of the decisions, the last, has player 1 at 50 with 2 minuses, but the game "
+     "has 50 with 1"},
+    {"ThrowPastGamePot",
+     Fault(TCode::ThrowPastGamePot, 44, Where(TOwner::DecisionChoice, 6, "", 1), {30, 20}),
+     "line 44: choice 1 of turn 6 of the decisions throws at a pot of 30, but the game's pot is "
+     "20"},
     {"NotKeepable", OfRules(TCode::NotKeepable, 0, TooManyTotalsOfTwo),
      "The game cannot be kept in a file: total 9999 of player 2 is one more than the 10000 totals "
      "a game holds"},

@@ -1,0 +1,345 @@
+#include "savegame/GameDecisionFields.h"
+
+#include "engine/GameSyst.h"
+
+#include <QByteArrayList>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using namespace GameFileFields;
+
+namespace {
+
+using TOwner = TFileWhere::TOwner;
+using TCode = TGameFileFaultCode;
+
+constexpr const char* Decisions = "decisions";
+constexpr int Seats = 2;
+
+constexpr std::array<std::pair<TChoiceMade, const char*>, 2> ChoiceNames = {{
+    {TChoiceMade::ThrowCards, "throw cards"},
+    {TChoiceMade::AddPoints, "add points"},
+}};
+
+std::int64_t NumberOf(std::size_t count) {
+    return static_cast<std::int64_t>(count);
+}
+
+QString TurnPath(std::size_t turn) {
+    return Path({Decisions, QString::number(turn)});
+}
+
+QString ChoicePath(std::size_t turn, std::size_t choice) {
+    return Path({TurnPath(turn), "choices", QString::number(choice)});
+}
+
+// Turn t (from 0) of the decisions.
+TFileWhere TurnWhere(std::size_t turn) {
+    return Owner(TOwner::DecisionTurn, static_cast<int>(turn) + 1);
+}
+
+// Choice k (from 0) of turn t (from 0).
+TFileWhere ChoiceWhere(std::size_t turn, std::size_t choice) {
+    TFileWhere where = Owner(TOwner::DecisionChoice, static_cast<int>(turn) + 1);
+    where.Entry = static_cast<int>(choice) + 1;
+    return where;
+}
+
+QByteArray Pair(const std::array<std::int32_t, 2>& values) {
+    return "[" + QByteArray::number(values[0]) + ", " + QByteArray::number(values[1]) + "]";
+}
+
+// The two whole numbers of a seat-by-seat field ("totals", "minuses") of a turn.
+std::array<std::int32_t, 2> ReadPair(const TReader& reader, const QJsonObject& object,
+                                     std::size_t turn, const char* key) {
+    const QString path = TurnPath(turn) + u'/' + QLatin1String(key);
+    const TFileWhere what = FieldOf(TurnWhere(turn), key);
+    const QJsonArray list =
+        reader.List(reader.Field(object, TurnPath(turn), key, TurnWhere(turn)), path, what);
+    if (list.size() != Seats) {
+        reader.Fail(path, TReader::At(TCode::NotOnePerSeat, what, {list.size()}));
+    }
+    std::array<std::int32_t, 2> pair{};
+    for (int k = 0; k < Seats; ++k) {
+        TFileWhere number = what;
+        number.Entry = k + 1;
+        pair[static_cast<std::size_t>(k)] =
+            reader.Whole(list.at(k), path + u'/' + QString::number(k), number);
+    }
+    return pair;
+}
+
+TChoiceRecord ReadChoice(const TReader& reader, const QJsonValue& value, std::size_t turn,
+                         std::size_t index) {
+    const QString path = ChoicePath(turn, index);
+    const TFileWhere owner = ChoiceWhere(turn, index);
+    const QJsonObject object = reader.Object(value, path, owner);
+    reader.OnlyKnown(object, path, owner, {"pot", "freeCards", "choice"});
+    const auto what = [&owner](const char* key) { return FieldOf(owner, key); };
+    TChoiceRecord choice;
+    choice.Pot = reader.Whole(reader.Field(object, path, "pot", owner), path + "/pot", what("pot"));
+    choice.FreeCards = reader.Whole(reader.Field(object, path, "freeCards", owner),
+                                    path + "/freeCards", what("freeCards"));
+    choice.Choice = reader.Named(reader.Field(object, path, "choice", owner), path + "/choice",
+                                 what("choice"), ChoiceNames);
+    if (choice.FreeCards < 1 || choice.FreeCards > HandSize) {
+        reader.Fail(path + "/freeCards", TReader::At(TCode::OutOfRange, what("freeCards"),
+                                                     {choice.FreeCards, 1, HandSize}));
+    }
+    if (!PotLeavesFreeCards(choice.Pot, choice.FreeCards)) {
+        reader.Fail(path + "/pot", TReader::At(TCode::PotNoTurnLeaves, what("pot"),
+                                               {choice.Pot, choice.FreeCards}));
+    }
+    return choice;
+}
+
+TTurnRecord ReadTurn(const TReader& reader, const QJsonValue& value, std::size_t turn,
+                     std::size_t& choices) {
+    const QString path = TurnPath(turn);
+    const TFileWhere owner = TurnWhere(turn);
+    const QJsonObject object = reader.Object(value, path, owner);
+    reader.OnlyKnown(object, path, owner, {"player", "totals", "minuses", "choices"});
+    TTurnRecord record;
+    record.Player = reader.Whole(reader.Field(object, path, "player", owner), path + "/player",
+                                 FieldOf(owner, "player"));
+    if (record.Player < 1 || record.Player > Seats) {
+        reader.Fail(path + "/player", TReader::At(TCode::TurnPlayerNotOfTwo,
+                                                  FieldOf(owner, "player"), {record.Player}));
+    }
+    record.Totals = ReadPair(reader, object, turn, "totals");
+    record.Minuses = ReadPair(reader, object, turn, "minuses");
+    const QJsonArray list = reader.List(reader.Field(object, path, "choices", owner),
+                                        path + "/choices", FieldOf(owner, "choices"));
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        const std::size_t index = static_cast<std::size_t>(k);
+        if (++choices > MaxDecisionChoices) {
+            reader.Fail(ChoicePath(turn, index),
+                        TReader::At(TCode::TooManyChoices, ChoiceWhere(turn, index),
+                                    {NumberOf(MaxDecisionChoices)}));
+        }
+        record.Choices.push_back(ReadChoice(reader, list.at(k), turn, index));
+    }
+    return record;
+}
+
+// Follows the turns through the rules and the ledgers: each turn begins where the one before
+// left the game, and the changes of the totals the turns make are the last entries of the
+// ledgers, the entries before them the totals of the first turn.
+class TTurnsCheck {
+public:
+    TTurnsCheck(const TReader& reader, const TDecisionLog& log, const TGameSnapshot& game)
+        : reader_(reader), log_(log), game_(game) {}
+
+    void Run() {
+        const std::vector<std::array<std::vector<std::int32_t>, 2>> made = ChangesOfEachTurn();
+        std::array<std::size_t, 2> next{};
+        for (int p = 0; p < Seats; ++p) {
+            const std::vector<std::int32_t>& ledger = Ledger(p);
+            std::size_t count = 0;
+            for (const auto& turn : made) {
+                count += turn[static_cast<std::size_t>(p)].size();
+            }
+            const std::size_t first = ledger.size() - std::min(count, ledger.size());
+            const std::int32_t before = first == 0 ? 0 : ledger[first - 1];
+            const std::int32_t begins = log_.Turns.front().Totals[static_cast<std::size_t>(p)];
+            if (count > ledger.size() || begins != before) {
+                reader_.Fail(TurnPath(0) + "/totals",
+                             TReader::At(TCode::FirstTurnOffLedger, TurnWhere(0), {p + 1, begins}));
+            }
+            next[static_cast<std::size_t>(p)] = first;
+        }
+        for (std::size_t t = 0; t < made.size(); ++t) {
+            for (int p = 0; p < Seats; ++p) {
+                const std::size_t seat = static_cast<std::size_t>(p);
+                for (const std::int32_t total : made[t][seat]) {
+                    const std::int32_t entry = Ledger(p)[next[seat]++];
+                    if (entry != total) {
+                        reader_.Fail(TurnPath(t), TReader::At(TCode::TurnOffLedger, TurnWhere(t),
+                                                              {p + 1, total, entry}));
+                    }
+                }
+            }
+        }
+        CheckTurnInPlay();
+    }
+
+private:
+    const std::vector<std::int32_t>& Ledger(int seat) const {
+        return game_.Players[static_cast<std::size_t>(seat)].Totals;
+    }
+
+    // The new totals each finished turn writes into the ledgers, seat by seat, checking on the
+    // way that each turn begins where the one before it left the game.
+    std::vector<std::array<std::vector<std::int32_t>, 2>> ChangesOfEachTurn() const {
+        std::vector<std::array<std::vector<std::int32_t>, 2>> made;
+        for (std::size_t t = 0; t < log_.Turns.size(); ++t) {
+            const TTurnRecord& turn = log_.Turns[t];
+            CheckStart(t);
+            CheckChoices(t);
+            if (t + 1 == log_.Turns.size()) {
+                break;
+            }
+            TTurnRecord after = turn;
+            std::array<std::vector<std::int32_t>, 2> changes;
+            const std::size_t me = static_cast<std::size_t>(turn.Player - 1);
+            const std::size_t other = 1 - me;
+            if (!turn.Choices.empty() && turn.Choices.back().Choice == TChoiceMade::AddPoints) {
+                after.Totals[me] = turn.Totals[me] + turn.Choices.back().Pot;
+                after.Minuses[me] = 0;
+                changes[me].push_back(after.Totals[me]);
+                if (OvertakeCosts(turn.Totals[me], after.Totals[me], turn.Totals[other])) {
+                    after.Totals[other] = TotalAfterPenalty(turn.Totals[other]);
+                    changes[other].push_back(after.Totals[other]);
+                }
+            } else {
+                const TAfterZeroThrow zero = AfterZeroThrow(turn.Totals[me], turn.Minuses[me]);
+                after.Totals[me] = zero.Total;
+                after.Minuses[me] = zero.Minuses;
+                if (zero.Total != turn.Totals[me]) {
+                    changes[me].push_back(zero.Total);
+                }
+            }
+            const TTurnRecord& following = log_.Turns[t + 1];
+            if (following.Player != 3 - turn.Player) {
+                reader_.Fail(TurnPath(t + 1) + "/player",
+                             TReader::At(TCode::TurnOutOfOrder, TurnWhere(t + 1),
+                                         {following.Player, turn.Player}));
+            }
+            for (const char* key : {"totals", "minuses"}) {
+                const bool totals = key[0] == 't';
+                const auto& told = totals ? following.Totals : following.Minuses;
+                const auto& left = totals ? after.Totals : after.Minuses;
+                if (told != left) {
+                    reader_.Fail(
+                        TurnPath(t + 1) + u'/' + QLatin1String(key),
+                        TReader::At(TCode::TurnStartNotLeft, FieldOf(TurnWhere(t + 1), key),
+                                    {told[0], told[1], NumberOf(t + 1), left[0], left[1]}));
+                }
+            }
+            made.push_back(std::move(changes));
+        }
+        return made;
+    }
+
+    void CheckStart(std::size_t t) const {
+        const TTurnRecord& turn = log_.Turns[t];
+        for (std::size_t p = 0; p < Seats; ++p) {
+            if (turn.Minuses[p] < 0 || turn.Minuses[p] >= MinusLimit) {
+                reader_.Fail(TurnPath(t) + "/minuses",
+                             TReader::At(TCode::MinusCountOutOfRange, TurnWhere(t),
+                                         {NumberOf(p + 1), turn.Minuses[p], MinusLimit - 1}));
+            }
+        }
+    }
+
+    // The pot grows with every throw, and a bank is the last choice of its turn, taken by the
+    // gates; the game goes on, so no bank won it.
+    void CheckChoices(std::size_t t) const {
+        const TTurnRecord& turn = log_.Turns[t];
+        const std::int32_t total = turn.Totals[static_cast<std::size_t>(turn.Player - 1)];
+        for (std::size_t k = 0; k < turn.Choices.size(); ++k) {
+            const TChoiceRecord& choice = turn.Choices[k];
+            if (k > 0 && choice.Pot <= turn.Choices[k - 1].Pot) {
+                reader_.Fail(ChoicePath(t, k) + "/pot",
+                             TReader::At(TCode::PotNotGrown, ChoiceWhere(t, k),
+                                         {choice.Pot, turn.Choices[k - 1].Pot}));
+            }
+            if (choice.Choice != TChoiceMade::AddPoints) {
+                continue;
+            }
+            if (k + 1 < turn.Choices.size()) {
+                reader_.Fail(ChoicePath(t, k + 1),
+                             TReader::At(TCode::ChoiceAfterBank, ChoiceWhere(t, k + 1)));
+            }
+            const TSubmitResult verdict = BankVerdict(total, choice.Pot);
+            if (verdict != SubmitOk || t + 1 == log_.Turns.size()) {
+                const TCode code = verdict == SubmitWin  ? TCode::BankThatWins
+                                   : verdict == SubmitOk ? TCode::BankWithTurnGoingOn
+                                                         : TCode::BankRefused;
+                reader_.Fail(ChoicePath(t, k) + "/choice",
+                             TReader::At(code, ChoiceWhere(t, k), {choice.Pot, total}));
+            }
+        }
+    }
+
+    // The last turn is the one in play: the player to move, the game's totals and minus counts,
+    // and its choices the throws that led to the pot pending.
+    void CheckTurnInPlay() const {
+        const std::size_t t = log_.Turns.size() - 1;
+        const TTurnRecord& turn = log_.Turns[t];
+        if (turn.Player != game_.CurrentPlayer) {
+            reader_.Fail(TurnPath(t) + "/player",
+                         TReader::At(TCode::LastTurnNotToMove, TurnWhere(t),
+                                     {turn.Player, game_.CurrentPlayer}));
+        }
+        for (int p = 0; p < Seats; ++p) {
+            const TSeatSnapshot& seat = game_.Players[static_cast<std::size_t>(p)];
+            const std::int32_t now = seat.Totals.empty() ? 0 : seat.Totals.back();
+            const std::size_t k = static_cast<std::size_t>(p);
+            if (turn.Totals[k] != now || turn.Minuses[k] != seat.Minuses) {
+                reader_.Fail(TurnPath(t), TReader::At(TCode::LastTurnOffGame, TurnWhere(t),
+                                                      {p + 1, turn.Totals[k], turn.Minuses[k], now,
+                                                       seat.Minuses}));
+            }
+        }
+        const bool pending = game_.Phase == TPhase::PotPending;
+        if (!turn.Choices.empty() && (!pending || turn.Choices.back().Pot >= game_.Pot)) {
+            const std::size_t last = turn.Choices.size() - 1;
+            reader_.Fail(ChoicePath(t, last),
+                         TReader::At(TCode::ThrowPastGamePot, ChoiceWhere(t, last),
+                                     {turn.Choices.back().Pot, game_.Pot}));
+        }
+    }
+
+    const TReader& reader_;
+    const TDecisionLog& log_;
+    const TGameSnapshot& game_;
+};
+
+} // namespace
+
+QByteArray GameDecisionsText(const TDecisionLog& log) {
+    QByteArray text = "    \"" + QByteArray(Decisions) + "\": [\n";
+    for (std::size_t t = 0; t < log.Turns.size(); ++t) {
+        const TTurnRecord& turn = log.Turns[t];
+        text += "        { \"player\": " + QByteArray::number(turn.Player) +
+                ", \"totals\": " + Pair(turn.Totals) + ", \"minuses\": " + Pair(turn.Minuses) +
+                ", \"choices\": [";
+        for (std::size_t k = 0; k < turn.Choices.size(); ++k) {
+            const TChoiceRecord& choice = turn.Choices[k];
+            text += "\n            { \"pot\": " + QByteArray::number(choice.Pot) +
+                    ", \"freeCards\": " + QByteArray::number(choice.FreeCards) +
+                    ", \"choice\": \"" + NameOf(ChoiceNames, choice.Choice) + "\" }" +
+                    (k + 1 < turn.Choices.size() ? "," : "\n        ");
+        }
+        text += t + 1 < log.Turns.size() ? "] },\n" : "] }\n";
+    }
+    text += "    ]";
+    return text;
+}
+
+TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
+                               const TGameSnapshot& game) {
+    const QJsonArray turns = reader.List(value, Decisions, Top(Decisions));
+    if (game.Players.size() != static_cast<std::size_t>(Seats)) {
+        reader.Fail(Decisions, TReader::At(TCode::DecisionsNotOfTwo, Top(Decisions),
+                                           {NumberOf(game.Players.size())}));
+    }
+    if (turns.isEmpty()) {
+        reader.Fail(Decisions, TReader::At(TCode::NoDecisionTurn, Top(Decisions)));
+    }
+    TDecisionLog log;
+    std::size_t choices = 0;
+    for (qsizetype k = 0; k < turns.size(); ++k) {
+        const std::size_t turn = static_cast<std::size_t>(k);
+        if (turn >= MaxDecisionTurns) {
+            reader.Fail(TurnPath(turn), TReader::At(TCode::TooManyDecisionTurns, TurnWhere(turn),
+                                                    {NumberOf(MaxDecisionTurns)}));
+        }
+        log.Turns.push_back(ReadTurn(reader, turns.at(k), turn, choices));
+    }
+    TTurnsCheck(reader, log, game).Run();
+    return log;
+}

@@ -828,6 +828,107 @@ Try &apos;%1 --help&apos; for the options.
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>the game has %1 players, but decisions are kept for two-player games only</source>
+        <translation>das Spiel hat %1 Spieler, Entscheidungen werden aber nur bei Spielen zu zweit gespeichert</translation>
+    </message>
+    <message>
+        <source>the &quot;decisions&quot; hold no turn, not even the one in play</source>
+        <translation>die &quot;decisions&quot; enthalten keinen Zug, nicht einmal den laufenden</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 turns a game file keeps</source>
+        <translation>%1 ist einer mehr als die %2 Züge, die eine Spieldatei speichert</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 choices a game file keeps</source>
+        <translation>%1 ist eine mehr als die %2 Entscheidungen, die eine Spieldatei speichert</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 1 or 2</source>
+        <translation>%1 ist %2, nicht 1 oder 2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 numbers, not one for each of the 2 players</source>
+        <translation>%1 enthält %2 Zahlen statt einer für jeden der 2 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a pot that no turn leaves with %3 free cards</source>
+        <translation>%1 ist %2, ein Topf, den kein Zug mit %3 freien Karten hinterlässt</translation>
+    </message>
+    <message>
+        <source>%1 begins with player %2 at %3, which the totals of player %2 do not lead on from</source>
+        <translation>%1 beginnt mit Spieler %2 bei %3, was nicht an die Stände von Spieler %2 anschließt</translation>
+    </message>
+    <message>
+        <source>%1 leaves player %2 at %3, but the totals of player %2 give %4</source>
+        <translation>%1 lässt Spieler %2 bei %3, die Stände von Spieler %2 ergeben aber %4</translation>
+    </message>
+    <message>
+        <source>%1 is player %2&apos;s, but player %3 played the turn before it</source>
+        <translation>%1 gehört Spieler %2, aber Spieler %3 hat den Zug davor gespielt</translation>
+    </message>
+    <message>
+        <source>%1 begins with %2 %3 and %4, but turn %5 left them at %6 and %7</source>
+        <comment>%2 is the field, &quot;totals&quot; or &quot;minuses&quot;</comment>
+        <translation>%1 beginnt mit %2 %3 und %4, aber Zug %5 hat sie bei %6 und %7 gelassen</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 a minus count of %3, not 0 to %4</source>
+        <translation>%1 gibt Spieler %2 %3 Minus statt 0 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 has a pot of %2, but the throw before it left %3</source>
+        <translation>%1 hat einen Topf von %2, aber der Wurf davor hinterließ %3</translation>
+    </message>
+    <message>
+        <source>%1 follows a bank that ended the turn</source>
+        <translation>%1 folgt auf ein Sichern, das den Zug beendet hat</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which wins, but the game goes on</source>
+        <translation>%1 sichert %2 Punkte zu %3, was gewinnt, aber das Spiel geht weiter</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, but the turn goes on</source>
+        <translation>%1 sichert %2 Punkte zu %3, aber der Zug geht weiter</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which the gates refuse</source>
+        <translation>%1 sichert %2 Punkte zu %3, was die Tore ablehnen</translation>
+    </message>
+    <message>
+        <source>%1, the last, is player %2&apos;s, but player %3 is to move</source>
+        <translation>%1, der letzte, gehört Spieler %2, aber Spieler %3 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1, the last, has player %2 at %3 with %4 minuses, but the game has %5 with %6</source>
+        <translation>%1, der letzte, hat Spieler %2 bei %3 mit %4 Minus, das Spiel aber bei %5 mit %6</translation>
+    </message>
+    <message>
+        <source>%1 throws at a pot of %2, but the game&apos;s pot is %3</source>
+        <translation>%1 wirft bei einem Topf von %2, aber der Topf des Spiels ist %3</translation>
+    </message>
+    <message>
+        <source>turn %1 of the decisions</source>
+        <translation>Zug %1 der Entscheidungen</translation>
+    </message>
+    <message>
+        <source>number %1 of &quot;%2&quot; of turn %3 of the decisions</source>
+        <translation>Zahl %1 von &quot;%2&quot; in Zug %3 der Entscheidungen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of turn %2 of the decisions</source>
+        <translation>&quot;%1&quot; von Zug %2 der Entscheidungen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of choice %2 of turn %3 of the decisions</source>
+        <translation>&quot;%1&quot; von Entscheidung %2 in Zug %3 der Entscheidungen</translation>
+    </message>
+    <message>
+        <source>choice %1 of turn %2 of the decisions</source>
+        <translation>Entscheidung %1 in Zug %2 der Entscheidungen</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1309,6 +1410,89 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>Die Rekorddatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewText</name>
+    <message>
+        <source>Add Points</source>
+        <translation>Punkte sichern</translation>
+    </message>
+    <message>
+        <source>Throw Cards</source>
+        <translation>Karten werfen</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyse</translation>
+    </message>
+    <message>
+        <source>Review of the choices against the Expert</source>
+        <translation>Analyse der Entscheidungen im Vergleich zum Experten</translation>
+    </message>
+    <message>
+        <source>No game yet.</source>
+        <translation>Noch kein Spiel.</translation>
+    </message>
+    <message>
+        <source>The review is for two-player games.</source>
+        <translation>Die Analyse gibt es nur für Spiele zu zweit.</translation>
+    </message>
+    <message>
+        <source>The review needs the Expert&apos;s table, which cannot be read.</source>
+        <translation>Die Analyse braucht die Tabelle des Experten, die nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>This game holds a choice that the Expert&apos;s table does not reach.</source>
+        <translation>Dieses Spiel enthält eine Entscheidung, die die Tabelle des Experten nicht abdeckt.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 hat in %3 Entscheidung %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 hat in %3 Entscheidungen %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
+    </message>
+    <message>
+        <source>%1 against %2, minuses %3 and %4, pot %5</source>
+        <comment>the chooser&apos;s total first</comment>
+        <translation>%1 gegen %2, Minus %3 und %4, Topf %5</translation>
+    </message>
+    <message>
+        <source>%1 free card</source>
+        <translation>%1 freie Karte</translation>
+    </message>
+    <message>
+        <source>%1 free cards</source>
+        <translation>%1 freie Karten</translation>
+    </message>
+    <message>
+        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>%1, Zug %2: %3, %4. Gewählt: %5, der Experte wählt %6: %7 verschenkt.</translation>
+    </message>
+    <message>
+        <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
+        <translation>%1 hat nichts verschenkt: jede Entscheidung war die des Experten.</translation>
+    </message>
+    <message>
+        <source>Turn starts and choices</source>
+        <translation>Zugbeginne und Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Gewinnchance (%)</translation>
+    </message>
+    <message>
+        <source>Turn %1, choice %2</source>
+        <translation>Zug %1, Entscheidung %2</translation>
+    </message>
+    <message>
+        <source>&amp;Review the Game</source>
+        <translation>Spiel &amp;analysieren</translation>
     </message>
 </context>
 <context>

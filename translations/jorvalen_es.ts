@@ -828,6 +828,107 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
+    <message>
+        <source>the game has %1 players, but decisions are kept for two-player games only</source>
+        <translation>la partida tiene %1 jugadores, pero las decisiones solo se guardan en partidas de dos</translation>
+    </message>
+    <message>
+        <source>the &quot;decisions&quot; hold no turn, not even the one in play</source>
+        <translation>las &quot;decisions&quot; no contienen ningún turno, ni siquiera el que está en juego</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 turns a game file keeps</source>
+        <translation>%1 es uno más que los %2 turnos que guarda un archivo de partida</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 choices a game file keeps</source>
+        <translation>%1 es una más que las %2 elecciones que guarda un archivo de partida</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 1 or 2</source>
+        <translation>%1 es %2, no 1 ni 2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 numbers, not one for each of the 2 players</source>
+        <translation>%1 contiene %2 números, no uno para cada uno de los 2 jugadores</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a pot that no turn leaves with %3 free cards</source>
+        <translation>%1 es %2, un bote que ningún turno deja con %3 cartas libres</translation>
+    </message>
+    <message>
+        <source>%1 begins with player %2 at %3, which the totals of player %2 do not lead on from</source>
+        <translation>%1 empieza con el jugador %2 en %3, lo que no sigue a los totales del jugador %2</translation>
+    </message>
+    <message>
+        <source>%1 leaves player %2 at %3, but the totals of player %2 give %4</source>
+        <translation>%1 deja al jugador %2 en %3, pero los totales del jugador %2 dan %4</translation>
+    </message>
+    <message>
+        <source>%1 is player %2&apos;s, but player %3 played the turn before it</source>
+        <translation>%1 es del jugador %2, pero el jugador %3 jugó el turno anterior</translation>
+    </message>
+    <message>
+        <source>%1 begins with %2 %3 and %4, but turn %5 left them at %6 and %7</source>
+        <comment>%2 is the field, &quot;totals&quot; or &quot;minuses&quot;</comment>
+        <translation>%1 empieza con %2 %3 y %4, pero el turno %5 los dejó en %6 y %7</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 a minus count of %3, not 0 to %4</source>
+        <translation>%1 da al jugador %2 %3 negativos, no de 0 a %4</translation>
+    </message>
+    <message>
+        <source>%1 has a pot of %2, but the throw before it left %3</source>
+        <translation>%1 tiene un bote de %2, pero la tirada anterior dejó %3</translation>
+    </message>
+    <message>
+        <source>%1 follows a bank that ended the turn</source>
+        <translation>%1 sigue a una anotación que terminó el turno</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which wins, but the game goes on</source>
+        <translation>%1 anota %2 puntos sobre %3, lo que gana, pero la partida sigue</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, but the turn goes on</source>
+        <translation>%1 anota %2 puntos sobre %3, pero el turno sigue</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which the gates refuse</source>
+        <translation>%1 anota %2 puntos sobre %3, lo que las puertas rechazan</translation>
+    </message>
+    <message>
+        <source>%1, the last, is player %2&apos;s, but player %3 is to move</source>
+        <translation>%1, el último, es del jugador %2, pero le toca al jugador %3</translation>
+    </message>
+    <message>
+        <source>%1, the last, has player %2 at %3 with %4 minuses, but the game has %5 with %6</source>
+        <translation>%1, el último, tiene al jugador %2 en %3 con %4 negativos, pero la partida tiene %5 con %6</translation>
+    </message>
+    <message>
+        <source>%1 throws at a pot of %2, but the game&apos;s pot is %3</source>
+        <translation>%1 tira con un bote de %2, pero el bote de la partida es %3</translation>
+    </message>
+    <message>
+        <source>turn %1 of the decisions</source>
+        <translation>el turno %1 de las decisiones</translation>
+    </message>
+    <message>
+        <source>number %1 of &quot;%2&quot; of turn %3 of the decisions</source>
+        <translation>el número %1 de &quot;%2&quot; del turno %3 de las decisiones</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of turn %2 of the decisions</source>
+        <translation>&quot;%1&quot; del turno %2 de las decisiones</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of choice %2 of turn %3 of the decisions</source>
+        <translation>&quot;%1&quot; de la elección %2 del turno %3 de las decisiones</translation>
+    </message>
+    <message>
+        <source>choice %1 of turn %2 of the decisions</source>
+        <translation>la elección %1 del turno %2 de las decisiones</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1309,6 +1410,89 @@ Start new records and replace the file?</source>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>No se puede leer el archivo de récords «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewText</name>
+    <message>
+        <source>Add Points</source>
+        <translation>Anotar puntos</translation>
+    </message>
+    <message>
+        <source>Throw Cards</source>
+        <translation>Tirar cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Análisis</translation>
+    </message>
+    <message>
+        <source>Review of the choices against the Expert</source>
+        <translation>Análisis de las decisiones frente al Experto</translation>
+    </message>
+    <message>
+        <source>No game yet.</source>
+        <translation>Aún no hay partida.</translation>
+    </message>
+    <message>
+        <source>The review is for two-player games.</source>
+        <translation>El análisis es solo para partidas de dos.</translation>
+    </message>
+    <message>
+        <source>The review needs the Expert&apos;s table, which cannot be read.</source>
+        <translation>El análisis necesita la tabla del Experto, que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>This game holds a choice that the Expert&apos;s table does not reach.</source>
+        <translation>Esta partida contiene una decisión que la tabla del Experto no cubre.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisión, %4 por decisión.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisiones, %4 por decisión.</translation>
+    </message>
+    <message>
+        <source>%1 against %2, minuses %3 and %4, pot %5</source>
+        <comment>the chooser&apos;s total first</comment>
+        <translation>%1 contra %2, negativos %3 y %4, bote %5</translation>
+    </message>
+    <message>
+        <source>%1 free card</source>
+        <translation>%1 carta libre</translation>
+    </message>
+    <message>
+        <source>%1 free cards</source>
+        <translation>%1 cartas libres</translation>
+    </message>
+    <message>
+        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>%1, turno %2: %3, %4. Eligió %5, el Experto elige %6: %7 perdido.</translation>
+    </message>
+    <message>
+        <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
+        <translation>%1 no perdió nada: cada decisión fue la del Experto.</translation>
+    </message>
+    <message>
+        <source>Turn starts and choices</source>
+        <translation>Inicios de turno y decisiones</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Probabilidad de ganar (%)</translation>
+    </message>
+    <message>
+        <source>Turn %1, choice %2</source>
+        <translation>Turno %1, decisión %2</translation>
+    </message>
+    <message>
+        <source>&amp;Review the Game</source>
+        <translation>&amp;Analizar la partida</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,107 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the game has %1 players, but decisions are kept for two-player games only</source>
+        <translation>la partie a %1 joueurs, mais les décisions ne sont gardées que pour les parties à deux</translation>
+    </message>
+    <message>
+        <source>the &quot;decisions&quot; hold no turn, not even the one in play</source>
+        <translation>les &quot;decisions&quot; ne contiennent aucun tour, pas même celui en cours</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 turns a game file keeps</source>
+        <translation>%1 dépasse d&apos;un les %2 tours qu&apos;un fichier de partie garde</translation>
+    </message>
+    <message>
+        <source>%1 is one more than the %2 choices a game file keeps</source>
+        <translation>%1 dépasse d&apos;un les %2 choix qu&apos;un fichier de partie garde</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not 1 or 2</source>
+        <translation>%1 est %2, et non 1 ou 2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 numbers, not one for each of the 2 players</source>
+        <translation>%1 contient %2 nombres, et non un pour chacun des 2 joueurs</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a pot that no turn leaves with %3 free cards</source>
+        <translation>%1 est %2, un pot qu&apos;aucun tour ne laisse avec %3 cartes libres</translation>
+    </message>
+    <message>
+        <source>%1 begins with player %2 at %3, which the totals of player %2 do not lead on from</source>
+        <translation>%1 commence avec le joueur %2 à %3, ce qui ne fait pas suite aux totaux du joueur %2</translation>
+    </message>
+    <message>
+        <source>%1 leaves player %2 at %3, but the totals of player %2 give %4</source>
+        <translation>le %1 laisse le joueur %2 à %3, mais les totaux du joueur %2 donnent %4</translation>
+    </message>
+    <message>
+        <source>%1 is player %2&apos;s, but player %3 played the turn before it</source>
+        <translation>%1 est au joueur %2, mais le joueur %3 a joué le tour précédent</translation>
+    </message>
+    <message>
+        <source>%1 begins with %2 %3 and %4, but turn %5 left them at %6 and %7</source>
+        <comment>%2 is the field, &quot;totals&quot; or &quot;minuses&quot;</comment>
+        <translation>%1 commence avec %2 %3 et %4, mais le tour %5 les a laissés à %6 et %7</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 a minus count of %3, not 0 to %4</source>
+        <translation>%1 donne au joueur %2 %3 malus, et non 0 à %4</translation>
+    </message>
+    <message>
+        <source>%1 has a pot of %2, but the throw before it left %3</source>
+        <translation>%1 a un pot de %2, mais le lancer précédent a laissé %3</translation>
+    </message>
+    <message>
+        <source>%1 follows a bank that ended the turn</source>
+        <translation>%1 suit un encaissement qui a mis fin au tour</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which wins, but the game goes on</source>
+        <translation>%1 encaisse %2 points sur %3, ce qui gagne, mais la partie continue</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, but the turn goes on</source>
+        <translation>%1 encaisse %2 points sur %3, mais le tour continue</translation>
+    </message>
+    <message>
+        <source>%1 adds %2 points to %3, which the gates refuse</source>
+        <translation>%1 encaisse %2 points sur %3, ce que les portes refusent</translation>
+    </message>
+    <message>
+        <source>%1, the last, is player %2&apos;s, but player %3 is to move</source>
+        <translation>%1, le dernier, est au joueur %2, mais c&apos;est au joueur %3 de jouer</translation>
+    </message>
+    <message>
+        <source>%1, the last, has player %2 at %3 with %4 minuses, but the game has %5 with %6</source>
+        <translation>%1, le dernier, a le joueur %2 à %3 avec %4 malus, mais la partie a %5 avec %6</translation>
+    </message>
+    <message>
+        <source>%1 throws at a pot of %2, but the game&apos;s pot is %3</source>
+        <translation>%1 lance sur un pot de %2, mais le pot de la partie est de %3</translation>
+    </message>
+    <message>
+        <source>turn %1 of the decisions</source>
+        <translation>le tour %1 des décisions</translation>
+    </message>
+    <message>
+        <source>number %1 of &quot;%2&quot; of turn %3 of the decisions</source>
+        <translation>le nombre %1 de &quot;%2&quot; du tour %3 des décisions</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of turn %2 of the decisions</source>
+        <translation>&quot;%1&quot; du tour %2 des décisions</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of choice %2 of turn %3 of the decisions</source>
+        <translation>&quot;%1&quot; du choix %2 du tour %3 des décisions</translation>
+    </message>
+    <message>
+        <source>choice %1 of turn %2 of the decisions</source>
+        <translation>le choix %1 du tour %2 des décisions</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1309,6 +1410,89 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>Le fichier des records «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewText</name>
+    <message>
+        <source>Add Points</source>
+        <translation>Encaisser</translation>
+    </message>
+    <message>
+        <source>Throw Cards</source>
+        <translation>Lancer les cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>A&amp;nalyse</translation>
+    </message>
+    <message>
+        <source>Review of the choices against the Expert</source>
+        <translation>Analyse des choix face à l’Expert</translation>
+    </message>
+    <message>
+        <source>No game yet.</source>
+        <translation>Pas encore de partie.</translation>
+    </message>
+    <message>
+        <source>The review is for two-player games.</source>
+        <translation>L’analyse est réservée aux parties à deux.</translation>
+    </message>
+    <message>
+        <source>The review needs the Expert&apos;s table, which cannot be read.</source>
+        <translation>L’analyse a besoin de la table de l’Expert, qui ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>This game holds a choice that the Expert&apos;s table does not reach.</source>
+        <translation>Cette partie contient un choix que la table de l’Expert ne couvre pas.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
+    </message>
+    <message>
+        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
+        <comment>a player, the chance given up in all, the choices, per choice</comment>
+        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
+    </message>
+    <message>
+        <source>%1 against %2, minuses %3 and %4, pot %5</source>
+        <comment>the chooser&apos;s total first</comment>
+        <translation>%1 contre %2, malus %3 et %4, pot %5</translation>
+    </message>
+    <message>
+        <source>%1 free card</source>
+        <translation>%1 carte libre</translation>
+    </message>
+    <message>
+        <source>%1 free cards</source>
+        <translation>%1 cartes libres</translation>
+    </message>
+    <message>
+        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>%1, tour %2&#xa0;: %3, %4. Choix&#xa0;: %5, l’Expert choisit %6&#xa0;: %7 perdus.</translation>
+    </message>
+    <message>
+        <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
+        <translation>%1 n’a rien perdu&#xa0;: chaque choix était celui de l’Expert.</translation>
+    </message>
+    <message>
+        <source>Turn starts and choices</source>
+        <translation>Débuts de tour et choix</translation>
+    </message>
+    <message>
+        <source>Chance to win (%)</source>
+        <translation>Chances de gagner (%)</translation>
+    </message>
+    <message>
+        <source>Turn %1, choice %2</source>
+        <translation>Tour %1, choix %2</translation>
+    </message>
+    <message>
+        <source>&amp;Review the Game</source>
+        <translation>A&amp;nalyser la partie</translation>
     </message>
 </context>
 <context>

@@ -127,15 +127,25 @@ TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& f
     return message;
 }
 
-TMoveNews TGameSession::ThrowNews(const TFlowEvent& event, const TTurnFlow& flow) const {
+namespace {
+
+// The news of the player to move: who, played by whom, with the minuses they have.
+TMoveNews MoverNews(TMoveNews::TKind kind, const TTurnFlow& flow) {
     const std::int32_t p = flow.CurrentPlayer();
     TMoveNews news;
-    news.Kind = TMoveNews::TKind::Throw;
+    news.Kind = kind;
     if (IsPlayerNumber(p)) {
         news.Name = flow.Game().PlayerNames[p];
         news.Minuses = flow.Game().Minuses[p];
     }
     news.PlayedBy = flow.PlayedBy(p);
+    return news;
+}
+
+} // namespace
+
+TMoveNews TGameSession::ThrowNews(const TFlowEvent& event, const TTurnFlow& flow) const {
+    TMoveNews news = MoverNews(TMoveNews::TKind::Throw, flow);
     for (int k = 1; k <= HandSize; ++k) {
         if (DealsCard(event.Hand, k)) {
             news.Values.push_back(flow.Hand()[k].Value);
@@ -149,14 +159,7 @@ TMoveNews TGameSession::ThrowNews(const TFlowEvent& event, const TTurnFlow& flow
 }
 
 TMoveNews TGameSession::BankNews(const TTurnFlow& flow) const {
-    const std::int32_t p = flow.CurrentPlayer();
-    TMoveNews news;
-    news.Kind = TMoveNews::TKind::Bank;
-    if (IsPlayerNumber(p)) {
-        news.Name = flow.Game().PlayerNames[p];
-        news.Minuses = flow.Game().Minuses[p];
-    }
-    news.PlayedBy = flow.PlayedBy(p);
+    TMoveNews news = MoverNews(TMoveNews::TKind::Bank, flow);
     news.Points = flow.Pot();
     news.Total = flow.CurrentTotal();
     return news;

@@ -42,6 +42,18 @@ std::vector<std::vector<TState>> SweepGroups(int floor) {
     return groups;
 }
 
+// Runs work(t) for t = 0 .. threads - 1 at once, the calling thread taking t = 0.
+template <typename Work> void RunOnThreads(int threads, const Work& work) {
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        pool.emplace_back(work, t);
+    }
+    work(0);
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
 } // namespace
 
 TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options) {
@@ -119,14 +131,7 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
             sync.arrive_and_wait();
         }
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) {
-        pool.emplace_back(work, t);
-    }
-    work(0);
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    RunOnThreads(threads, work);
     return report;
 }
 
@@ -202,14 +207,7 @@ TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
             }
         }
     };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) {
-        pool.emplace_back(work, t);
-    }
-    work(0);
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    RunOnThreads(threads, work);
     TDecisionAgreement total;
     for (const TDecisionAgreement& part : parts) {
         total.Choices += part.Choices;

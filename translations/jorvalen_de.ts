@@ -1112,6 +1112,11 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>Expert players play as Good: %1</source>
         <translation>Computerspieler der Stärke Experte spielen wie Gut: %1</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <comment>a seat&apos;s name until a player names it</comment>
+        <translation>Spieler%1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

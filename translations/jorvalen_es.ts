@@ -1112,6 +1112,11 @@ Start new records and replace the file?</source>
         <source>Expert players play as Good: %1</source>
         <translation>Los jugadores de nivel Experto juegan como Bueno: %1</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <comment>a seat&apos;s name until a player names it</comment>
+        <translation>Jugador%1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

@@ -1112,6 +1112,11 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>Expert players play as Good: %1</source>
         <translation>Les joueurs de niveau Expert jouent comme Bon&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <comment>a seat&apos;s name until a player names it</comment>
+        <translation>Joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

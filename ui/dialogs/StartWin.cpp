@@ -101,7 +101,10 @@ void TStartGameFrm::ShowChoices(const TNewGameChoices& choices) {
     QLineEdit* const names[] = {ui->Name1, ui->Name2, ui->Name3, ui->Name4};
     QComboBox* const seats[] = {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4};
     for (int p = 1; p <= MaxPlayers; ++p) {
-        names[p - 1]->setText(QString::fromStdString(choices.Names[p]));
+        // A seat still under its designed name is shown in the player's language.
+        const bool designed = choices.Names[p] == TNewGameChoices::DesignedNames()[p];
+        names[p - 1]->setText(designed ? DefaultPlayerName(p)
+                                       : QString::fromStdString(choices.Names[p]));
         // The items are in the order of TPlayedBy.
         seats[p - 1]->setCurrentIndex(static_cast<int>(choices.Seats[p]));
     }

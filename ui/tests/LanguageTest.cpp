@@ -1,6 +1,7 @@
 // The language at start-up: the program's translation from the embedded files and Qt's own from
 // the system, with the language's numbers and room for longer words; English loads nothing.
 #include "ui/app/AppLanguage.h"
+#include "ui/text/GameText.h"
 #include "ui/text/NumberText.h"
 #include "ui/widgets/TextRoom.h"
 
@@ -53,12 +54,15 @@ TEST_F(LanguageTest, GermanLoadsOursAndQtsWithGermanNumbersAndRoomForLongerWords
     ASSERT_TRUE(qtHasGerman) << "qt6-translations-l10n is missing: run scripts/install-deps.sh";
     EXPECT_EQ(Translators(), 2);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    // A seat's name until a player names it fits the eight characters a name may have.
+    EXPECT_EQ(DefaultPlayerName(2), "Spieler2");
 }
 
 TEST_F(LanguageTest, EnglishLoadsNothingAndKeepsTheDesign) {
     ASSERT_TRUE(UseLanguage(QStringLiteral("en")));
     EXPECT_EQ(Translators(), 0);
     EXPECT_EQ(PercentText(0.07716, 2), "7.72 %");
+    EXPECT_EQ(DefaultPlayerName(2), "Player 2");
     EXPECT_FALSE(LongerTextsAllowed());
 }
 

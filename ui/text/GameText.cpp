@@ -129,6 +129,10 @@ QString PlayAgainText() {
     return GameText::tr("&Play Again");
 }
 
+QString DefaultPlayerName(int seat) {
+    return GameText::tr("Player %1", "a seat's name until a player names it").arg(seat);
+}
+
 namespace {
 
 // What was wrong with the game file a notice is about.

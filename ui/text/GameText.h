@@ -37,6 +37,9 @@ QString GameOverText(const TGameOver& over);
 /// Its button that starts a new game of the same players.
 QString PlayAgainText();
 
+/// The name a seat has until a player names it: "Player 2".
+QString DefaultPlayerName(int seat);
+
 /// A notice of the session, whole.
 QString NoticeText(const TNotice& notice);
 

@@ -104,13 +104,35 @@ def news(frame):
     return lines[0] if lines else None
 
 
+def start(program, game, environment, attempts=3):
+    """Starts the program and waits for it on the accessibility bus. A fresh virtual display on a
+    loaded machine can refuse the very first client, so a program that ends before it appears is
+    started again, at most `attempts` times."""
+    for attempt in range(attempts):
+        process = subprocess.Popen([program, game], env=environment)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            app = application(process.pid)
+            if app:
+                return process, app
+            if process.poll() is not None:
+                break
+            time.sleep(0.1)
+        if process.poll() is None:
+            process.kill()
+            sys.exit("FAIL: no program on the accessibility bus within 20 s")
+        print(f"the program ended with status {process.returncode} before it was on the bus "
+              f"(attempt {attempt + 1} of {attempts})", file=sys.stderr)
+        time.sleep(1)
+    sys.exit("FAIL: the program did not start")
+
+
 def main():
     program, game = sys.argv[1], sys.argv[2]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program, game], env=environment)
+    process, app = start(program, game, environment)
     failures = []
     try:
-        app = wait_for("program on the accessibility bus", lambda: application(process.pid))
         frame = wait_for("main window", lambda: window_named(app, pyatspi.ROLE_FRAME))
         wait_for("the game file's hand", lambda: [
             node.name for node in of_role(frame, pyatspi.ROLE_IMAGE) if node.name.startswith("Card ")

@@ -94,7 +94,6 @@ struct TNotice {
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
-    QString Detail;
     std::optional<TGameFileFault> Fault;
     QString Aside;
     bool Removed = false;
@@ -102,11 +101,10 @@ struct TNotice {
     TExpertTableFault ExpertTable;
     bool operator==(const TNotice&) const = default;
 
-    static TNotice Of(TKind kind, QString file = QString(), QString detail = QString()) {
+    static TNotice Of(TKind kind, QString file = QString()) {
         TNotice notice;
         notice.Kind = kind;
         notice.File = std::move(file);
-        notice.Detail = std::move(detail);
         return notice;
     }
 

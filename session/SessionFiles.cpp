@@ -29,7 +29,7 @@ void TGameSession::SaveGame() {
             view_.ShowNotice(TNotice::OfFile(TNotice::TKind::NotSaved, name, std::move(fault)));
         }
     } else {
-        view_.ShowNotice(TNotice::Of(TNotice::TKind::NoGameToSave, QString(), QString()));
+        view_.ShowNotice(TNotice::Of(TNotice::TKind::NoGameToSave));
     }
     computer_.Continue();
 }

@@ -44,7 +44,7 @@ enum class TFlowEventKind : std::uint8_t {
     HandThrown,      ///< cards were dealt; Hand holds the hand before the throw, Number the points
     ShowDeal,        ///< show the dealt cards turning over; Hand and Number as for HandThrown
     Sound,           ///< Sound
-    Message,         ///< an information box: Message, Text, Caption
+    Message,         ///< an information box: Message, about Player
     ScoreMessage,    ///< the box of a bank's result: Code, and Number for its text
     PhaseChanged,    ///< Phase is the new phase (the buttons follow it)
     TurnPassed,      ///< Player now has the turn
@@ -64,8 +64,6 @@ struct TFlowEvent {
     TPhase Phase = TPhase::NoGame;
     TMessage Message = TMessage::TurnBegins;
     TCardHand Hand{};
-    std::string Text;
-    std::string Caption;
     bool operator==(const TFlowEvent&) const = default;
 };
 

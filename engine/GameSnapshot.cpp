@@ -73,27 +73,34 @@ std::int64_t Count(std::size_t count) {
 }
 
 // How ledger entry `entry` of player `p` follows from the one before, or what is wrong with it.
-std::optional<TSnapshotFault> StepFault(int p, int entry, std::int32_t before, std::int32_t after) {
+std::optional<TSnapshotFault> StepFault(const TRules& rules, int p, int entry,
+                                        std::int32_t before, std::int32_t after) {
     const std::int64_t change = static_cast<std::int64_t>(after) - before;
-    // A loss needs a total of 50 or more, so it never leads below 0 (checked before this).
-    if (change == -PenaltyPoints) {
+    // A penalty takes its points, or every point of a smaller total.
+    const auto penalty = [&](bool on, std::int32_t points) {
+        return on && change < 0 && after == TotalAfterPenalty(before, points);
+    };
+    if (penalty(rules.MinusesCount, rules.MinusPenalty) ||
+        penalty(rules.OvertakingCosts, rules.OvertakePenalty)) {
         return std::nullopt;
     }
     if (change <= 0) {
+        const std::int32_t loss = rules.MinusesCount ? rules.MinusPenalty : rules.OvertakePenalty;
         return Fault(TSnapshotFaultCode::TotalNoStep, TSnapshotPart::Totals, p, entry,
-                     {before, after, PenaltyPoints});
+                     {before, after, loss});
     }
-    if (change % 5 != 0) {
+    if (change % PointStep != 0) {
         return Fault(TSnapshotFaultCode::BankNotFives, TSnapshotPart::Totals, p, entry, {change});
     }
-    if (BankVerdict(before, static_cast<std::int32_t>(change)) != SubmitOk) {
+    if (BankVerdict(rules, before, static_cast<std::int32_t>(change)) != SubmitOk) {
         return Fault(TSnapshotFaultCode::BankRefused, TSnapshotPart::Totals, p, entry,
                      {change, before});
     }
     return std::nullopt;
 }
 
-std::optional<TSnapshotFault> SeatFault(const TSeatSnapshot& seat, int p, TCountChars countChars) {
+std::optional<TSnapshotFault> SeatFault(const TRules& rules, const TSeatSnapshot& seat, int p,
+                                        TCountChars countChars) {
     // Told before the text is looked at, so a name of a hundred thousand marks costs nothing.
     if (seat.Name.size() > static_cast<std::size_t>(NameByteCapacity)) {
         return Fault(TSnapshotFaultCode::NameBytes, TSnapshotPart::Name, p, 0,
@@ -116,23 +123,23 @@ std::optional<TSnapshotFault> SeatFault(const TSeatSnapshot& seat, int p, TCount
     for (std::size_t k = 0; k < seat.Totals.size(); ++k) {
         const int entry = static_cast<int>(k) + 1;
         const std::int32_t total = seat.Totals[k];
-        if (total < 0 || total >= WinningTotal) {
+        if (total < 0 || total >= rules.WinningTotal) {
             return Fault(TSnapshotFaultCode::TotalOutOfRange, TSnapshotPart::Totals, p, entry,
-                         {total, WinningTotal - 1});
+                         {total, rules.WinningTotal - 1});
         }
-        if (std::optional<TSnapshotFault> fault = StepFault(p, entry, before, total)) {
+        if (std::optional<TSnapshotFault> fault = StepFault(rules, p, entry, before, total)) {
             return fault;
         }
-        reached = reached || total >= StartingGateEnd;
+        reached = reached || total >= rules.EntryScore;
         before = total;
     }
-    if (seat.Minuses < 0 || seat.Minuses >= MinusLimit) {
+    if (seat.Minuses < 0 || seat.Minuses >= rules.MinusStates()) {
         return Fault(TSnapshotFaultCode::MinusesOutOfRange, TSnapshotPart::Minuses, p, 0,
-                     {seat.Minuses, MinusLimit - 1});
+                     {seat.Minuses, rules.MinusStates() - 1});
     }
     if (seat.Minuses > 0 && !reached) {
         return Fault(TSnapshotFaultCode::MinusesTooEarly, TSnapshotPart::Minuses, p, 0,
-                     {StartingGateEnd});
+                     {rules.EntryScore});
     }
     return std::nullopt;
 }
@@ -160,7 +167,7 @@ std::optional<TSnapshotFault> HandFault(const TGameSnapshot& game) {
 }
 
 std::optional<TSnapshotFault> PotFault(const TGameSnapshot& game) {
-    if (game.Pot < 0 || game.Pot > PointsLimit || game.Pot % 5 != 0) {
+    if (game.Pot < 0 || game.Pot > PointsLimit || game.Pot % PointStep != 0) {
         return Fault(TSnapshotFaultCode::PotOutOfRange, TSnapshotPart::Pot, 0, 0,
                      {game.Pot, PointsLimit});
     }
@@ -214,6 +221,12 @@ std::size_t CountCodePoints(std::string_view utf8) {
 }
 
 std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountChars countChars) {
+    if (const std::optional<TRulesFault> rules = CheckRules(game.Rules)) {
+        return Fault(TSnapshotFaultCode::BadRules, TSnapshotPart::Rules, 0, 0,
+                     {static_cast<std::int64_t>(rules->Field),
+                      static_cast<std::int64_t>(rules->Kind), rules->Value, rules->Min,
+                      rules->Max});
+    }
     const std::size_t count = game.Players.size();
     if (count < static_cast<std::size_t>(MinPlayers) ||
         count > static_cast<std::size_t>(MaxPlayers)) {
@@ -224,7 +237,8 @@ std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game, TCountCha
         return fault;
     }
     for (std::size_t k = 0; k < count; ++k) {
-        if (auto fault = SeatFault(game.Players[k], static_cast<int>(k) + 1, countChars)) {
+        if (auto fault =
+                SeatFault(game.Rules, game.Players[k], static_cast<int>(k) + 1, countChars)) {
             return fault;
         }
     }

@@ -38,6 +38,8 @@ struct TGameSnapshot {
     TPhase Phase = TPhase::TurnBegins;
     OneBased<TCardSnapshot, HandSize> Hand;
     std::int32_t Pot = 0;
+    /// The rules the game is played under.
+    TRules Rules{};
     bool operator==(const TGameSnapshot&) const = default;
 };
 
@@ -57,6 +59,7 @@ enum class TSnapshotPart : std::uint8_t {
     CardValue,     ///< the value of card Entry
     CardHeld,      ///< the held mark of card Entry
     Pot,           ///< the pot
+    Rules,         ///< the rules of the game
 };
 
 /// What is wrong with a snapshot; the numbers each names are listed beside it, in their order
@@ -68,13 +71,13 @@ enum class TSnapshotFaultCode : std::uint8_t {
     NameControl,       ///< Player's name holds a control character
     NameTooLong,       ///< Name is longer than NameCapacity (the one number)
     UnknownPlayer,     ///< no known player plays Player's seat
-    TotalOutOfRange,   ///< total Entry of Player: the total, WinningTotal - 1
-    TotalNoStep,       ///< total Entry of Player: the one before, the total, PenaltyPoints
+    TotalOutOfRange,   ///< total Entry of Player: the total, the winning total - 1
+    TotalNoStep,       ///< total Entry of Player: the one before, the total, the penalty
     BankNotFives,      ///< total Entry of Player: the points banked
     BankRefused,       ///< total Entry of Player: the points banked, the total before
     TooManyTotals,     ///< total Entry of Player is one past MaxLedgerEntries (the one number)
-    MinusesOutOfRange, ///< Player's minuses, MinusLimit - 1
-    MinusesTooEarly,   ///< Player has minuses below StartingGateEnd (the one number)
+    MinusesOutOfRange, ///< Player's minuses, the most a turn can start with
+    MinusesTooEarly,   ///< Player has minuses below the entry score (the one number)
     CurrentPlayer,     ///< the current player, the count of seats
     NotInProgress,     ///< the phase is neither a turn that begins nor a pending pot
     CardValue,         ///< card Entry: its value
@@ -91,6 +94,7 @@ enum class TSnapshotFaultCode : std::uint8_t {
     PotBelowHeld,      ///< the pot, the least the held cards score
     PotNotFromHeld,    ///< the pot, the least a round of five adds, then every score of the held
                        ///< cards from the least
+    BadRules,          ///< the rules: CheckRules' fault as its field, kind, value, Min and Max
 };
 
 /// The first thing found wrong in a snapshot, and where.
@@ -121,11 +125,11 @@ using TCountChars = std::size_t (*)(std::string_view utf8);
 /// The number of Unicode code points of UTF-8 text (a name in plain letters).
 std::size_t CountCodePoints(std::string_view utf8);
 
-/// Checks a snapshot against the rules: 2 to 4 seats; names of valid UTF-8 without control
+/// Checks a snapshot against its rules, which must themselves pass CheckRules: 2 to 4 seats; names of valid UTF-8 without control
 /// characters, of at most NameByteCapacity bytes and NameCapacity characters (as `countChars`
 /// counts them); at most MaxLedgerEntries ledger entries in all, each from 0 to below the winning
-/// total and following from the one before by a bank the gates accept or a 50-point loss; minus
-/// counts 0 to 2; the current player a seat; card values 1 to 6 and held marks 0 or 1; and the
+/// total and following from the one before by a bank the gates accept or a penalty; minus
+/// counts below the minus limit; the current player a seat; card values 1 to 6 and held marks 0 or 1; and the
 /// phase, the pot and the cards agreeing: a turn that begins has no pot and no held card; a
 /// pending pot is a positive multiple of 5 with at least one card held, every held card one that
 /// scores (an Ace, a Five, or one of a held set of three or more), no free card one the last throw

@@ -1,6 +1,8 @@
 #include "engine/GameSyst.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <random>
 
 TGameState GameState;
@@ -54,6 +56,15 @@ bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names) {
         game.ScoreCount[p] = 0;
         game.Minuses[p] = 0;
     }
+    return true;
+}
+
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names,
+             const TRules& rules) {
+    if (CheckRules(rules) || !NewGame(game, count, names)) {
+        return false;
+    }
+    game.Rules = rules;
     return true;
 }
 
@@ -277,14 +288,38 @@ void ClearHeld(TCardHand& hand) {
 
 // --- Gates and banking ---------------------------------------------------------------------------
 
+namespace {
+
+constexpr std::array<TGate, GateCount> AllGates = {TGate::Starting, TGate::Second, TGate::MidWay,
+                                                   TGate::Final};
+
+// The status formats of the gates, in gate order, and of free scoring.
+constexpr std::array<const char*, GateCount> GateStatusTexts = {
+    "Starting gate (%d)", "Second gate (%d)", "Mid-way gate (%d)", "Final gate (%d)"};
+constexpr const char* FreeScoringText = "Free Scoring (%d)";
+
+} // namespace
+
+std::optional<TGate> GateOf(const TRules& rules, std::int32_t total) {
+    for (const TGate gate : AllGates) {
+        const TGateBand band = rules.Band(gate);
+        if (band.On && total >= band.Low && total <= band.High) {
+            return gate;
+        }
+    }
+    return std::nullopt;
+}
+
+bool InGate(const TRules& rules, std::int32_t total) {
+    return GateOf(rules, total).has_value();
+}
+
 bool InGate(std::int32_t total) {
-    return std::any_of(GateBands.begin(), GateBands.end(), [total](const TGateBand& band) {
-        return total >= band.Low && total <= band.High;
-    });
+    return InGate(GameState.Rules, total);
 }
 
 bool PlayerInGate(TGameState& game, std::int32_t player) {
-    return InGate(GetScore(game, player));
+    return InGate(game.Rules, GetScore(game, player));
 }
 
 bool PlayerInGate(std::int32_t player) {
@@ -293,33 +328,38 @@ bool PlayerInGate(std::int32_t player) {
 
 namespace {
 
-bool InGate64(std::int64_t total) {
+bool InGate64(const TRules& rules, std::int64_t total) {
     return total >= std::numeric_limits<std::int32_t>::min() &&
            total <= std::numeric_limits<std::int32_t>::max() &&
-           InGate(static_cast<std::int32_t>(total));
+           InGate(rules, static_cast<std::int32_t>(total));
 }
 
 // The verdict on a new total `next` reached from `total`; 64-bit so that no sum overflows.
-TSubmitResult VerdictOn(std::int32_t total, std::int64_t next) {
-    if (next >= WinningTotal) {
+TSubmitResult VerdictOn(const TRules& rules, std::int32_t total, std::int64_t next) {
+    if (next >= rules.WinningTotal) {
         return SubmitWin;
     }
-    if (!InGate(total)) {
+    if (!InGate(rules, total)) {
         return SubmitOk;
     }
-    if (next > FinalGateCap) {
+    if (next > rules.Cap()) {
         return SubmitOver940;
     }
-    if (total > StartingGateEnd) {
-        return InGate64(next) && next != FinalGateCap ? SubmitStillInGate : SubmitOk;
+    if (total > rules.EntryScore) {
+        return InGate64(rules, next) && next != rules.Cap() ? SubmitStillInGate : SubmitOk;
     }
-    return InGate64(next) ? SubmitStartingGate : SubmitOk;
+    return InGate64(rules, next) ? SubmitStartingGate : SubmitOk;
+}
+
+bool IsPenalty(const TRules& rules, std::int32_t points) {
+    return (rules.MinusesCount && points == -rules.MinusPenalty) ||
+           (rules.OvertakingCosts && points == -rules.OvertakePenalty);
 }
 
 } // namespace
 
-TSubmitResult BankVerdict(std::int32_t total, std::int32_t pot) {
-    return VerdictOn(total, static_cast<std::int64_t>(total) + pot);
+TSubmitResult BankVerdict(const TRules& rules, std::int32_t total, std::int32_t pot) {
+    return VerdictOn(rules, total, static_cast<std::int64_t>(total) + pot);
 }
 
 std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t player) {
@@ -328,15 +368,15 @@ std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t pla
     }
     // Every submission reads the total first, so a penalty lands on a repaired total.
     const std::int32_t total = GetScore(game, player);
-    if (points == -PenaltyPoints) {
-        AddScore(game, player, -PenaltyPoints);
+    if (IsPenalty(game.Rules, points)) {
+        AddScore(game, player, points);
         return SubmitOk;
     }
     if (points == 0) {
-        game.Minuses[player] = MinusCounted(total, game.Minuses[player]).Minuses;
+        game.Minuses[player] = MinusCounted(game.Rules, total, game.Minuses[player]).Minuses;
         return SubmitOk;
     }
-    const TSubmitResult outcome = BankVerdict(total, points);
+    const TSubmitResult outcome = BankVerdict(game.Rules, total, points);
     if (outcome == SubmitOk || outcome == SubmitWin) {
         AddScore(game, player, points);
     }
@@ -365,53 +405,49 @@ bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points) {
     return Outscores(GameState, a, b, points);
 }
 
-const char* StatusTextOf(std::int32_t total) {
-    for (const TGateBand& band : GateBands) {
-        if (total >= band.Low && total <= band.High) {
-            return band.StatusText;
-        }
-    }
-    return FreeScoringText;
-}
-
 const char* GetStatusText(TGameState& game, std::int32_t player) {
-    return StatusTextOf(GetScore(game, player));
+    const std::optional<TGate> gate = GateOf(game.Rules, GetScore(game, player));
+    return gate ? GateStatusTexts[static_cast<std::size_t>(*gate)] : FreeScoringText;
 }
 
 const char* GetStatusText(std::int32_t player) {
     return GetStatusText(GameState, player);
 }
 
-std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot) {
+std::int32_t PointsShortOfBank(const TRules& rules, std::int32_t total, std::int32_t pot) {
     const std::int64_t next = static_cast<std::int64_t>(total) + pot;
-    const auto accepted = [total](std::int64_t candidate) {
-        return BankAccepted(VerdictOn(total, candidate));
+    const auto accepted = [&rules, total](std::int64_t candidate) {
+        return BankAccepted(VerdictOn(rules, total, candidate));
     };
     if (accepted(next)) {
         return 0;
     }
-    // The accepted new totals form runs, each starting just above a gate, at 940 or at the win;
-    // so the first accepted total after `next` is the start of a run. 1000 always wins.
-    std::int64_t best = std::max<std::int64_t>(next, WinningTotal);
+    // The accepted new totals form runs, each starting just above a gate, at the Final gate's
+    // exception or at the win; so the first accepted total after `next` is the start of a run.
+    // The winning total always wins.
+    std::int64_t best = std::max<std::int64_t>(next, rules.WinningTotal);
     const auto consider = [&](std::int64_t start) {
         if (start > next && start < best && accepted(start)) {
             best = start;
         }
     };
-    for (const TGateBand& band : GateBands) {
-        consider(static_cast<std::int64_t>(band.High) + 1);
+    for (const TGate gate : AllGates) {
+        const TGateBand band = rules.Band(gate);
+        if (band.On) {
+            consider(static_cast<std::int64_t>(band.High) + 1);
+        }
     }
-    consider(FinalGateCap);
+    consider(rules.Cap());
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(best - next, 0, PointsLimit));
 }
 
-std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot) {
+std::vector<TPotRun> AcceptedPots(const TRules& rules, std::int32_t total, std::int32_t pot) {
     std::vector<TPotRun> runs;
     // Below the win the gates' verdict changes only at their bands' edges, so a walk over the
     // pots in steps finds every run; from the win on, every pot is accepted.
     std::int32_t next = (std::max(pot, 0) / PointStep + 1) * PointStep;
-    for (; total + next < WinningTotal; next += PointStep) {
-        if (!BankAccepted(BankVerdict(total, next))) {
+    for (; total + next < rules.WinningTotal; next += PointStep) {
+        if (!BankAccepted(BankVerdict(rules, total, next))) {
             continue;
         }
         if (!runs.empty() && runs.back().Last + PointStep == next) {
@@ -429,32 +465,35 @@ std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot) {
     return runs;
 }
 
-TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses) {
-    return MinusLimitApplied(MinusCounted(total, minuses));
+TAfterZeroThrow AfterZeroThrow(const TRules& rules, std::int32_t total, std::int32_t minuses) {
+    return MinusLimitApplied(rules, MinusCounted(rules, total, minuses));
 }
 
-TAfterZeroThrow MinusCounted(std::int32_t total, std::int32_t minuses) {
-    return {total, total >= StartingGateEnd ? minuses + 1 : minuses};
+TAfterZeroThrow MinusCounted(const TRules& rules, std::int32_t total, std::int32_t minuses) {
+    const bool counts = rules.MinusesCount && total >= rules.EntryScore;
+    return {total, counts ? minuses + 1 : minuses};
 }
 
-TAfterZeroThrow MinusLimitApplied(TAfterZeroThrow counted) {
-    if (counted.Minuses >= MinusLimit) {
-        return {TotalAfterPenalty(counted.Total), 0};
+TAfterZeroThrow MinusLimitApplied(const TRules& rules, TAfterZeroThrow counted) {
+    if (rules.MinusesCount && counted.Minuses >= rules.MinusLimit) {
+        return {TotalAfterPenalty(counted.Total, rules.MinusPenalty), 0};
     }
     return counted;
 }
 
-bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other) {
-    return after >= StartingGateEnd && other >= StartingGateEnd && Passes(before, after, other);
+bool OvertakeCosts(const TRules& rules, std::int32_t before, std::int32_t after,
+                   std::int32_t other) {
+    return rules.OvertakingCosts && after >= rules.EntryScore && other >= rules.EntryScore &&
+           Passes(before, after, other);
 }
 
-std::int32_t TotalAfterPenalty(std::int32_t total) {
+std::int32_t TotalAfterPenalty(std::int32_t total, std::int32_t penalty) {
     return static_cast<std::int32_t>(
-        std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - PenaltyPoints));
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - penalty));
 }
 
 std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot) {
-    return PointsShortOfBank(GetScore(game, player), pot);
+    return PointsShortOfBank(game.Rules, GetScore(game, player), pot);
 }
 
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot) {

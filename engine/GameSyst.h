@@ -7,11 +7,12 @@
 // Arguments out of range are refused without changing anything.
 #pragma once
 
-#include "engine/RuleNumbers.h"
+#include "engine/Rules.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct TGameState {
     OneBased<TLedger, MaxPlayers> Scores;
     OneBased<std::int32_t, MaxPlayers> ScoreCount;
     OneBased<std::int32_t, MaxPlayers> Minuses;
+    /// The rules the game is played under; a new game keeps them unless it is given others.
+    TRules Rules{};
     bool operator==(const TGameState&) const = default;
 };
 
@@ -89,8 +92,11 @@ constexpr bool IsPlayerNumber(std::int32_t player) {
 // --- Game state and ledger ---------------------------------------------------------------
 
 /// Starts a game of `count` players (2..4) with an empty ledger; player 1 has the turn.
-/// Another count is refused (false) and changes nothing.
+/// Another count is refused (false) and changes nothing. The game keeps its rules.
 bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names);
+/// The same under `rules`, which CheckRules must pass (refused otherwise).
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names,
+             const TRules& rules);
 bool NewGame(std::uint8_t count, const TPlayerNames& names);
 /// Clears a won game: totals of the players in it, every minus count and every name.
 void ResetGame(TGameState& game);
@@ -161,8 +167,12 @@ enum TSubmitResult : std::int32_t {
     SubmitWin = 4,
 };
 
-/// True when the total lies in one of the four gates.
+/// True when the total lies in one of the gates of the rules.
+bool InGate(const TRules& rules, std::int32_t total);
+/// InGate under the rules of the program's game.
 bool InGate(std::int32_t total);
+/// The gate whose band holds the total; nothing in free scoring.
+std::optional<TGate> GateOf(const TRules& rules, std::int32_t total);
 /// InGate of the player's total.
 bool PlayerInGate(TGameState& game, std::int32_t player);
 bool PlayerInGate(std::int32_t player);
@@ -172,21 +182,20 @@ inline bool BankAccepted(TSubmitResult verdict) {
 }
 /// What banking a positive pot from a total would give (SubmitOk, a refusal or SubmitWin),
 /// without recording anything.
-TSubmitResult BankVerdict(std::int32_t total, std::int32_t pot);
-/// Banks points for the player under the gate rules (0 records a zero throw, -50 a penalty).
+TSubmitResult BankVerdict(const TRules& rules, std::int32_t total, std::int32_t pot);
+/// Banks points for the player under the gate rules (0 records a zero throw, minus a penalty of
+/// the rules records the penalty).
 std::int32_t SubmitScore(TGameState& game, std::int32_t points, std::int32_t player);
 std::int32_t SubmitScore(std::int32_t points, std::int32_t player);
 /// True when a, by the points just banked, went from strictly below b to strictly above b.
 bool Outscores(TGameState& game, std::int32_t a, std::int32_t b, std::int32_t points);
 bool Outscores(std::int32_t a, std::int32_t b, std::int32_t points);
-/// The status format of a total's band, holding one "%d" for the total.
-const char* StatusTextOf(std::int32_t total);
 /// The status format of the player's band, holding one "%d" for the total.
 const char* GetStatusText(TGameState& game, std::int32_t player);
 const char* GetStatusText(std::int32_t player);
 /// The fewest further points that would let a player at `total` bank a pot of `pot` (0 when
 /// it can be banked already).
-std::int32_t PointsShortOfBank(std::int32_t total, std::int32_t pot);
+std::int32_t PointsShortOfBank(const TRules& rules, std::int32_t total, std::int32_t pot);
 /// A thrower's total and minus count, before or after a zero throw.
 struct TAfterZeroThrow {
     std::int32_t Total;
@@ -195,17 +204,19 @@ struct TAfterZeroThrow {
 };
 /// A zero throw's effect on the thrower: the total and the minus count afterwards. The turn flow
 /// applies it in the two steps below, which the player sees one after the other.
-TAfterZeroThrow AfterZeroThrow(std::int32_t total, std::int32_t minuses);
-/// The first step: the minus the zero throw counts (one from StartingGateEnd on, else none).
-TAfterZeroThrow MinusCounted(std::int32_t total, std::int32_t minuses);
-/// The second step: at MinusLimit minuses the penalty, and the count starts again from 0;
-/// below it, nothing changes.
-TAfterZeroThrow MinusLimitApplied(TAfterZeroThrow counted);
+TAfterZeroThrow AfterZeroThrow(const TRules& rules, std::int32_t total, std::int32_t minuses);
+/// The first step: the minus the zero throw counts (one from the entry score on, else none;
+/// none at all where minuses do not count).
+TAfterZeroThrow MinusCounted(const TRules& rules, std::int32_t total, std::int32_t minuses);
+/// The second step: at the minus limit the penalty, and the count starts again from 0; below
+/// it, nothing changes.
+TAfterZeroThrow MinusLimitApplied(const TRules& rules, TAfterZeroThrow counted);
 /// True when a successful bank that took the banker from `before` to `after` costs a player
 /// standing at `other` the penalty. The turn flow decides every overtake with it.
-bool OvertakeCosts(std::int32_t before, std::int32_t after, std::int32_t other);
-/// A total after a penalty, as the next reading gives it (never below 0).
-std::int32_t TotalAfterPenalty(std::int32_t total);
+bool OvertakeCosts(const TRules& rules, std::int32_t before, std::int32_t after,
+                   std::int32_t other);
+/// A total after a penalty of `penalty` points, as the next reading gives it (never below 0).
+std::int32_t TotalAfterPenalty(std::int32_t total, std::int32_t penalty);
 /// A run of pots the gates accept, in steps of PointStep from First to Last, both included. The
 /// last run of a list is open: every pot from First on is accepted (they win the game).
 struct TPotRun {
@@ -215,7 +226,7 @@ struct TPotRun {
 };
 /// The pots larger than `pot` that a player at `total` may bank, as runs in increasing order
 /// (the last one open). Outside the gates that is one open run of every larger pot.
-std::vector<TPotRun> AcceptedPots(std::int32_t total, std::int32_t pot);
+std::vector<TPotRun> AcceptedPots(const TRules& rules, std::int32_t total, std::int32_t pot);
 /// PointsShortOfBank for the player's total.
 std::int32_t MorePointsNeeded(TGameState& game, std::int32_t player, std::int32_t pot);
 std::int32_t MorePointsNeeded(std::int32_t player, std::int32_t pot);

@@ -4,8 +4,6 @@
 
 namespace {
 
-const char* const InformationCaption = "Information";
-
 std::int32_t AddToPot(std::int32_t pot, std::int32_t points) {
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(pot) + points, PointsLimit));
@@ -19,21 +17,6 @@ TFlowEvent Event(TFlowEventKind kind, std::int32_t player = 0) {
 }
 
 } // namespace
-
-std::string MessageText(TMessage message, const std::string& name) {
-    switch (message) {
-    case TMessage::TurnBegins:
-        return "It's " + name + "'s turn";
-    case TMessage::ZeroThrow:
-        return "You scored zero. You got a minus";
-    case TMessage::ThreeMinuses:
-        return "You scored three minuses. You lose " + std::to_string(PenaltyPoints) + " points";
-    case TMessage::Overtaken:
-        return "Player " + name + " is outscored and loses " + std::to_string(PenaltyPoints) +
-               " points";
-    }
-    return {};
-}
 
 // Marks the flow busy for the length of a command, and starts the command's list of events.
 class TTurnFlow::TCommand {
@@ -82,7 +65,12 @@ TPlayedBy TTurnFlow::PlayedBy(std::int32_t player) const {
 // --- Commands ------------------------------------------------------------------------------------
 
 bool TTurnFlow::Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats) {
-    if (!Takes(true) || !NewGame(*game_, count, names)) {
+    return Start(count, names, seats, game_->Rules);
+}
+
+bool TTurnFlow::Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats,
+                      const TRules& rules) {
+    if (!Takes(true) || !NewGame(*game_, count, names, rules)) {
         return false;
     }
     TCommand command(*this);
@@ -135,7 +123,7 @@ bool TTurnFlow::Throw() {
     EmitMessage(TMessage::ZeroThrow, p);
     if (IsPlayerNumber(p)) {
         const TAfterZeroThrow counted{GetScore(*game_, p), game_->Minuses[p]};
-        const TAfterZeroThrow after = MinusLimitApplied(counted);
+        const TAfterZeroThrow after = MinusLimitApplied(game_->Rules, counted);
         if (after != counted) {
             game_->Minuses[p] = after.Minuses;
             AddScore(*game_, p, after.Total - counted.Total);
@@ -168,9 +156,9 @@ bool TTurnFlow::Bank() {
         TFlowEvent box = Event(TFlowEventKind::ScoreMessage, p);
         box.Code = result;
         if (result == SubmitStillInGate) {
-            box.Number = PointsShortOfBank(total, pot_);
+            box.Number = PointsShortOfBank(game_->Rules, total, pot_);
         } else if (result == SubmitStartingGate) {
-            box.Number = StartingGateEnd - total;
+            box.Number = game_->Rules.EntryScore - total;
         }
         Emit(std::move(box));
     }
@@ -214,8 +202,8 @@ void TTurnFlow::PenaliseOvertaken(std::int32_t player) {
             continue;
         }
         const std::int32_t other = GetScore(*game_, i);
-        if (OvertakeCosts(before, after, other)) {
-            AddScore(*game_, i, TotalAfterPenalty(other) - other);
+        if (OvertakeCosts(game_->Rules, before, after, other)) {
+            AddScore(*game_, i, TotalAfterPenalty(other, game_->Rules.OvertakePenalty) - other);
             EmitSound(TSound::Overtaken);
             EmitMessage(TMessage::Overtaken, i);
             Emit(TFlowEventKind::ShowScoreField);
@@ -243,6 +231,7 @@ std::optional<TGameSnapshot> TTurnFlow::Snapshot() const {
         snapshot.Hand[k] = TCardSnapshot{hand_[k].Value, hand_[k].Held};
     }
     snapshot.Pot = pot_;
+    snapshot.Rules = game_->Rules;
     return snapshot;
 }
 
@@ -252,6 +241,7 @@ bool TTurnFlow::Restore(const TGameSnapshot& snapshot, TCountChars countChars) {
     }
     // The new game is built whole before it replaces the old one.
     TGameState game;
+    game.Rules = snapshot.Rules;
     game.NumPlayers = static_cast<std::uint8_t>(snapshot.Players.size());
     game.CurPlayer = snapshot.CurrentPlayer;
     for (int p = 1; p <= game.NumPlayers; ++p) {
@@ -295,11 +285,11 @@ std::int32_t TTurnFlow::CurrentTotal() const {
 }
 
 TSubmitResult TTurnFlow::BankVerdictNow() const {
-    return BankVerdict(CurrentTotal(), pot_);
+    return BankVerdict(game_->Rules, CurrentTotal(), pot_);
 }
 
 std::int32_t TTurnFlow::PointsShortNow() const {
-    return PointsShortOfBank(CurrentTotal(), pot_);
+    return PointsShortOfBank(game_->Rules, CurrentTotal(), pot_);
 }
 
 bool TTurnFlow::BeforeFirstThrow() const {
@@ -391,11 +381,8 @@ void TTurnFlow::EmitMessage(TMessage message, std::int32_t player) {
     if (!Listening()) {
         return;
     }
-    const std::string name = IsPlayerNumber(player) ? game_->PlayerNames[player] : std::string();
     TFlowEvent event = Event(TFlowEventKind::Message, player);
     event.Message = message;
-    event.Text = MessageText(message, name);
-    event.Caption = InformationCaption;
     Emit(std::move(event));
 }
 

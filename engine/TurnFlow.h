@@ -27,6 +27,11 @@ public:
 
     /// Starts a game of 2 to 4 players; player 1 has the turn and five free Aces lie face down.
     bool Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats = {});
+    /// The same under `rules` (a rule set CheckRules faults is refused).
+    bool Start(std::uint8_t count, const TPlayerNames& names, const TSeats& seats,
+               const TRules& rules);
+    /// The rules of the game in play.
+    const TRules& Rules() const { return game_->Rules; }
     /// Throws the free cards and scores them; a zero throw loses the pot and ends the turn.
     /// An exception of the draw source is passed on, with nothing changed.
     bool Throw();
@@ -118,6 +123,3 @@ private:
     std::vector<IFlowObserver*> observers_;
     std::vector<TFlowEvent> events_;
 };
-
-/// The text of a message as the game words it, for the player it names.
-std::string MessageText(TMessage message, const std::string& name);

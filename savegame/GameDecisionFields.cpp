@@ -132,6 +132,8 @@ public:
     TTurnsCheck(const TReader& reader, const TDecisionLog& log, const TGameSnapshot& game)
         : reader_(reader), log_(log), game_(game) {}
 
+    const TRules& rules() const { return game_.Rules; }
+
     void Run() {
         const std::vector<std::array<std::vector<std::int32_t>, 2>> made = ChangesOfEachTurn();
         std::array<std::size_t, 2> next{};
@@ -189,12 +191,15 @@ private:
                 after.Totals[me] = turn.Totals[me] + turn.Choices.back().Pot;
                 after.Minuses[me] = 0;
                 changes[me].push_back(after.Totals[me]);
-                if (OvertakeCosts(turn.Totals[me], after.Totals[me], turn.Totals[other])) {
-                    after.Totals[other] = TotalAfterPenalty(turn.Totals[other]);
+                if (OvertakeCosts(rules(), turn.Totals[me], after.Totals[me],
+                                  turn.Totals[other])) {
+                    after.Totals[other] =
+                        TotalAfterPenalty(turn.Totals[other], rules().OvertakePenalty);
                     changes[other].push_back(after.Totals[other]);
                 }
             } else {
-                const TAfterZeroThrow zero = AfterZeroThrow(turn.Totals[me], turn.Minuses[me]);
+                const TAfterZeroThrow zero =
+                    AfterZeroThrow(rules(), turn.Totals[me], turn.Minuses[me]);
                 after.Totals[me] = zero.Total;
                 after.Minuses[me] = zero.Minuses;
                 if (zero.Total != turn.Totals[me]) {
@@ -226,10 +231,11 @@ private:
     void CheckStart(std::size_t t) const {
         const TTurnRecord& turn = log_.Turns[t];
         for (std::size_t p = 0; p < Seats; ++p) {
-            if (turn.Minuses[p] < 0 || turn.Minuses[p] >= MinusLimit) {
+            const std::int32_t states = rules().MinusStates();
+            if (turn.Minuses[p] < 0 || turn.Minuses[p] >= states) {
                 reader_.Fail(TurnPath(t) + "/minuses",
                              TReader::At(TCode::MinusCountOutOfRange, TurnWhere(t),
-                                         {NumberOf(p + 1), turn.Minuses[p], MinusLimit - 1}));
+                                         {NumberOf(p + 1), turn.Minuses[p], states - 1}));
             }
         }
     }
@@ -253,7 +259,7 @@ private:
                 reader_.Fail(ChoicePath(t, k + 1),
                              TReader::At(TCode::ChoiceAfterBank, ChoiceWhere(t, k + 1)));
             }
-            const TSubmitResult verdict = BankVerdict(total, choice.Pot);
+            const TSubmitResult verdict = BankVerdict(rules(), total, choice.Pot);
             if (verdict != SubmitOk || t + 1 == log_.Turns.size()) {
                 const TCode code = verdict == SubmitWin  ? TCode::BankThatWins
                                    : verdict == SubmitOk ? TCode::BankWithTurnGoingOn

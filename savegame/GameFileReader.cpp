@@ -149,6 +149,8 @@ QString PathOf(const TSnapshotFault& fault) {
         return card + "/held";
     case TSnapshotPart::Pot:
         return "pot";
+    case TSnapshotPart::Rules:
+        return "rules";
     }
     return QString();
 }

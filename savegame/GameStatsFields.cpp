@@ -186,10 +186,10 @@ void CheckCounts(const TReader& reader, const TGameStats& stats) {
     }
 }
 
-// With the order of the game known, every bank that passed a player standing at 50 or more is
+// With the order of the game known, every bank that passed a player standing at the entry score is
 // followed at once by that player's loss, seat by seat; and no other loss is an overtake. A loss
 // from before the statistics were kept tells that the order is not known.
-void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
+void CheckOvertakes(const TReader& reader, const TGameStats& stats, const TRules& rules) {
     const std::vector<TLedgerChange>& changes = stats.Changes;
     for (const TLedgerChange& change : changes) {
         if (change.Kind == TChangeKind::Loss) {
@@ -213,7 +213,7 @@ void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
             continue;
         }
         for (std::int32_t other = 1; other <= stats.NumPlayers; ++other) {
-            if (other == change.Player || !OvertakeCosts(before, change.Total, totalOf(other))) {
+            if (other == change.Player || !OvertakeCosts(rules, before, change.Total, totalOf(other))) {
                 continue;
             }
             const std::size_t next = k + 1;
@@ -221,7 +221,7 @@ void CheckOvertakes(const TReader& reader, const TGameStats& stats) {
                 changes[next].Kind != TChangeKind::Overtaken) {
                 reader.Fail(path, TReader::At(TCode::OvertakeUnpaid, Change(k),
                                               {change.Player, before, change.Total, other,
-                                               totalOf(other), PenaltyPoints}));
+                                               totalOf(other), rules.OvertakePenalty}));
             }
             totalOf(other) = changes[next].Total;
             k = next;
@@ -281,8 +281,9 @@ TGameStats ReadGameStats(const TReader& reader, const QJsonValue& value,
         stats.Changes.push_back(
             ReadChange(reader, changes.at(k), static_cast<int>(k), game.Players.size()));
     }
+    stats.Rules = game.Rules;
     CheckChanges(reader, stats, game);
     CheckCounts(reader, stats);
-    CheckOvertakes(reader, stats);
+    CheckOvertakes(reader, stats, game.Rules);
     return stats;
 }

@@ -103,6 +103,7 @@ void TGameSession::ShowComputerNotice(const std::optional<TExpertTableFault>& fa
 
 TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const {
     TGameMessage message;
+    message.Rules = flow.Rules();
     if (event.Kind == TFlowEventKind::ScoreMessage) {
         message.Kind = TGameMessage::TKind::Verdict;
         message.Code = event.Code;
@@ -134,6 +135,7 @@ TMoveNews MoverNews(TMoveNews::TKind kind, const TTurnFlow& flow) {
     const std::int32_t p = flow.CurrentPlayer();
     TMoveNews news;
     news.Kind = kind;
+    news.Rules = flow.Rules();
     if (IsPlayerNumber(p)) {
         news.Name = flow.Game().PlayerNames[p];
         news.Minuses = flow.Game().Minuses[p];
@@ -195,6 +197,7 @@ TStatusView TGameSession::Status() const {
     const std::int32_t p = flow_.CurrentPlayer();
     TStatusView status;
     status.Player = p;
+    status.Rules = flow_.Rules();
     if (IsPlayerNumber(p)) {
         status.Name = flow_.Game().PlayerNames[p];
         status.Minuses = flow_.Game().Minuses[p];

@@ -26,6 +26,8 @@ struct TStatusView {
     std::int32_t Total = 0;
     std::int32_t Minuses = 0;
     std::int32_t Pot = 0;
+    /// The rules of the game, which name the gates and the minus limit.
+    TRules Rules{};
     bool operator==(const TStatusView&) const = default;
 };
 
@@ -46,6 +48,8 @@ struct TGameMessage {
     /// The box closes by itself after this many milliseconds (a computer's own move; 0 at once,
     /// as at Instant speed); none waits for OK.
     std::optional<int> CloseAfterMs;
+    /// The rules of the game, whose numbers the words name.
+    TRules Rules{};
     bool operator==(const TGameMessage&) const = default;
 };
 
@@ -67,6 +71,7 @@ struct TMoveNews {
     std::int32_t Pot = 0;
     std::int32_t Total = 0;
     std::int32_t Minuses = 0;
+    TRules Rules{};
     bool operator==(const TMoveNews&) const = default;
 };
 

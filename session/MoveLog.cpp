@@ -76,17 +76,18 @@ void TMoveLog::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         if (event.Message == TMessage::ZeroThrow) {
             // The minus is counted already; the third one is told with its penalty.
             const std::int32_t minuses = flow.Game().Minuses[event.Player];
-            if (total < StartingGateEnd || minuses >= MinusLimit) {
+            const TRules& rules = flow.Rules();
+            if (!rules.MinusesCount || total < rules.EntryScore || minuses >= rules.MinusLimit) {
                 break;
             }
             move.Kind = TMove::TKind::Minus;
             move.Minuses = minuses;
         } else if (event.Message == TMessage::ThreeMinuses) {
             move.Kind = TMove::TKind::ThreeMinuses;
-            move.Points = PenaltyPoints;
+            move.Points = flow.Rules().MinusPenalty;
         } else if (event.Message == TMessage::Overtaken) {
             move.Kind = TMove::TKind::Overtaken;
-            move.Points = PenaltyPoints;
+            move.Points = flow.Rules().OvertakePenalty;
         } else {
             break;
         }

@@ -32,6 +32,8 @@ struct TMove {
     std::int32_t Pot = 0;
     std::int32_t Total = 0;
     std::int32_t Minuses = 0;
+    /// The rules of the game, whose numbers the words name.
+    TRules Rules{};
     /// Refused: the verdict of the gates.
     std::int32_t Code = 0;
     bool operator==(const TMove&) const = default;

@@ -53,6 +53,8 @@ struct TGameStats {
     std::vector<TLedgerChange> Changes;
     /// The winner, 0 while the game goes on.
     std::int32_t Winner = 0;
+    /// The rules the game is played under.
+    TRules Rules{};
     bool operator==(const TGameStats&) const = default;
 };
 

@@ -16,6 +16,8 @@ void TStatsCollector::Restore(const TGameStats& stats) {
 
 void TStatsCollector::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     const TGameState& game = flow.Game();
+    // The statistics always speak of the game in play, under its rules.
+    stats_.Rules = game.Rules;
     if (event.Kind == TFlowEventKind::GameStarted) {
         Begin(game);
         return;
@@ -36,7 +38,7 @@ void TStatsCollector::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow
             TPlayerStats& player = stats_.Players[event.Player];
             ++player.ZeroThrows;
             // The total is still the one the throw was made at; the rule says whether it counted.
-            if (AfterZeroThrow(CurrentTotal(game, event.Player), 0).Minuses != 0) {
+            if (AfterZeroThrow(game.Rules, CurrentTotal(game, event.Player), 0).Minuses != 0) {
                 ++player.Minuses;
             }
         }

@@ -54,7 +54,7 @@ std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow) {
     const std::int32_t own = flow.CurrentTotal();
     const std::int32_t pot = PotNow(flow);
     if (rival == 0 || !OnSteps(own) || !OnSteps(rivalTotal) || !OnSteps(pot) ||
-        own >= WinningTotal || rivalTotal >= WinningTotal) {
+        own >= flow.Rules().WinningTotal || rivalTotal >= flow.Rules().WinningTotal) {
         return std::nullopt;
     }
     const auto minuses = [&game](std::int32_t p) {
@@ -91,11 +91,11 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
 std::optional<TChoiceWorth> PointsWorth(const TTurnFlow& flow, TWorthScratch& scratch) {
     const std::int32_t total = flow.CurrentTotal();
     const std::int32_t pot = PotNow(flow);
-    if (!flow.CanThrow() || !OnSteps(total) || !OnSteps(pot) || total >= WinningTotal) {
+    if (!flow.CanThrow() || !OnSteps(total) || !OnSteps(pot) || total >= flow.Rules().WinningTotal) {
         return std::nullopt;
     }
     const int free = flow.FreeCards();
-    const double win = WinningTotal - total;
+    const double win = flow.Rules().WinningTotal - total;
     if (flow.CanBank() && flow.BankVerdictNow() == SubmitWin) {
         return Choose(TWorthKind::ExpectedPoints, win, ThrowFromAWin(free, win, 0.0));
     }

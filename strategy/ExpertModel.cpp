@@ -3,18 +3,18 @@
 int OtherAfterBank(int own, int other, int pot) {
     const std::int32_t before = own * PointStep;
     const std::int32_t after = before + pot * PointStep;
-    if (BankVerdict(before, pot * PointStep) != SubmitOk) {
+    if (BankVerdict(TRules::Designed(), before, pot * PointStep) != SubmitOk) {
         return -1;
     }
     const std::int32_t otherTotal = other * PointStep;
-    if (OvertakeCosts(before, after, otherTotal)) {
-        return TotalAfterPenalty(otherTotal) / PointStep;
+    if (OvertakeCosts(TRules::Designed(), before, after, otherTotal)) {
+        return TotalAfterPenalty(otherTotal, TRules::Designed().OvertakePenalty) / PointStep;
     }
     return other;
 }
 
 TZeroTarget ZeroTarget(int own, int ownMinuses) {
-    const TAfterZeroThrow after = AfterZeroThrow(own * PointStep, ownMinuses);
+    const TAfterZeroThrow after = AfterZeroThrow(TRules::Designed(), own * PointStep, ownMinuses);
     return TZeroTarget{after.Total / PointStep, after.Minuses};
 }
 

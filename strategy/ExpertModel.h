@@ -14,9 +14,9 @@
 #include <vector>
 
 /// Totals below the win, in steps.
-inline constexpr int TotalSteps = WinningTotal / PointStep;
+inline constexpr int TotalSteps = TRules{}.WinningTotal / PointStep;
 /// Minus counts a player can stand on at the start of a turn.
-inline constexpr int MinusCounts = MinusLimit;
+inline constexpr int MinusCounts = TRules{}.MinusLimit;
 inline constexpr std::size_t ExpertStateCount =
     static_cast<std::size_t>(TotalSteps) * TotalSteps * MinusCounts * MinusCounts;
 

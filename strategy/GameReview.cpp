@@ -9,7 +9,7 @@ namespace {
 constexpr int Seats = 2;
 
 bool OnTable(std::int32_t total, std::int32_t minuses) {
-    return total >= 0 && total < WinningTotal && total % PointStep == 0 && minuses >= 0 &&
+    return total >= 0 && total < TRules::Designed().WinningTotal && total % PointStep == 0 && minuses >= 0 &&
            minuses < MinusCounts;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Pots in steps below the win from `total` (a total that is a multiple of PointStep).
 int StepsBelowWin(std::int32_t total) {
-    return (WinningTotal - total + PointStep - 1) / PointStep;
+    return (TRules::Designed().WinningTotal - total + PointStep - 1) / PointStep;
 }
 
 // Good's choices for every total below the win, worked out once: one bit per free-card count.
@@ -20,7 +20,7 @@ struct TGoodTable {
     TGoodTable() {
         TTurnSolver solver;
         std::vector<double> bank;
-        const int totals = WinningTotal / PointStep;
+        const int totals = TRules::Designed().WinningTotal / PointStep;
         Banks.resize(static_cast<std::size_t>(totals));
         Expected.resize(static_cast<std::size_t>(totals));
         for (int t = 0; t < totals; ++t) {
@@ -47,7 +47,7 @@ const TGoodTable& GoodTable() {
 }
 
 bool Tabled(std::int32_t total) {
-    return total >= 0 && total < WinningTotal && total % PointStep == 0;
+    return total >= 0 && total < TRules::Designed().WinningTotal && total % PointStep == 0;
 }
 
 } // namespace
@@ -57,15 +57,15 @@ void SolveGoodTurn(TTurnSolver& solver, std::int32_t total, std::vector<double>&
     bank.assign(static_cast<std::size_t>(steps), NoBank);
     for (int i = 1; i < steps; ++i) {
         const std::int32_t pot = i * PointStep;
-        if (BankAccepted(BankVerdict(total, pot))) {
+        if (BankAccepted(BankVerdict(TRules::Designed(), total, pot))) {
             bank[static_cast<std::size_t>(i)] = pot;
         }
     }
-    solver.Solve(steps, bank.data(), WinningTotal - total, 0.0);
+    solver.Solve(steps, bank.data(), TRules::Designed().WinningTotal - total, 0.0);
 }
 
 bool GoodBanks(std::int32_t total, std::int32_t pot, int free) {
-    const TSubmitResult verdict = BankVerdict(total, pot);
+    const TSubmitResult verdict = BankVerdict(TRules::Designed(), total, pot);
     if (!BankAccepted(verdict)) {
         return false;
     }

@@ -26,13 +26,14 @@ std::optional<THint> MakeHint(const TTurnFlow& flow, const TExpertTable* table) 
     THint hint;
     hint.Next = ThrowChances(flow.FreeCards());
     hint.Total = flow.CurrentTotal();
+    hint.Rules = flow.Rules();
     // While a turn passes, the flow holds the pot of the turn before for a moment.
     hint.Pot = flow.CanBank() ? flow.Pot() : 0;
     if (flow.CanBank()) {
         hint.Verdict = flow.BankVerdictNow();
     }
-    hint.PointsShort = PointsShortOfBank(hint.Total, hint.Pot);
-    hint.Accepted = AcceptedPots(hint.Total, hint.Pot);
+    hint.PointsShort = PointsShortOfBank(flow.Rules(), hint.Total, hint.Pot);
+    hint.Accepted = AcceptedPots(flow.Rules(), hint.Total, hint.Pot);
     TWorthScratch scratch;
     if (table != nullptr && flow.Game().NumPlayers == 2) {
         hint.Worth = ExpertWorth(flow, *table, scratch);

@@ -39,6 +39,8 @@ struct THint {
     std::vector<TPotRun> Accepted;
     /// The two choices; none at a position no measure knows (totals off the steps).
     std::optional<TChoiceWorth> Worth;
+    /// The rules of the game, which name the gates and their numbers.
+    TRules Rules{};
     bool operator==(const THint&) const = default;
 };
 

@@ -3,7 +3,7 @@
 // they leave free for the next throw.
 #pragma once
 
-#include "engine/RuleNumbers.h"
+#include "engine/Rules.h"
 
 #include <array>
 #include <cstdint>

@@ -2,6 +2,8 @@
 // a failing draw leaves the hand alone, and a penalty lands on the repaired total.
 #include "engine/GameSyst.h"
 
+#include "engine/testing/RuleSets.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -36,14 +38,17 @@ TCardHand Hand(std::initializer_list<int> values, std::initializer_list<int> hel
 } // namespace
 
 TEST(Contract, PenaltyOnAnUnrepairedNegativeTotalLandsOnTheRepairedTotal) {
-    TGameState game;
-    NewGame(game, 2, TPlayerNames{});
-    SubmitScore(game, -PenaltyPoints, 2);
-    SubmitScore(game, -PenaltyPoints, 2);
-    EXPECT_EQ(game.ScoreCount[2], 2);
-    EXPECT_EQ(game.Scores[2].At(1), 0);
-    EXPECT_EQ(game.Scores[2].At(2), -50);
-    EXPECT_EQ(GetScore(game, 2), 0);
+    for (const auto& [name, rules] : TestRuleSets()) {
+        TGameState game;
+        NewGame(game, 2, TPlayerNames{}, rules);
+        const std::int32_t penalty = rules.MinusPenalty;
+        SubmitScore(game, -penalty, 2);
+        SubmitScore(game, -penalty, 2);
+        EXPECT_EQ(game.ScoreCount[2], 2) << name;
+        EXPECT_EQ(game.Scores[2].At(1), 0) << name;
+        EXPECT_EQ(game.Scores[2].At(2), -penalty) << name;
+        EXPECT_EQ(GetScore(game, 2), 0) << name;
+    }
 }
 
 TEST(Contract, RefusedArgumentsChangeNothing) {
@@ -61,7 +66,7 @@ TEST(Contract, RefusedArgumentsChangeNothing) {
         AddScore(game, player, 100);
         EXPECT_EQ(SubmitScore(game, 100, player), SubmitBadPlayer) << player;
         EXPECT_EQ(SubmitScore(game, 0, player), SubmitBadPlayer) << player;
-        EXPECT_EQ(SubmitScore(game, -PenaltyPoints, player), SubmitBadPlayer) << player;
+        EXPECT_EQ(SubmitScore(game, -game.Rules.MinusPenalty, player), SubmitBadPlayer) << player;
         EXPECT_EQ(game, before) << "player " << player;
     }
     TGameState noGame;
@@ -82,14 +87,18 @@ TEST(Contract, NoSumOverflowsForAnyThirtyTwoBitArgument) {
     EXPECT_EQ(game.Scores[2].At(1), -PointsLimit);
     EXPECT_EQ(GetScore(game, 2), 0);
 
-    for (const std::int32_t total : {INT_MIN, -PointsLimit, 0, 250, 900, PointsLimit, INT_MAX}) {
-        for (const std::int32_t pot : {INT_MIN, -1, 5, 45, PointsLimit, INT_MAX}) {
-            const TSubmitResult verdict = BankVerdict(total, pot);
-            const std::int64_t next = static_cast<std::int64_t>(total) + pot;
-            EXPECT_EQ(verdict == SubmitWin, next >= WinningTotal) << total << " + " << pot;
-            const std::int32_t more = PointsShortOfBank(total, pot);
-            EXPECT_GE(more, 0);
-            EXPECT_LE(more, PointsLimit);
+    for (const auto& [name, rules] : TestRuleSets()) {
+        for (const std::int32_t total :
+             {INT_MIN, -PointsLimit, 0, 250, 900, PointsLimit, INT_MAX}) {
+            for (const std::int32_t pot : {INT_MIN, -1, 5, 45, PointsLimit, INT_MAX}) {
+                const TSubmitResult verdict = BankVerdict(rules, total, pot);
+                const std::int64_t next = static_cast<std::int64_t>(total) + pot;
+                EXPECT_EQ(verdict == SubmitWin, next >= rules.WinningTotal)
+                    << name << ": " << total << " + " << pot;
+                const std::int32_t more = PointsShortOfBank(rules, total, pot);
+                EXPECT_GE(more, 0);
+                EXPECT_LE(more, PointsLimit);
+            }
         }
     }
     TGameState overtaking = TwoPlayersAt(PointsLimit, 600);
@@ -127,33 +136,41 @@ TEST(Contract, CardsOutsideAceToSixNeverScore) {
     }
 }
 
-TEST(RuleQueries, BankVerdictAgreesWithSubmitScoreEverywhere) {
-    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
-        for (std::int32_t pot = 5; pot <= 1100; pot += 5) {
-            TGameState game = TwoPlayersAt(total, 0);
-            const TSubmitResult verdict = BankVerdict(total, pot);
+class RuleQueries : public ::testing::TestWithParam<std::pair<std::string, TRules>> {};
+
+TEST_P(RuleQueries, BankVerdictAgreesWithSubmitScoreEverywhere) {
+    const TRules& rules = GetParam().second;
+    for (std::int32_t total = 0; total < rules.WinningTotal; total += PointStep) {
+        for (std::int32_t pot = PointStep; pot <= rules.WinningTotal + 100; pot += PointStep) {
+            TGameState game;
+            NewGame(game, 2, TPlayerNames{}, rules);
+            AddScore(game, 1, total);
+            const TSubmitResult verdict = BankVerdict(rules, total, pot);
             ASSERT_EQ(SubmitScore(game, pot, 1), verdict) << total << " + " << pot;
         }
     }
 }
 
-TEST(RuleQueries, PointsShortOfBankIsTheFirstAcceptedTopUp) {
-    const auto banks = [](std::int32_t total, std::int32_t pot) {
-        const TSubmitResult verdict = BankVerdict(total, pot);
-        return verdict == SubmitOk || verdict == SubmitWin;
+TEST_P(RuleQueries, PointsShortOfBankIsTheFirstAcceptedTopUp) {
+    const TRules& rules = GetParam().second;
+    const auto banks = [&rules](std::int32_t total, std::int32_t pot) {
+        return BankAccepted(BankVerdict(rules, total, pot));
     };
-    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
-        for (std::int32_t pot = 5; pot <= 1000; pot += 5) {
+    for (std::int32_t total = 0; total < rules.WinningTotal; total += PointStep) {
+        for (std::int32_t pot = PointStep; pot <= rules.WinningTotal; pot += PointStep) {
             std::int32_t more = 0;
             while (!banks(total, pot + more)) {
                 ++more;
             }
-            ASSERT_EQ(PointsShortOfBank(total, pot), more) << total << " + " << pot;
+            ASSERT_EQ(PointsShortOfBank(rules, total, pot), more) << total << " + " << pot;
         }
     }
 }
 
-TEST(RuleQueries, SetAndSinglePoints) {
+INSTANTIATE_TEST_SUITE_P(EveryRuleSet, RuleQueries, ::testing::ValuesIn(TestRuleSets()),
+                         [](const auto& info) { return info.param.first; });
+
+TEST(CardQueries, SetAndSinglePoints) {
     const std::int32_t bases[] = {100, 20, 30, 40, 50, 60};
     for (int value = 1; value <= 6; ++value) {
         const std::int32_t base = bases[value - 1];

@@ -14,6 +14,7 @@ namespace {
 
 const char* const SoundNames[] = {"Throw", "ScoringThrow", "ZeroThrow", "Bank", "Overtaken", "Win"};
 const char* const PhaseNames[] = {"NoGame", "TurnBegins", "PotPending", "GameWon"};
+const char* const MessageNames[] = {"TurnBegins", "ZeroThrow", "ThreeMinuses", "Overtaken"};
 
 // One line an event, so that a failing test shows the whole story.
 std::string Describe(const TFlowEvent& event) {
@@ -37,7 +38,8 @@ std::string Describe(const TFlowEvent& event) {
     case TFlowEventKind::Sound:
         return std::string("Sound ") + SoundNames[static_cast<int>(event.Sound)];
     case TFlowEventKind::Message:
-        return event.Caption + ": " + event.Text;
+        return std::string("Message ") + MessageNames[static_cast<int>(event.Message)] + " " +
+               std::to_string(event.Player);
     case TFlowEventKind::ScoreMessage:
         return "ScoreMessage " + std::to_string(event.Code) + " " + std::to_string(event.Number);
     case TFlowEventKind::PhaseChanged:
@@ -103,7 +105,7 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     ASSERT_TRUE(flow.Start(2, Names({"Ann", "Bob"})));
     EXPECT_EQ(StoryOf(flow),
               (Story{"GameStarted", "ClearScoreField", "Phase TurnBegins", "ShowNames",
-                     "ShowScoreField", "UpdateStatus", "Information: It's Ann's turn"}));
+                     "ShowScoreField", "UpdateStatus", "Message TurnBegins 1"}));
     for (int k = 1; k <= HandSize; ++k) {
         EXPECT_EQ(flow.Hand()[k], (TCardSlot{1, 0})) << "five free Aces";
     }
@@ -124,7 +126,7 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     ASSERT_TRUE(flow.Bank());
     EXPECT_EQ(StoryOf(flow),
               (Story{"Sound Bank", "Phase TurnBegins", "TurnPassed 2",
-                     "Information: It's Bob's turn", "UpdateStatus", "ShowScoreField"}));
+                     "Message TurnBegins 2", "UpdateStatus", "ShowScoreField"}));
     EXPECT_EQ(GetScore(game, 1), 65);
     EXPECT_EQ(flow.Pot(), 0);
     EXPECT_EQ(flow.CurrentPlayer(), 2);
@@ -173,7 +175,7 @@ TEST_F(FlowTest, ObserversOfATurnPassingSeeFiveCardsForTheNextThrow) {
     flow.RemoveObserver(listener);
     EXPECT_EQ(listener.heard,
               (Story{"Sound Bank 2", "Phase TurnBegins 5", "TurnPassed 2 5",
-                     "Information: It's Bob's turn 5", "UpdateStatus 5", "ShowScoreField 5"}));
+                     "Message TurnBegins 2 5", "UpdateStatus 5", "ShowScoreField 5"}));
     EXPECT_EQ(flow.Hand()[1], (TCardSlot{1, 0}));
 }
 
@@ -192,11 +194,11 @@ TEST_F(FlowTest, ZeroThrowLosesThePotAndTheThirdMinusCostsFifty) {
                          "Sound ZeroThrow",
                          "UpdateStatus",
                          "ShowDeal",
-                         "Information: You scored zero. You got a minus",
-                         "Information: You scored three minuses. You lose 50 points",
+                         "Message ZeroThrow 1",
+                         "Message ThreeMinuses 1",
                          "Phase TurnBegins",
                          "TurnPassed 2",
-                         "Information: It's Bob's turn",
+                         "Message TurnBegins 2",
                          "ShowScoreField",
                          "UpdateStatus"};
     EXPECT_EQ(StoryOf(flow), expected);
@@ -273,11 +275,12 @@ TEST_P(FlowOvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
     Story expected{"Sound Bank"};
     for (const std::string& name : c.outscored) {
         expected.push_back("Sound Overtaken");
-        expected.push_back("Information: Player " + name + " is outscored and loses 50 points");
+        const int seat = name == "Ann" ? 1 : name == "Bob" ? 2 : 3;
+        expected.push_back("Message Overtaken " + std::to_string(seat));
         expected.push_back("ShowScoreField");
     }
     expected.insert(expected.end(),
-                    {"Phase TurnBegins", "TurnPassed 2", "Information: It's Bob's turn",
+                    {"Phase TurnBegins", "TurnPassed 2", "Message TurnBegins 2",
                      "UpdateStatus", "ShowScoreField"});
     EXPECT_EQ(StoryOf(flow), expected);
     for (int p = 1; p <= static_cast<int>(c.after.size()); ++p) {

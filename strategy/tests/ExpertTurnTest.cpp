@@ -67,7 +67,7 @@ TEST_P(ExpertTurnTest, MatchesExpectimaxOverTheFlow) {
     EXPECT_NEAR(start, expected, 1e-12);
     for (const auto& [key, throwing] : search.Throws()) {
         const auto [pot, free] = key;
-        if (c.Own + pot < WinningTotal) {
+        if (c.Own + pot < TRules::Designed().WinningTotal) {
             EXPECT_NEAR(solver.ThrowValue(pot / PointStep, free), throwing, 1e-12)
                 << "pot " << pot << ", " << free << " free";
         }

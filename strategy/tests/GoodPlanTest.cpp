@@ -20,7 +20,7 @@ TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
     // A turn ends with the points banked, counted up to the win; a zero throw banks nothing.
     TBruteForce search([total](const TTurnFlow& after) {
         const std::int32_t gained = after.Phase() == TPhase::GameWon
-                                        ? WinningTotal - total
+                                        ? TRules::Designed().WinningTotal - total
                                         : CurrentTotal(after.Game(), 1) - total;
         return static_cast<double>(gained);
     });
@@ -30,10 +30,10 @@ TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
     int compared = 0;
     for (const auto& [key, throwing] : search.Throws()) {
         const auto [pot, free] = key;
-        if (pot == 0 || BankVerdict(total, pot) == SubmitWin) {
+        if (pot == 0 || BankVerdict(TRules::Designed(), total, pot) == SubmitWin) {
             continue;
         }
-        const bool accepted = BankVerdict(total, pot) == SubmitOk;
+        const bool accepted = BankVerdict(TRules::Designed(), total, pot) == SubmitOk;
         if (accepted && std::abs(pot - throwing) < 1e-9) {
             continue; // a tie: either choice is right
         }
@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(NearTheEnd, GoodPlanTest, ::testing::Values(900, 915, 9
                          [](const auto& info) { return "Total" + std::to_string(info.param); });
 
 TEST(GoodPlanRulesTest, NeverBanksWhatTheGatesRefuseAndAlwaysTakesAWin) {
-    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
+    for (std::int32_t total = 0; total < TRules::Designed().WinningTotal; total += 5) {
         for (std::int32_t pot = 5; pot <= 1200; pot += 5) {
             for (int free = 1; free <= 5; ++free) {
-                const TSubmitResult verdict = BankVerdict(total, pot);
+                const TSubmitResult verdict = BankVerdict(TRules::Designed(), total, pot);
                 if (verdict == SubmitWin) {
                     ASSERT_TRUE(GoodBanks(total, pot, free));
                 } else if (verdict != SubmitOk) {

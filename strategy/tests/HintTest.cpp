@@ -181,11 +181,13 @@ TEST_P(HintAdviceTest, TwoPlayerChancesComeFromTheExpertsTable) {
         EXPECT_EQ(worth.Advice, TDecision::Throw);
     } else {
         const std::int32_t after = own + flow.Pot();
-        if (after >= WinningTotal) {
+        if (after >= TRules::Designed().WinningTotal) {
             EXPECT_EQ(worth.Bank, 1.0);
         } else {
             const std::int32_t otherAfter =
-                OvertakeCosts(own, after, other) ? TotalAfterPenalty(other) : other;
+                OvertakeCosts(TRules::Designed(), own, after, other)
+                    ? TotalAfterPenalty(other, TRules::Designed().OvertakePenalty)
+                    : other;
             ASSERT_TRUE(worth.Bank);
             EXPECT_NEAR(*worth.Bank, 1.0 - table->WinChance(otherAfter, after, p.Minuses[1], 0),
                         1e-12);

@@ -44,7 +44,7 @@ void TMainFrm::TellStatus(const TStatusView& status) {
     SetSpokenName(*ui->PlayerName, PlayerToMoveName(ui->PlayerName->text()));
     SetSpokenName(*ui->StatusLbl, GateStatusName(ui->StatusLbl->text()));
     SetSpokenName(*ui->ScoreLbl, CurrentScoreName(status.Total));
-    SetSpokenName(*ui->MinusesCount, MinusesName(status.Minuses));
+    SetSpokenName(*ui->MinusesCount, MinusesName(status.Rules, status.Minuses));
     SetSpokenName(*ui->ScoreToAdd, PotName(status.Pot));
 }
 

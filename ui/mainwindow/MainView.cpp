@@ -104,7 +104,7 @@ void TMainFrm::ShowScores(const TGameState& game) {
 
 void TMainFrm::ShowStatus(const TStatusView& status) {
     ui->PlayerName->setText(QString::fromStdString(status.Name));
-    ui->StatusLbl->setText(StatusText(status.Total));
+    ui->StatusLbl->setText(StatusText(status.Rules, status.Total));
     FitChangingText(*ui->StatusLbl);
     ui->ScoreLbl->setText(QString::number(status.Total));
     ui->MinusesCount->setText(QString::number(status.Minuses));

@@ -66,7 +66,7 @@ TEST_F(HelpMenuTest, RulesScoringTableMatchesTheSetsTheGameScores) {
 }
 
 TEST_F(HelpMenuTest, EveryBankingExampleOfTheRulesIsWhatTheGameDoes) {
-    for (const TBankExample& example : BankExamples()) {
+    for (const TBankExample& example : BankExamples(TRules::Designed())) {
         NewGame(2, PackNames("A", "B", "", ""));
         if (example.Total > 0) {
             AddScore(1, example.Total);

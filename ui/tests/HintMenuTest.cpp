@@ -211,16 +211,16 @@ TEST_F(OddsLineTest, TheLongestLinesFitTheirLabel) {
     QLabel& label = *Child<QLabel>(MainFrm, "OddsLbl");
     label.ensurePolished();
     const QFontMetrics metrics(label.font());
-    for (std::int32_t total = 0; total < WinningTotal; total += 5) {
-        for (std::int32_t pot = 0; pot < WinningTotal; pot += 5) {
+    for (std::int32_t total = 0; total < TRules::Designed().WinningTotal; total += 5) {
+        for (std::int32_t pot = 0; pot < TRules::Designed().WinningTotal; pot += 5) {
             THint hint;
             hint.Next = ThrowChances(4);
             hint.Total = total;
             hint.Pot = pot;
             if (pot > 0) {
-                hint.Verdict = BankVerdict(total, pot);
+                hint.Verdict = BankVerdict(TRules::Designed(), total, pot);
             }
-            hint.Accepted = AcceptedPots(total, pot);
+            hint.Accepted = AcceptedPots(TRules::Designed(), total, pot);
             const QString text = OddsLineText(hint);
             ASSERT_LE(metrics.horizontalAdvance(text), label.width()) << text.toStdString();
         }

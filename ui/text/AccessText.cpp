@@ -1,6 +1,5 @@
 #include "ui/text/AccessText.h"
 
-#include "engine/RuleNumbers.h"
 #include "ui/text/GameText.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,7 @@ QString RefusalReason(const TGameMessage& message) {
             .arg(message.Number);
     case SubmitOver940:
         return AccessText::tr("no more than %1 points are allowed in the final gate")
-            .arg(FinalGateCap);
+            .arg(message.Rules.Cap());
     default:
         return {};
     }
@@ -88,8 +87,8 @@ QString CurrentScoreName(std::int32_t total) {
     return AccessText::tr("Current score: %1").arg(total);
 }
 
-QString MinusesName(std::int32_t minuses) {
-    return AccessText::tr("Minuses: %1 of %2").arg(minuses).arg(MinusLimit);
+QString MinusesName(const TRules& rules, std::int32_t minuses) {
+    return AccessText::tr("Minuses: %1 of %2").arg(minuses).arg(rules.MinusLimit);
 }
 
 QString PotName(std::int32_t pot) {
@@ -176,7 +175,7 @@ QString MoveNewsText(const TMoveNews& news) {
     if (news.Points == 0) {
         return AccessText::tr("%1 throws: %2 — nothing scored, the pot is lost, minuses %3 of %4")
             .arg(name, ValueList(news.Values), QString::number(news.Minuses),
-                 QString::number(MinusLimit));
+                 QString::number(news.Rules.MinusLimit));
     }
     return AccessText::tr("%1 throws: %2 — %3 scored, pot %4")
         .arg(name, ValueList(news.Values), QString::number(news.Points), QString::number(news.Pot));
@@ -199,10 +198,10 @@ QString MessageNewsText(const TGameMessage& message, const TStatusView& status) 
         return {};
     case TMessage::ThreeMinuses:
         return AccessText::tr("%1 has three minuses and loses %2 points")
-            .arg(name, QString::number(PenaltyPoints));
+            .arg(name, QString::number(message.Rules.MinusPenalty));
     case TMessage::Overtaken:
         return AccessText::tr("%1 is outscored and loses %2 points")
-            .arg(name, QString::number(PenaltyPoints));
+            .arg(name, QString::number(message.Rules.OvertakePenalty));
     }
     return {};
 }

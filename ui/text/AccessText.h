@@ -20,7 +20,7 @@ QString HandName(const TCardHand& hand, bool faceDown);
 QString PlayerToMoveName(const QString& name);
 QString GateStatusName(const QString& status);
 QString CurrentScoreName(std::int32_t total);
-QString MinusesName(std::int32_t minuses);
+QString MinusesName(const TRules& rules, std::int32_t minuses);
 QString PotName(std::int32_t pot);
 
 /// The score grid, and a column's header: the player's whole name where the grid shows initials.

@@ -1,6 +1,5 @@
 #include "ui/text/GameText.h"
 
-#include "engine/RuleNumbers.h"
 #include "engine/Strengths.h"
 #include "ui/text/ExpertTableText.h"
 #include "ui/text/GameFileText.h"
@@ -18,7 +17,7 @@ struct GameText {
 };
 
 // The gates in the order of the rules' bands; a total outside them scores freely.
-constexpr std::array<const char*, GateBands.size()> GateNames = {
+constexpr std::array<const char*, GateCount> GateNames = {
     QT_TRANSLATE_NOOP("GameText", "Starting gate"),
     QT_TRANSLATE_NOOP("GameText", "Second gate"),
     QT_TRANSLATE_NOOP("GameText", "Mid-way gate"),
@@ -38,12 +37,12 @@ QString InfoText(const TGameMessage& message) {
                         : GameText::tr("You scored zero. You got a minus");
     case TMessage::ThreeMinuses:
         return computer ? GameText::tr("%1 scored three minuses and loses %2 points")
-                              .arg(name, QString::number(PenaltyPoints))
+                              .arg(name, QString::number(message.Rules.MinusPenalty))
                         : GameText::tr("You scored three minuses. You lose %1 points")
-                              .arg(PenaltyPoints);
+                              .arg(message.Rules.MinusPenalty);
     case TMessage::Overtaken:
         return GameText::tr("Player %1 is outscored and loses %2 points")
-            .arg(name, QString::number(PenaltyPoints));
+            .arg(name, QString::number(message.Rules.OvertakePenalty));
     }
     return {};
 }
@@ -61,7 +60,7 @@ TBoxText VerdictText(const TGameMessage& message) {
     case SubmitOver940:
         return {GameText::tr("ERROR"),
                 GameText::tr("You may not have more than %1 points in the final gate")
-                    .arg(FinalGateCap)};
+                    .arg(message.Rules.Cap())};
     default:
         if (message.PlayedBy != TPlayedBy::Person) {
             return {GameText::tr("CONGRATS !"),
@@ -82,17 +81,17 @@ TBoxText GameMessageText(const TGameMessage& message) {
     return {GameText::tr("Information"), InfoText(message)};
 }
 
-QString GateName(std::int32_t total) {
-    for (std::size_t k = 0; k < GateBands.size(); ++k) {
-        if (total >= GateBands[k].Low && total <= GateBands[k].High) {
-            return GameText::tr(GateNames[k]);
-        }
-    }
-    return {};
+QString GateName(const TRules& rules, std::int32_t total) {
+    const std::optional<TGate> gate = GateOf(rules, total);
+    return gate ? GateName(*gate) : QString();
 }
 
-QString StatusText(std::int32_t total) {
-    const QString gate = GateName(total);
+QString GateName(TGate gate) {
+    return GameText::tr(GateNames[static_cast<std::size_t>(gate)]);
+}
+
+QString StatusText(const TRules& rules, std::int32_t total) {
+    const QString gate = GateName(rules, total);
     return gate.isEmpty()
                ? GameText::tr("Free Scoring (%1)").arg(total)
                : QCoreApplication::translate("GameText", "%1 (%2)", "a gate and the total")

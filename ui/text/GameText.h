@@ -18,11 +18,14 @@ struct TBoxText {
 /// The box of a game message: a turn's news, or the verdict of a bank.
 TBoxText GameMessageText(const TGameMessage& message);
 
-/// The status of a total: its gate and the total, e.g. "Second gate (250)" or "Free Scoring (80)".
-QString StatusText(std::int32_t total);
+/// The status of a total under the rules: its gate and the total, e.g. "Second gate (250)" or
+/// "Free Scoring (80)".
+QString StatusText(const TRules& rules, std::int32_t total);
 
-/// The name of the gate a total lies in ("Second gate"), or empty outside the gates.
-QString GateName(std::int32_t total);
+/// The name of the gate a total lies in under the rules ("Second gate"), or empty outside them.
+QString GateName(const TRules& rules, std::int32_t total);
+/// The name of a gate.
+QString GateName(TGate gate);
 
 /// A player as the game's boxes name them: a person by name, a computer seat with its strength,
 /// e.g. "Bob (Computer, Expert)".

@@ -34,7 +34,7 @@ QString AcceptedWords(const THint& hint) {
     for (std::size_t k = 0; k < hint.Accepted.size(); ++k) {
         const TPotRun& run = hint.Accepted[k];
         if (k + 1 == hint.Accepted.size()) {
-            items << (hint.Total + run.First >= WinningTotal ? HintText::tr("%1 and more to win")
+            items << (hint.Total + run.First >= hint.Rules.WinningTotal ? HintText::tr("%1 and more to win")
                                                              : HintText::tr("%1 and more"))
                          .arg(run.First);
         } else if (run.First == run.Last) {
@@ -73,13 +73,13 @@ QString Refusal(const THint& hint) {
         return HintText::tr(
                    "Add Points now: refused: you are in the %1 and the new total would be in a "
                    "gate again; the gate lets you add a pot of %2.")
-            .arg(GateName(hint.Total), AcceptedWords(hint));
+            .arg(GateName(hint.Rules, hint.Total), AcceptedWords(hint));
     case SubmitOver940:
         return HintText::tr(
                    "Add Points now: refused: from the %1 you may not end between %2 and %3; the "
                    "gate lets you add a pot of %4.")
-            .arg(GateName(hint.Total), QString::number(FinalGateCap + 1),
-                 QString::number(WinningTotal - 1), AcceptedWords(hint));
+            .arg(GateName(hint.Rules, hint.Total), QString::number(hint.Rules.Cap() + 1),
+                 QString::number(hint.Rules.WinningTotal - 1), AcceptedWords(hint));
     default:
         return {};
     }
@@ -87,12 +87,12 @@ QString Refusal(const THint& hint) {
 
 QString BankLine(const THint& hint) {
     if (!hint.Verdict) {
-        if (!InGate(hint.Total)) {
+        if (!InGate(hint.Rules, hint.Total)) {
             return HintText::tr(
                 "Add Points: nothing thrown yet; any points you throw can be added.");
         }
         return HintText::tr("Add Points: nothing thrown yet; the %1 lets you add a pot of %2.")
-            .arg(GateName(hint.Total), AcceptedWords(hint));
+            .arg(GateName(hint.Rules, hint.Total), AcceptedWords(hint));
     }
     switch (*hint.Verdict) {
     case SubmitOk:
@@ -169,7 +169,7 @@ QString OddsLineText(const THint& hint) {
         bank = HintText::tr("Add Points wins");
     } else {
         // Short, so that the longest list still fits the line: "pot" reads as the pots that pass.
-        bank = HintText::tr("refused (%1): pot %2").arg(GateName(hint.Total), AcceptedShort(hint));
+        bank = HintText::tr("refused (%1): pot %2").arg(GateName(hint.Rules, hint.Total), AcceptedShort(hint));
     }
     return HintText::tr("Zero throw with %1: %2   |   %3")
         .arg(Cards(hint.Next.FreeCards), PercentText(hint.Next.Zero, 2), bank);

@@ -36,7 +36,7 @@ QString MoveText(const TMove& move) {
                    : MoveText::tr("%1 throws %2: nothing").arg(name, CardsText(move.Cards));
     case TMove::TKind::Minus:
         return MoveText::tr("%1 gets a minus (%2 of %3)")
-            .arg(name, QString::number(move.Minuses), QString::number(MinusLimit));
+            .arg(name, QString::number(move.Minuses), QString::number(move.Rules.MinusLimit));
     case TMove::TKind::ThreeMinuses:
         return MoveText::tr("%1 loses %2 points for three minuses: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));
@@ -45,7 +45,7 @@ QString MoveText(const TMove& move) {
             .arg(name, QString::number(move.Points), QString::number(move.Total));
     case TMove::TKind::Refused:
         return MoveText::tr("%1 offers %2: refused by the %3")
-            .arg(name, QString::number(move.Points), GateName(move.Total));
+            .arg(name, QString::number(move.Points), GateName(move.Rules, move.Total));
     case TMove::TKind::Overtaken:
         return MoveText::tr("%1 is overtaken and loses %2 points: %3")
             .arg(name, QString::number(move.Points), QString::number(move.Total));

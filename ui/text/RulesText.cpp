@@ -55,11 +55,15 @@ QString ScoringTable() {
 }
 
 // The gates as the status line names them, each with its totals.
-QString GateList() {
+QString GateList(const TRules& rules) {
     QString items;
-    for (const TGateBand& band : GateBands) {
-        const QString name = GateName(band.High);
-        if (band.Low == GateBands.front().Low) {
+    for (const TGate gate : {TGate::Starting, TGate::Second, TGate::MidWay, TGate::Final}) {
+        const TGateBand band = rules.Band(gate);
+        if (!band.On) {
+            continue;
+        }
+        const QString name = GateName(gate);
+        if (gate == TGate::Starting) {
             items += RulesText::tr("<li>%1: below %2</li>").arg(name).arg(band.High + 1);
         } else {
             items += RulesText::tr("<li>%1: %2 to %3</li>").arg(name).arg(band.Low).arg(band.High);
@@ -68,14 +72,14 @@ QString GateList() {
     return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
 }
 
-QString ExampleList() {
+QString ExampleList(const TRules& rules) {
     QString items;
-    for (const TBankExample& example : examples) {
+    for (const TBankExample& example : BankExamples(rules)) {
         const std::int32_t total = example.Total + example.Pot;
         QString verdict;
         if (!example.Banked) {
             verdict = RulesText::tr("refused");
-        } else if (total >= WinningTotal) {
+        } else if (total >= rules.WinningTotal) {
             verdict = RulesText::tr("wins the game");
         } else {
             verdict = RulesText::tr("banked");
@@ -91,11 +95,37 @@ QString ExampleList() {
 
 } // namespace
 
-std::span<const TBankExample> BankExamples() {
-    return examples;
+std::vector<TBankExample> BankExamples(const TRules& rules) {
+    if (rules.IsDesigned()) {
+        return {examples.begin(), examples.end()};
+    }
+    // Under house rules: the pots either side of the entry score and of each gate's end, and
+    // of the Final gate's exception, from the start of each gate.
+    std::vector<std::pair<std::int32_t, std::int32_t>> tries = {
+        {0, rules.EntryScore - PointStep}, {0, rules.EntryScore}};
+    for (const TGate gate : {TGate::Second, TGate::MidWay}) {
+        const TGateBand band = rules.Band(gate);
+        if (band.On) {
+            tries.emplace_back(band.Low, band.High + 1 - band.Low - PointStep);
+            tries.emplace_back(band.Low, band.High + 1 - band.Low);
+        }
+    }
+    if (rules.FinalGateOn) {
+        const std::int32_t low = rules.FinalGateLow;
+        tries.emplace_back(low, rules.FinalGateException - low);
+        tries.emplace_back(low, rules.FinalGateException - low + PointStep);
+        tries.emplace_back(low, rules.WinningTotal - low);
+    }
+    std::vector<TBankExample> made;
+    for (const auto& [total, pot] : tries) {
+        if (pot > 0) {
+            made.push_back({total, pot, BankAccepted(BankVerdict(rules, total, pot))});
+        }
+    }
+    return made;
 }
 
-QString RulesHtml() {
+QString RulesHtml(const TRules& rules) {
     QStringList parts;
     parts
         << RulesText::tr(
@@ -124,7 +154,7 @@ QString RulesHtml() {
                "<li><b>Singles:</b> each Ace outside a set is worth 10 and each Five outside a set "
                "is worth 5. An Ace or a Five that belongs to a set counts only as part of the set."
                "</li></ul>")
-               .arg(WinningTotal);
+               .arg(rules.WinningTotal);
     parts << ScoringTable();
     parts << RulesText::tr(
         "<p>For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six "
@@ -137,7 +167,7 @@ QString RulesHtml() {
         "<h3>The gates</h3>"
         "<p>Four bands of totals are gates. The status line under the cards names the band you "
         "are in:</p>");
-    parts << GateList();
+    parts << GateList(rules);
     parts << RulesText::tr(
                  "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the "
                  "gates decide which pots you may bank:</p>"
@@ -150,12 +180,12 @@ QString RulesHtml() {
                  "<li>A new total of %5 or more is always allowed, and wins.</li></ul>"
                  "<p>A refused pot changes nothing: you keep your turn and your pot, and may "
                  "throw again to make it fit.</p>")
-                 .arg(StartingGateEnd)
-                 .arg(FinalGateCap)
-                 .arg(FinalGateCap + 1)
-                 .arg(WinningTotal - 1)
-                 .arg(WinningTotal);
-    parts << ExampleList();
+                 .arg(rules.EntryScore)
+                 .arg(rules.Cap())
+                 .arg(rules.Cap() + 1)
+                 .arg(rules.WinningTotal - 1)
+                 .arg(rules.WinningTotal);
+    parts << ExampleList(rules);
     const QStringList minusWords = {QString(), RulesText::tr("first"), RulesText::tr("second"),
                                     RulesText::tr("third"), RulesText::tr("fourth")};
     parts << RulesText::tr(
@@ -170,9 +200,9 @@ QString RulesHtml() {
                  "<h3>Winning</h3>"
                  "<p>The first player to bank a total of %4 or more wins, and the game ends. "
                  "Start a new one with <i>File, New Game</i>.</p>")
-                 .arg(StartingGateEnd)
-                 .arg(minusWords.value(MinusLimit))
-                 .arg(PenaltyPoints)
-                 .arg(WinningTotal);
+                 .arg(rules.EntryScore)
+                 .arg(minusWords.value(rules.MinusLimit))
+                 .arg(rules.MinusPenalty)
+                 .arg(rules.WinningTotal);
     return parts.join(QString());
 }

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <cstdint>
-#include <span>
+#include <vector>
+
+struct TRules;
 
 /// One worked example of the gate rules: a player at `Total` offers a pot of `Pot`.
 struct TBankExample {
@@ -14,8 +16,9 @@ struct TBankExample {
     bool Banked;
 };
 
-/// The examples the rules text quotes, so that they can be checked against the rules engine.
-std::span<const TBankExample> BankExamples();
+/// The examples the rules text quotes under `rules`, so that they can be checked against the
+/// rules engine.
+std::vector<TBankExample> BankExamples(const TRules& rules);
 
-/// The whole rules text as rich text (HTML).
-QString RulesHtml();
+/// The whole rules text under `rules` as rich text (HTML).
+QString RulesHtml(const TRules& rules);

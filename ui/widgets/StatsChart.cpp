@@ -1,6 +1,6 @@
 #include "ui/widgets/StatsChart.h"
 
-#include "engine/RuleNumbers.h"
+#include "engine/Rules.h"
 #include "ui/text/AppText.h"
 #include "ui/text/GameText.h"
 
@@ -27,13 +27,18 @@ TGameChart GameChartOf(const TGameStats& stats) {
     chart.Width = std::max<double>(1, static_cast<double>(stats.Changes.size()));
     // The gates lie behind the lines in a pale colour of their own.
     chart.BandColor = QColor(0xE8, 0xD8, 0x90);
-    for (const TGateBand& band : GateBands) {
+    const TRules& rules = stats.Rules;
+    for (const TGate gate : {TGate::Starting, TGate::Second, TGate::MidWay, TGate::Final}) {
+        const TGateBand band = rules.Band(gate);
+        if (!band.On) {
+            continue;
+        }
         // A gate ends where the next total begins, so its band covers its whole step.
         chart.Bands.push_back({static_cast<double>(std::max(band.Low, 0)),
-                               static_cast<double>(std::min(band.High + 1, WinningTotal)),
-                               GateName(band.Low < 0 ? 0 : band.Low)});
+                               static_cast<double>(std::min(band.High + 1, rules.WinningTotal)),
+                               GateName(gate)});
     }
-    std::int32_t top = WinningTotal;
+    std::int32_t top = rules.WinningTotal;
     for (const TLedgerChange& change : stats.Changes) {
         top = std::max(top, change.Total);
     }
@@ -48,7 +53,7 @@ TGameChart GameChartOf(const TGameStats& stats) {
     chart.TickStep = ChartTickStep(chart.Width);
     chart.WidthTitle = ChartWidthTitle();
     // Ticks every quarter of the way to the win.
-    constexpr std::int32_t quarter = WinningTotal / 4;
+    const std::int32_t quarter = std::max(PointStep, rules.WinningTotal / 4);
     chart.Roof = (top + quarter - 1) / quarter * quarter;
     chart.RoofTicks = chart.Roof / quarter + 1;
     chart.RoofTitle = ChartRoofTitle();

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 4; ++k) {
             const auto n = ParseNumber<int>(query[static_cast<std::size_t>(k)]);
             const bool total = k < 2;
-            const bool fits = n && (total ? (*n >= 0 && *n < WinningTotal && *n % PointStep == 0)
+            const bool fits = n && (total ? (*n >= 0 && *n < TRules::Designed().WinningTotal && *n % PointStep == 0)
                                           : (*n >= 0 && *n < MinusCounts));
             if (!fits) {
                 return Fail(

@@ -1284,6 +1284,69 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>HouseRulesText</name>
+    <message>
+        <source>winning total</source>
+        <translation>Siegpunktzahl</translation>
+    </message>
+    <message>
+        <source>entry score</source>
+        <translation>Einstiegspunktzahl</translation>
+    </message>
+    <message>
+        <source>start of the Second gate</source>
+        <translation>Beginn des Zwischentors</translation>
+    </message>
+    <message>
+        <source>end of the Second gate</source>
+        <translation>Ende des Zwischentors</translation>
+    </message>
+    <message>
+        <source>start of the Mid-way gate</source>
+        <translation>Beginn des Mitteltors</translation>
+    </message>
+    <message>
+        <source>end of the Mid-way gate</source>
+        <translation>Ende des Mitteltors</translation>
+    </message>
+    <message>
+        <source>start of the Final gate</source>
+        <translation>Beginn des Zieltors</translation>
+    </message>
+    <message>
+        <source>total allowed in the Final gate</source>
+        <translation>im Zieltor erlaubte Punktzahl</translation>
+    </message>
+    <message>
+        <source>minus limit</source>
+        <translation>Minusgrenze</translation>
+    </message>
+    <message>
+        <source>penalty for the minus limit</source>
+        <translation>Strafe an der Minusgrenze</translation>
+    </message>
+    <message>
+        <source>penalty for being overtaken</source>
+        <translation>Strafe fürs Überholtwerden</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not one less than a multiple of %3</source>
+        <translation>%1: %2 ist nicht eins weniger als ein Vielfaches von %3</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not a multiple of %3</source>
+        <translation>%1: %2 ist kein Vielfaches von %3</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not %3 to %4</source>
+        <translation>%1: %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>House rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+</context>
+<context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
@@ -1501,6 +1564,25 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>As designed</source>
+        <translation>Wie vorgesehen</translation>
+    </message>
+    <message>
+        <source>Quick game to 500</source>
+        <translation>Kurzes Spiel bis 500</translation>
+    </message>
+    <message>
+        <source>Long game to 2000</source>
+        <translation>Langes Spiel bis 2000</translation>
+    </message>
+    <message>
+        <source>Family game: Starting gate only, no overtaking penalty</source>
+        <translation>Familienspiel: nur das Starttor, keine Strafe fürs Überholen</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
@@ -1705,6 +1787,10 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
         <translation>der Topf von %1 kann nicht aus den gewerteten Karten (%2 Punkte) und früheren Runden mit fünf gewerteten Karten (%3 oder mehr) stammen</translation>
+    </message>
+    <message>
+        <source>the rules cannot be played: %1</source>
+        <translation>nach diesen Regeln kann nicht gespielt werden: %1</translation>
     </message>
 </context>
 <context>

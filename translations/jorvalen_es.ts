@@ -1284,6 +1284,69 @@ Start new records and replace the file?</source>
     </message>
 </context>
 <context>
+    <name>HouseRulesText</name>
+    <message>
+        <source>winning total</source>
+        <translation>total ganador</translation>
+    </message>
+    <message>
+        <source>entry score</source>
+        <translation>puntuación de entrada</translation>
+    </message>
+    <message>
+        <source>start of the Second gate</source>
+        <translation>comienzo de la segunda puerta</translation>
+    </message>
+    <message>
+        <source>end of the Second gate</source>
+        <translation>final de la segunda puerta</translation>
+    </message>
+    <message>
+        <source>start of the Mid-way gate</source>
+        <translation>comienzo de la puerta central</translation>
+    </message>
+    <message>
+        <source>end of the Mid-way gate</source>
+        <translation>final de la puerta central</translation>
+    </message>
+    <message>
+        <source>start of the Final gate</source>
+        <translation>comienzo de la puerta final</translation>
+    </message>
+    <message>
+        <source>total allowed in the Final gate</source>
+        <translation>total permitido en la puerta final</translation>
+    </message>
+    <message>
+        <source>minus limit</source>
+        <translation>límite de negativos</translation>
+    </message>
+    <message>
+        <source>penalty for the minus limit</source>
+        <translation>penalización en el límite de negativos</translation>
+    </message>
+    <message>
+        <source>penalty for being overtaken</source>
+        <translation>penalización por ser adelantado</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not one less than a multiple of %3</source>
+        <translation>%1: %2 no es un múltiplo de %3 menos uno</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not a multiple of %3</source>
+        <translation>%1: %2 no es un múltiplo de %3</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not %3 to %4</source>
+        <translation>%1: %2 no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>House rules</source>
+        <translation>Reglas de la casa</translation>
+    </message>
+</context>
+<context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
@@ -1501,6 +1564,25 @@ Start new records and replace the file?</source>
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>As designed</source>
+        <translation>Reglas originales</translation>
+    </message>
+    <message>
+        <source>Quick game to 500</source>
+        <translation>Partida rápida a 500</translation>
+    </message>
+    <message>
+        <source>Long game to 2000</source>
+        <translation>Partida larga a 2000</translation>
+    </message>
+    <message>
+        <source>Family game: Starting gate only, no overtaking penalty</source>
+        <translation>Partida familiar: solo la puerta de salida, sin penalización por adelantar</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
@@ -1705,6 +1787,10 @@ Start new records and replace the file?</source>
     <message>
         <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
         <translation>el bote de %1 no puede salir de las cartas anotadas, que suman %2, y de rondas anteriores de cinco cartas anotadas, que añaden %3 o más</translation>
+    </message>
+    <message>
+        <source>the rules cannot be played: %1</source>
+        <translation>no se puede jugar con estas reglas: %1</translation>
     </message>
 </context>
 <context>

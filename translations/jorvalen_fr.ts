@@ -1284,6 +1284,69 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>HouseRulesText</name>
+    <message>
+        <source>winning total</source>
+        <translation>total gagnant</translation>
+    </message>
+    <message>
+        <source>entry score</source>
+        <translation>score d’entrée</translation>
+    </message>
+    <message>
+        <source>start of the Second gate</source>
+        <translation>début de la deuxième porte</translation>
+    </message>
+    <message>
+        <source>end of the Second gate</source>
+        <translation>fin de la deuxième porte</translation>
+    </message>
+    <message>
+        <source>start of the Mid-way gate</source>
+        <translation>début de la porte médiane</translation>
+    </message>
+    <message>
+        <source>end of the Mid-way gate</source>
+        <translation>fin de la porte médiane</translation>
+    </message>
+    <message>
+        <source>start of the Final gate</source>
+        <translation>début de la porte finale</translation>
+    </message>
+    <message>
+        <source>total allowed in the Final gate</source>
+        <translation>total permis dans la porte finale</translation>
+    </message>
+    <message>
+        <source>minus limit</source>
+        <translation>limite de malus</translation>
+    </message>
+    <message>
+        <source>penalty for the minus limit</source>
+        <translation>pénalité à la limite de malus</translation>
+    </message>
+    <message>
+        <source>penalty for being overtaken</source>
+        <translation>pénalité pour un dépassement subi</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not one less than a multiple of %3</source>
+        <translation>%1 : %2 n’est pas un multiple de %3 moins un</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not a multiple of %3</source>
+        <translation>%1 : %2 n’est pas un multiple de %3</translation>
+    </message>
+    <message>
+        <source>the %1 is %2, not %3 to %4</source>
+        <translation>%1 : %2 n’est pas compris entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>House rules</source>
+        <translation>Règles maison</translation>
+    </message>
+</context>
+<context>
     <name>MoveText</name>
     <message>
         <source>%1 throws %2: %3, pot %4</source>
@@ -1501,6 +1564,25 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>As designed</source>
+        <translation>Règles d’origine</translation>
+    </message>
+    <message>
+        <source>Quick game to 500</source>
+        <translation>Partie rapide en 500</translation>
+    </message>
+    <message>
+        <source>Long game to 2000</source>
+        <translation>Partie longue en 2000</translation>
+    </message>
+    <message>
+        <source>Family game: Starting gate only, no overtaking penalty</source>
+        <translation>Partie en famille : seulement la porte de départ, pas de pénalité de dépassement</translation>
+    </message>
+</context>
+<context>
     <name>RulesText</name>
     <message>
         <source>Ace</source>
@@ -1705,6 +1787,10 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>the pot of %1 cannot come from the held cards, which score %2, and earlier rounds of five held cards, which add %3 or more</source>
         <translation>le pot de %1 ne peut pas venir des cartes marquées, qui valent %2, et de tours précédents de cinq cartes marquées, qui ajoutent %3 ou plus</translation>
+    </message>
+    <message>
+        <source>the rules cannot be played: %1</source>
+        <translation>ces règles ne permettent pas de jouer : %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/text/SnapshotText.h"
 
+#include "ui/text/HouseRulesText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -103,6 +105,8 @@ QString Sentence(TSnapshotFaultCode code) {
         return SnapshotText::tr(
             "the pot of %1 cannot come from the held cards, which score %2, and "
             "earlier rounds of five held cards, which add %3 or more");
+    case TCode::BadRules:
+        return SnapshotText::tr("the rules cannot be played: %1");
     }
     return {};
 }
@@ -142,6 +146,15 @@ QString SnapshotFaultText(const TSnapshotFault& fault) {
         break;
     case TCode::PotNotFromHeld:
         return text.arg(NumberOf(fault, 0)).arg(Scores(fault)).arg(NumberOf(fault, 1));
+    case TCode::BadRules: {
+        TRulesFault rules;
+        rules.Field = static_cast<TRuleField>(NumberOf(fault, 0));
+        rules.Kind = static_cast<TRulesFault::TKind>(NumberOf(fault, 1));
+        rules.Value = static_cast<std::int32_t>(NumberOf(fault, 2));
+        rules.Min = static_cast<std::int32_t>(NumberOf(fault, 3));
+        rules.Max = static_cast<std::int32_t>(NumberOf(fault, 4));
+        return text.arg(RulesFaultText(rules));
+    }
     default:
         break;
     }

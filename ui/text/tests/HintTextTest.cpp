@@ -25,7 +25,7 @@ bool SubmitAccepts(std::int32_t total, std::int32_t pot) {
         AddScore(game, 1, total);
     }
     const auto result = static_cast<TSubmitResult>(SubmitScore(game, pot, 1));
-    EXPECT_EQ(result, BankVerdict(total, pot)) << total << " + " << pot;
+    EXPECT_EQ(result, BankVerdict(TRules::Designed(), total, pot)) << total << " + " << pot;
     return BankAccepted(result);
 }
 
@@ -33,7 +33,7 @@ bool SubmitAccepts(std::int32_t total, std::int32_t pot) {
 const std::vector<std::vector<bool>>& Accepts() {
     static const std::vector<std::vector<bool>> table = [] {
         std::vector<std::vector<bool>> rows;
-        for (std::int32_t total = 0; total < WinningTotal; total += Step) {
+        for (std::int32_t total = 0; total < TRules::Designed().WinningTotal; total += Step) {
             std::vector<bool>& row = rows.emplace_back();
             for (std::int32_t pot = 0; pot <= MostPot; pot += Step) {
                 row.push_back(pot > 0 && SubmitAccepts(total, pot));
@@ -98,10 +98,10 @@ THint HintAt(std::int32_t total, std::int32_t pot) {
     hint.Total = total;
     hint.Pot = pot;
     if (pot > 0) {
-        hint.Verdict = BankVerdict(total, pot);
+        hint.Verdict = BankVerdict(TRules::Designed(), total, pot);
     }
     hint.PointsShort = PointsShortOfBank(total, pot);
-    hint.Accepted = AcceptedPots(total, pot);
+    hint.Accepted = AcceptedPots(TRules::Designed(), total, pot);
     return hint;
 }
 
@@ -142,7 +142,7 @@ void ExpectNamesTheAcceptedPots(const QString& text, std::int32_t total, std::in
 } // namespace
 
 TEST(HintTextTest, BeforeTheFirstThrowTheHintNamesEveryPotTheGatesAccept) {
-    for (std::int32_t total = 0; total < WinningTotal; total += Step) {
+    for (std::int32_t total = 0; total < TRules::Designed().WinningTotal; total += Step) {
         const QString line = BankLine(HintAt(total, 0));
         if (!InGate(total)) {
             ASSERT_EQ(line, "Add Points: nothing thrown yet; any points you throw can be added.");
@@ -151,7 +151,7 @@ TEST(HintTextTest, BeforeTheFirstThrowTheHintNamesEveryPotTheGatesAccept) {
             }
             continue;
         }
-        ASSERT_TRUE(line.startsWith("Add Points: nothing thrown yet; the " + GateName(total) +
+        ASSERT_TRUE(line.startsWith("Add Points: nothing thrown yet; the " + GateName(TRules::Designed(), total) +
                                     " lets you add a pot of "))
             << line.toStdString();
         ExpectNamesTheAcceptedPots(line, total, 0);
@@ -159,13 +159,13 @@ TEST(HintTextTest, BeforeTheFirstThrowTheHintNamesEveryPotTheGatesAccept) {
 }
 
 TEST(HintTextTest, APendingPotIsAcceptedOrRefusedWithThePotsThatWouldPass) {
-    for (std::int32_t total = 0; total < WinningTotal; total += Step) {
+    for (std::int32_t total = 0; total < TRules::Designed().WinningTotal; total += Step) {
         for (std::int32_t pot = Step; pot < MostPot; pot += Step) {
             const THint hint = HintAt(total, pot);
             const QString line = BankLine(hint);
             const QString odds = OddsLineText(hint);
             if (Accepted(total, pot)) {
-                const bool wins = total + pot >= WinningTotal;
+                const bool wins = total + pot >= TRules::Designed().WinningTotal;
                 ASSERT_EQ(line, wins ? QStringLiteral("Add Points now: accepted, and you win the "
                                                       "game!")
                                      : QStringLiteral("Add Points now: accepted; your total "
@@ -178,7 +178,7 @@ TEST(HintTextTest, APendingPotIsAcceptedOrRefusedWithThePotsThatWouldPass) {
             ASSERT_TRUE(line.startsWith(QStringLiteral("Add Points now: refused")))
                 << line.toStdString();
             ExpectNamesTheAcceptedPots(line, total, pot);
-            const QString refused = "|   refused (" + GateName(total) + "): pot ";
+            const QString refused = "|   refused (" + GateName(TRules::Designed(), total) + "): pot ";
             ASSERT_TRUE(odds.contains(refused)) << odds.toStdString();
             ExpectNamesTheAcceptedPots(odds, total, pot, refused);
         }

@@ -149,7 +149,7 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Statistics");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside it";
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 1 turn played.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 1 turn played in all.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 300}}));
     EXPECT_EQ(PointsOf(*window, "Bob"), (Points{{0, 0}, {1, 0}}));
 
@@ -177,7 +177,7 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     EXPECT_EQ(Cell(*window, "Minuses", 1), "1");
     EXPECT_EQ(Cell(*window, "Turns", 1), "2");
     EXPECT_EQ(Cell(*window, "Mean points banked per turn", 1), "150.0");
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 3 turns played.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 3 turns played in all.");
     const QTableWidget* players = Child<QTableWidget>(window, "PlayersTable");
     EXPECT_TRUE(players->isRowHidden(players->rowCount() - 1))
         << "no chance to win without the Expert's table";
@@ -212,13 +212,13 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
     AnnWinsAtOnce();
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game won by Ann in 1 turn.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game won by Ann after 1 turn in all.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 1200}}));
     EXPECT_EQ(RecordRows(*window),
               (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
-    EXPECT_EQ(Child<QLabel>(window, "FewestTurnsLbl")->text(), "Fewest turns to win: 1 turn (Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "FewestTurnsLbl")->text(), "Fewest turns to win: 1 turn of the winner's own (Ann)");
     EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: 1200 points (Ann)");
-    EXPECT_EQ(Child<QLabel>(window, "LongestGameLbl")->text(), "Longest game: 1 turn (won by Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "LongestGameLbl")->text(), "Longest game: 1 turn in all (won by Ann)");
     EXPECT_FALSE(Child<QLabel>(window, "RecordsNoteLbl")->isVisible());
 
     const QString path = RecordsFilePath();

@@ -1120,20 +1120,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n Karte</numerusform>
-            <numerusform>%n Karten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n Karte</numerusform>
-            <numerusform>%n Karten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1247,10 +1233,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>%1: Dein Stand ist %2 und du hast %3 Punkte im Topf.</translation>
     </message>
     <message>
-        <source>Next throw, with %1:</source>
-        <translation>Nächster Wurf, mit %1:</translation>
-    </message>
-    <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
         <translation>  - Risiko, dass er nichts bringt und du deine %1 Punkte verlierst: %2</translation>
     </message>
@@ -1278,9 +1260,33 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>refused (%1): pot %2</source>
         <translation>abgelehnt (%1): Topf %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Nullwurf mit %1: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Nächster Wurf, mit %n Karte:</numerusform>
+            <numerusform>Nächster Wurf, mit %n Karten:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Nächster Wurf, mit %n Karte:</numerusform>
+            <numerusform>Nächster Wurf, mit %n Karten:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Nullwurf mit %n Karte: %1   |   %2</numerusform>
+            <numerusform>Nullwurf mit %n Karten: %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Nullwurf mit %n Karte: %1   |   %2</numerusform>
+            <numerusform>Nullwurf mit %n Karten: %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1452,32 +1458,9 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Dieses Spiel enthält eine Entscheidung, die die Tabelle des Experten nicht abdeckt.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 hat in %3 Entscheidung %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 hat in %3 Entscheidungen %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 gegen %2, Minus %3 und %4, Topf %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 freie Karte</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 freie Karten</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, Zug %2: %3, %4. Gewählt: %5, der Experte wählt %6: %7 verschenkt.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1498,6 +1481,38 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>&amp;Review the Game</source>
         <translation>Spiel &amp;analysieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 hat in %n Entscheidung %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+            <numerusform>%1 hat in %n Entscheidungen %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 hat in %n Entscheidung %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+            <numerusform>%1 hat in %n Entscheidungen %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, Zug %2: %3, %n freie Karte. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+            <numerusform>%1, Zug %2: %3, %n freie Karten. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, Zug %2: %3, %n freie Karte. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+            <numerusform>%1, Zug %2: %3, %n freie Karten. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1709,34 +1724,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n Punkt</numerusform>
-            <numerusform>%n Punkte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n Punkt</numerusform>
-            <numerusform>%n Punkte</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Züge</translation>
@@ -1778,36 +1765,16 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Noch kein Spiel.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>%1 hat das Spiel in %2 gewonnen.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Laufendes Spiel: %1 gespielt.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
-        <translation>Wenigste Züge bis zum Sieg: noch keine</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Wenigste Züge bis zum Sieg: %1 (%2)</translation>
+        <translation>Schnellster Sieg: noch keiner</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
         <translation>Bester Zug: noch keiner</translation>
     </message>
     <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Bester Zug: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Longest game: none yet</source>
         <translation>Längstes Spiel: noch keins</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Längstes Spiel: %1 (gewonnen von %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1824,6 +1791,76 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zug gewonnen.</numerusform>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zügen gewonnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zug gewonnen.</numerusform>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zügen gewonnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Laufendes Spiel: insgesamt %n Zug gespielt.</numerusform>
+            <numerusform>Laufendes Spiel: insgesamt %n Züge gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Laufendes Spiel: insgesamt %n Zug gespielt.</numerusform>
+            <numerusform>Laufendes Spiel: insgesamt %n Züge gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Schnellster Sieg: %n eigener Zug des Siegers (%1)</numerusform>
+            <numerusform>Schnellster Sieg: %n eigene Züge des Siegers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Schnellster Sieg: %n eigener Zug des Siegers (%1)</numerusform>
+            <numerusform>Schnellster Sieg: %n eigene Züge des Siegers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Bester Zug: %n Punkt (%1)</numerusform>
+            <numerusform>Bester Zug: %n Punkte (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Bester Zug: %n Punkt (%1)</numerusform>
+            <numerusform>Bester Zug: %n Punkte (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
+            <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
+            <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

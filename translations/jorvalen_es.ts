@@ -1120,20 +1120,6 @@ Start new records and replace the file?</source>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1247,10 +1233,6 @@ Start new records and replace the file?</source>
         <translation>%1: tu total es %2 y tienes %3 puntos en el bote.</translation>
     </message>
     <message>
-        <source>Next throw, with %1:</source>
-        <translation>Próxima tirada, con %1:</translation>
-    </message>
-    <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
         <translation>  - probabilidad de que no puntúe y pierdas tus %1 puntos: %2</translation>
     </message>
@@ -1278,9 +1260,33 @@ Start new records and replace the file?</source>
         <source>refused (%1): pot %2</source>
         <translation>rechazado (%1): bote %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Tirada nula con %1: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Próxima tirada, con %n carta:</numerusform>
+            <numerusform>Próxima tirada, con %n cartas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Próxima tirada, con %n carta:</numerusform>
+            <numerusform>Próxima tirada, con %n cartas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Tirada nula con %n carta: %1   |   %2</numerusform>
+            <numerusform>Tirada nula con %n cartas: %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Tirada nula con %n carta: %1   |   %2</numerusform>
+            <numerusform>Tirada nula con %n cartas: %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1452,32 +1458,9 @@ Start new records and replace the file?</source>
         <translation>Esta partida contiene una decisión que la tabla del Experto no cubre.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisión, %4 por decisión.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisiones, %4 por decisión.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 contra %2, negativos %3 y %4, bote %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 carta libre</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 cartas libres</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, turno %2: %3, %4. Eligió %5, el Experto elige %6: %7 perdido.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1498,6 +1481,38 @@ Start new records and replace the file?</source>
     <message>
         <source>&amp;Review the Game</source>
         <translation>&amp;Analizar la partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisión, %3 por decisión.</numerusform>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisiones, %3 por decisión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisión, %3 por decisión.</numerusform>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisiones, %3 por decisión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, turno %2: %3, %n carta libre. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+            <numerusform>%1, turno %2: %3, %n cartas libres. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, turno %2: %3, %n carta libre. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+            <numerusform>%1, turno %2: %3, %n cartas libres. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1709,34 +1724,6 @@ Start new records and replace the file?</source>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Turnos</translation>
@@ -1778,36 +1765,16 @@ Start new records and replace the file?</source>
         <translation>Aún no hay partida.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>Partida ganada por %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Partida en curso: %1 de juego.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
         <translation>Menos turnos para ganar: ninguno aún</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Menos turnos para ganar: %1 (%2)</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
         <translation>Mejor turno: ninguno aún</translation>
     </message>
     <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Mejor turno: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Longest game: none yet</source>
         <translation>Partida más larga: ninguna aún</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Partida más larga: %1 (ganada por %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1824,6 +1791,76 @@ Start new records and replace the file?</source>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Los récords de esta sesión no se guardan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>Partida ganada por %1 tras %n turno en total.</numerusform>
+            <numerusform>Partida ganada por %1 tras %n turnos en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>Partida ganada por %1 tras %n turno en total.</numerusform>
+            <numerusform>Partida ganada por %1 tras %n turnos en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Partida en curso: %n turno jugado en total.</numerusform>
+            <numerusform>Partida en curso: %n turnos jugados en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Partida en curso: %n turno jugado en total.</numerusform>
+            <numerusform>Partida en curso: %n turnos jugados en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Menos turnos para ganar: %n turno del ganador (%1)</numerusform>
+            <numerusform>Menos turnos para ganar: %n turnos del ganador (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Menos turnos para ganar: %n turno del ganador (%1)</numerusform>
+            <numerusform>Menos turnos para ganar: %n turnos del ganador (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Mejor turno: %n punto (%1)</numerusform>
+            <numerusform>Mejor turno: %n puntos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Mejor turno: %n punto (%1)</numerusform>
+            <numerusform>Mejor turno: %n puntos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
+            <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
+            <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

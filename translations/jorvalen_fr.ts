@@ -1120,20 +1120,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n carte</numerusform>
-            <numerusform>%n cartes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n carte</numerusform>
-            <numerusform>%n cartes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1247,10 +1233,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>%1&#xa0;: votre total est de %2 et vous avez %3 points dans le pot.</translation>
     </message>
     <message>
-        <source>Next throw, with %1:</source>
-        <translation>Prochain lancer, avec %1&#xa0;:</translation>
-    </message>
-    <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
         <translation>  - risque qu&apos;il ne marque rien et que vous perdiez vos %1 points&#xa0;: %2</translation>
     </message>
@@ -1278,9 +1260,33 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>refused (%1): pot %2</source>
         <translation>refusé (%1)&#xa0;: pot %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Lancer nul avec %1&#xa0;: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Prochain lancer, avec %n carte :</numerusform>
+            <numerusform>Prochain lancer, avec %n cartes :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Prochain lancer, avec %n carte :</numerusform>
+            <numerusform>Prochain lancer, avec %n cartes :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Lancer nul avec %n carte : %1   |   %2</numerusform>
+            <numerusform>Lancer nul avec %n cartes : %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Lancer nul avec %n carte : %1   |   %2</numerusform>
+            <numerusform>Lancer nul avec %n cartes : %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1452,32 +1458,9 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Cette partie contient un choix que la table de l’Expert ne couvre pas.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 contre %2, malus %3 et %4, pot %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 carte libre</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 cartes libres</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, tour %2&#xa0;: %3, %4. Choix&#xa0;: %5, l’Expert choisit %6&#xa0;: %7 perdus.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1498,6 +1481,38 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>&amp;Review the Game</source>
         <translation>A&amp;nalyser la partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, tour %2 : %3, %n carte libre. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+            <numerusform>%1, tour %2 : %3, %n cartes libres. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, tour %2 : %3, %n carte libre. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+            <numerusform>%1, tour %2 : %3, %n cartes libres. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1709,34 +1724,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n tour</numerusform>
-            <numerusform>%n tours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n tour</numerusform>
-            <numerusform>%n tours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Tours</translation>
@@ -1778,36 +1765,16 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Pas encore de partie.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>Partie gagnée par %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Partie en cours&#xa0;: %1 de jeu.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
-        <translation>Moins de tours pour gagner&#xa0;: aucun pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Moins de tours pour gagner&#xa0;: %1 (%2)</translation>
+        <translation>Victoire la plus rapide : aucune pour l’instant</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
         <translation>Meilleur tour&#xa0;: aucun pour l&apos;instant</translation>
     </message>
     <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Meilleur tour&#xa0;: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Longest game: none yet</source>
         <translation>Partie la plus longue&#xa0;: aucune pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Partie la plus longue&#xa0;: %1 (gagnée par %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1824,6 +1791,76 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Les records de cette session ne sont pas enregistrés&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>Partie gagnée par %1 après %n tour en tout.</numerusform>
+            <numerusform>Partie gagnée par %1 après %n tours en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>Partie gagnée par %1 après %n tour en tout.</numerusform>
+            <numerusform>Partie gagnée par %1 après %n tours en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Partie en cours : %n tour joué en tout.</numerusform>
+            <numerusform>Partie en cours : %n tours joués en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Partie en cours : %n tour joué en tout.</numerusform>
+            <numerusform>Partie en cours : %n tours joués en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Victoire la plus rapide : %n tour du gagnant (%1)</numerusform>
+            <numerusform>Victoire la plus rapide : %n tours du gagnant (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Victoire la plus rapide : %n tour du gagnant (%1)</numerusform>
+            <numerusform>Victoire la plus rapide : %n tours du gagnant (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Meilleur tour : %n point (%1)</numerusform>
+            <numerusform>Meilleur tour : %n points (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Meilleur tour : %n point (%1)</numerusform>
+            <numerusform>Meilleur tour : %n points (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
+            <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
+            <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

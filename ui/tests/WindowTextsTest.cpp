@@ -5,6 +5,7 @@
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
+#include "ui/app/AppForms.h"
 #include "ui/app/AppLanguage.h"
 #include "ui/mainwindow/Mainwin.h"
 #include "ui/widgets/TextRoom.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -245,6 +247,59 @@ INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
                          [](const ::testing::TestParamInfo<TTranslation>& info) {
                              return info.param.Name;
                          });
+
+namespace {
+
+void RemoveTranslators() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    AllowLongerTexts(false);
+}
+
+// The new-game dialog's name fields as the next New Game shows them, left with Cancel.
+QStringList NamesShownNext(ModalDriver& driver) {
+    QStringList names;
+    driver.OnNewGameDialog([&names](QWidget& dialog) {
+        for (const char* field : {"Name1", "Name2", "Name3", "Name4"}) {
+            names << dialog.findChild<QLineEdit*>(field)->text();
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    return names;
+}
+
+} // namespace
+
+using DefaultNamesTest = MainWindowInFolderTest;
+
+// A seat left at its default name is kept as "the default", never as the words of the language
+// it was chosen in: the next start in another language shows that language's default.
+TEST_F(DefaultNamesTest, ADefaultNameFollowsTheLanguageOfEachStart) {
+    ASSERT_TRUE(UseLanguage(QStringLiteral("de")));
+    DestroyForms();
+    StartApplication();
+    EXPECT_EQ(NamesShownNext(driver),
+              (QStringList{"Spieler1", "Spieler2", "Spieler3", "Spieler4"}));
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Name2")->setText(QStringLiteral("Bernd"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u) << "the game starts with its first player's turn";
+    EXPECT_TRUE(SettingsText().contains("Name1=\"Player 1\"\r\nPlayedBy1=Person\r\n"
+                                        "Name2=\"Bernd\""))
+        << SettingsText().toStdString();
+
+    RemoveTranslators();
+    ASSERT_TRUE(UseLanguage(QStringLiteral("fr")));
+    DestroyForms();
+    StartApplication();
+    EXPECT_EQ(NamesShownNext(driver), (QStringList{"Joueur 1", "Bernd", "Joueur 3", "Joueur 4"}));
+    RemoveTranslators();
+}
 
 // The check itself: a plain English text is named, and so is a text wider than its place; a
 // marked text that fits, and a player's name in the allowed list, are not.

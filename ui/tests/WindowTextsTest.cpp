@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -39,7 +40,9 @@ QString Listed(const QStringList& faults) {
 }
 
 /// A translation the windows are looked at in: the pseudo-translation, whose texts are all
-/// marked, or a shipped language's, which is only to fit.
+/// marked, or a shipped language's, which is only to fit; the English source (no file) is only
+/// looked at for its access keys. In each, no two controls of a window nor two items of a menu
+/// share an access key.
 struct TTranslation {
     const char* Name;
     const char* File;
@@ -51,9 +54,11 @@ class WindowTextsTest : public MainWindowInFolderTest,
 protected:
     // The translation is loaded before the windows are made, as at the program's start.
     void SetUp() override {
-        ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
-        QCoreApplication::installTranslator(&translation);
-        AllowLongerTexts(true);
+        if (*GetParam().File != 0) {
+            ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
+            QCoreApplication::installTranslator(&translation);
+            AllowLongerTexts(true);
+        }
         MainWindowInFolderTest::SetUp();
     }
     void TearDown() override {
@@ -62,13 +67,22 @@ protected:
         QCoreApplication::removeTranslator(&translation);
     }
 
-    // The faults that count in this translation: every one in the pseudo-translation, in a
-    // shipped language the cut texts (a name or a word may well read as in English there).
+    // The faults that count in this translation: every one in the pseudo-translation but the
+    // accents it puts on every letter, access keys too; in a shipped language the cut texts (a
+    // name or a word may well read as in English there) and the access keys; in the English
+    // source the access keys.
     static QString Shown(const QStringList& faults) {
+        const QRegularExpression keys(QStringLiteral(": access key"));
         if (GetParam().Marked) {
-            return Listed(faults);
+            QStringList counted = faults;
+            counted.removeIf(
+                [](const QString& fault) { return fault.contains(QLatin1String("accented")); });
+            return Listed(counted);
         }
-        return Listed(faults.filter(QStringLiteral(": cut (")));
+        if (*GetParam().File == 0) {
+            return Listed(faults.filter(keys));
+        }
+        return Listed(faults.filter(QRegularExpression(QStringLiteral(": cut \\(|: access key"))));
     }
 
     // The faults of the modal window that `open` shows, looked at while it is open and then
@@ -240,7 +254,8 @@ TEST_P(WindowTextsTest, ABadGameFileIsReportedInTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
-                         ::testing::Values(TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
+                         ::testing::Values(TTranslation{"English", "", false},
+                                           TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
                                            TTranslation{"German", ":/i18n/jorvalen_de.qm", false},
                                            TTranslation{"French", ":/i18n/jorvalen_fr.qm", false},
                                            TTranslation{"Spanish", ":/i18n/jorvalen_es.qm", false}),

@@ -2097,10 +2097,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>&amp;Zugprotokoll...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Chancen&amp;zeile</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>Über Jorvalen...</translation>
     </message>
@@ -2115,6 +2111,10 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Chancen&amp;zeile</translation>
     </message>
 </context>
 <context>
@@ -2324,8 +2324,8 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Rekorde löschen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2097,10 +2097,6 @@ Start new records and replace the file?</source>
         <translation>&amp;Historial de jugadas...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Línea de &amp;probabilidades</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>Acerca de Jorvalen...</translation>
     </message>
@@ -2115,6 +2111,10 @@ Start new records and replace the file?</source>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Línea de &amp;probabilidades</translation>
     </message>
 </context>
 <context>
@@ -2324,8 +2324,8 @@ Start new records and replace the file?</source>
         <translation>Borrar récords</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -2097,10 +2097,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>&amp;Journal des coups...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Ligne des &amp;chances</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>À propos de Jorvalen...</translation>
     </message>
@@ -2115,6 +2111,10 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Ligne des &amp;chances</translation>
     </message>
 </context>
 <context>
@@ -2324,8 +2324,8 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Effacer les records</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

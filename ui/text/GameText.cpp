@@ -135,9 +135,14 @@ QString DefaultPlayerName(int seat) {
 
 namespace {
 
-// What was wrong with the game file a notice is about.
+// What was wrong with the game file a notice is about. It stands in a paragraph of its own, so
+// it begins as a sentence does ("Line 30: ...").
 QString FileFault(const TNotice& notice) {
-    return notice.Fault ? GameFileFaultText(*notice.Fault) : QString();
+    QString fault = notice.Fault ? GameFileFaultText(*notice.Fault) : QString();
+    if (!fault.isEmpty() && fault.front().isLower()) {
+        fault.front() = fault.front().toUpper();
+    }
+    return fault;
 }
 
 } // namespace

@@ -302,6 +302,11 @@
         <source>The module %1 lacks %2.</source>
         <translation>Dem Modul %1 fehlt %2.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <comment>the name Save offers for a game file, before its suffix</comment>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>AppTitle</name>
@@ -1218,7 +1223,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation>(Chancen laut Experte gegen deinen Gegner, wenn beide bestmöglich spielen.)</translation>
+        <translation>(Chancen laut dem Experten gegen deinen Gegner, wenn beide bestmöglich spielen.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
@@ -1978,7 +1983,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Spieler 1</translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
@@ -2062,7 +2067,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
-        <translation>&amp;Umgebung...</translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Slow</source>

@@ -302,6 +302,11 @@
         <source>The module %1 lacks %2.</source>
         <translation>Al módulo %1 le falta %2.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <comment>the name Save offers for a game file, before its suffix</comment>
+        <translation>partida</translation>
+    </message>
 </context>
 <context>
     <name>AppTitle</name>
@@ -1978,7 +1983,7 @@ Start new records and replace the file?</source>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jugador 1</translation>
+        <translation>Jugador1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>

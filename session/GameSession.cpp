@@ -113,6 +113,10 @@ TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& f
     if (IsPlayerNumber(event.Player)) {
         message.Name = flow.Game().PlayerNames[event.Player];
         message.PlayedBy = flow.PlayedBy(event.Player);
+        if (message.Kind == TGameMessage::TKind::Info && message.Info == TMessage::ZeroThrow) {
+            // Counted already when the zero throw is told; below the starting gate none is.
+            message.Number = flow.Game().Minuses[event.Player];
+        }
     }
     // The boxes of the computer's own moves close by themselves (OK closes them sooner), and so
     // does the box that hands the turn to a computer seat: nobody at the screen need answer it.

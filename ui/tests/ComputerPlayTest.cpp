@@ -68,7 +68,7 @@ protected:
     }
 
     static ShownBox ComputerWin(const QString& message) {
-        return {QStringLiteral("CONGRATS !"), message};
+        return {QStringLiteral("GAME OVER"), message};
     }
 
     // From now on each game box is read as it opens and left to itself for a while (far longer
@@ -214,7 +214,7 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
     bool looked = false;
     bool openAfterPause = false;
     driver.OnEveryBox([&](const ShownBox& box) {
-        if (box.Caption == QStringLiteral("CONGRATS !") && !looked) {
+        if (box.Caption == QStringLiteral("GAME OVER") && !looked) {
             looked = true;
             QTimer::singleShot(50, [&] {
                 openAfterPause = ModalDriver::OpenBox() != nullptr;
@@ -259,12 +259,11 @@ TEST_F(ComputerPlayTest, AGameOfComputerSeatsPlaysOnWithoutAnyoneAnswering) {
         return deal.Remaining() == 0 && GetCurPlayer() == 1 && MainFrm->ComputerTurns().Planned();
     }));
     MainFrm->Session().PauseComputer();
-    EXPECT_EQ(Watched(), (std::vector<std::pair<ShownBox, bool>>{
-                             {Turn("Hal"), true},
-                             {Info("Hal scored zero and got a minus"), true},
-                             {Turn("Eve"), true},
-                             {Info("Eve scored zero and got a minus"), true},
-                             {Turn("Hal"), true}}))
+    EXPECT_EQ(Watched(), (std::vector<std::pair<ShownBox, bool>>{{Turn("Hal"), true},
+                                                                 {Info("Hal scored zero"), true},
+                                                                 {Turn("Eve"), true},
+                                                                 {Info("Eve scored zero"), true},
+                                                                 {Turn("Hal"), true}}))
         << "no box of a game of computer seats waits, its first one included";
     driver.TakeBoxes();
 }

@@ -296,7 +296,7 @@ TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
         return GetCurPlayer() == 1 && !MainFrm->ComputerTurns().Planned() &&
                !MainFrm->ComputerTurns().Moving();
     }));
-    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("Bob scored zero and got a minus"), Turn("Ann")}));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("Bob scored zero"), Turn("Ann")}));
     EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
 }
 

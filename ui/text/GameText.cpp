@@ -34,8 +34,13 @@ QString InfoText(const TGameMessage& message) {
     case TMessage::TurnBegins:
         return GameText::tr("It's %1's turn").arg(name);
     case TMessage::ZeroThrow:
-        return computer ? GameText::tr("%1 scored zero and got a minus").arg(name)
-                        : GameText::tr("You scored zero. You got a minus");
+        // The designed words speak of a minus after every zero throw; ours tell a computer's
+        // move as it was, with a minus only where one was counted.
+        if (!computer) {
+            return GameText::tr("You scored zero. You got a minus");
+        }
+        return message.Number > 0 ? GameText::tr("%1 scored zero and got a minus").arg(name)
+                                  : GameText::tr("%1 scored zero").arg(name);
     case TMessage::ThreeMinuses:
         return computer ? GameText::tr("%1 scored three minuses and loses %2 points")
                               .arg(name, QString::number(PenaltyPoints))
@@ -64,7 +69,8 @@ TBoxText VerdictText(const TGameMessage& message) {
                     .arg(FinalGateCap)};
     default:
         if (message.PlayedBy != TPlayedBy::Person) {
-            return {GameText::tr("CONGRATS !"),
+            // A computer's win is told, not cheered: the person at the screen may have lost.
+            return {GameText::tr("GAME OVER"),
                     GameText::tr("%1 has passed the final gate and wins.")
                         .arg(PlayerTitle(message.Name, message.PlayedBy))};
         }

@@ -1122,6 +1122,14 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Spieler%1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 hat einen Nullwurf</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

@@ -1122,6 +1122,14 @@ Start new records and replace the file?</source>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Jugador%1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 no ha anotado nada</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

@@ -1122,6 +1122,14 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Joueur %1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 n’a rien marqué</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

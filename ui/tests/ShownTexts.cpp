@@ -85,6 +85,13 @@ void CheckLabel(TFaults& faults, const QLabel& label) {
     faults.Marked(label, label.text());
     if (label.wordWrap()) {
         faults.Fits(label, label.text(), label.heightForWidth(label.width()), label.height());
+        // A word that cannot break runs past the edge however many lines there are.
+        if (!Qt::mightBeRichText(label.text())) {
+            const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+            const QRect wrapped = label.fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
+                                                                   Qt::TextWordWrap, label.text());
+            faults.Fits(label, label.text(), wrapped.width(), room);
+        }
         return;
     }
     const QSize needed = label.sizeHint();

@@ -128,6 +128,13 @@ void CheckGroupBox(TFaults& faults, const QGroupBox& group) {
     // The title is drawn inside the frame, clear of its corners.
     faults.Fits(group, group.title(), group.fontMetrics().horizontalAdvance(Drawn(group.title())),
                 group.width() - 16);
+    // A title shortened to fit (its whole text in the tooltip) is cut all the same: a name, as
+    // the card backs' are, is read whole or not at all.
+    if (group.title().endsWith(u'…') && !group.toolTip().isEmpty()) {
+        faults.Fits(group, group.toolTip(),
+                    group.fontMetrics().horizontalAdvance(Drawn(group.toolTip())),
+                    group.width() - 16);
+    }
 }
 
 void CheckComboBox(TFaults& faults, const QComboBox& combo) {

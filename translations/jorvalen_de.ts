@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation>Digitales Königreich</translation>
+        <translation>Digitalreich</translation>
     </message>
     <message>
         <source>Hyperlight</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Bionische Explosion</translation>
+        <translation>Bio-Explosion</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
@@ -1942,7 +1942,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Karte wählen</translation>
     </message>
     <message>
         <source>OF</source>

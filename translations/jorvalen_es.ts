@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>Biohazard</source>
-        <translation>Riesgo biológico</translation>
+        <translation>Biorriesgo</translation>
     </message>
     <message>
         <source>Firestorm</source>
-        <translation>Tormenta de fuego</translation>
+        <translation>Tormenta ígnea</translation>
     </message>
     <message>
         <source>Pearl</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation>Burbuja digital</translation>
+        <translation>Ciberburbuja</translation>
     </message>
     <message>
         <source>Diablo</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Explosión biónica</translation>
+        <translation>Bioexplosión</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation>Túnel de la muerte</translation>
+        <translation>Túnel mortal</translation>
     </message>
     <message>
         <source>Black Hole</source>
@@ -1942,7 +1942,7 @@ Start new records and replace the file?</source>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Elegir carta</translation>
     </message>
     <message>
         <source>OF</source>

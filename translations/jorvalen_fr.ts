@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Biohazard</source>
-        <translation>Risque biologique</translation>
+        <translation>Biorisque</translation>
     </message>
     <message>
         <source>Firestorm</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation>Bulle numérique</translation>
+        <translation>Cyberbulle</translation>
     </message>
     <message>
         <source>Diablo</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation>Royaume numérique</translation>
+        <translation>Cyber-royaume</translation>
     </message>
     <message>
         <source>Hyperlight</source>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Explosion bionique</translation>
+        <translation>Bio-explosion</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation>Tunnel de la mort</translation>
+        <translation>Tunnel mortel</translation>
     </message>
     <message>
         <source>Black Hole</source>
@@ -1942,7 +1942,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Choisir une carte</translation>
     </message>
     <message>
         <source>OF</source>

@@ -82,6 +82,9 @@ void TStartGameFrm::reject() {
 void TStartGameFrm::showEvent(QShowEvent* event) {
     opened_ = Choices();
     QDialog::showEvent(event);
+    // Each opening starts on OK, as the first does: a key pressed at once never changes a field
+    // left focused the last time (a seat's Played by, where Down would pick a computer).
+    ui->Button1->setFocus(Qt::OtherFocusReason);
 }
 
 TNewGameChoices TStartGameFrm::Choices() const {

@@ -53,6 +53,10 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     if (qobject_cast<QLabel*>(chartView_) == nullptr) {
         chartView_->setAccessibleName(ChartName());
     }
+    // Each table is one stop of Tab, so that Tab leads on to the review and the buttons; the
+    // arrow keys move within it.
+    ui->PlayersTable->setTabKeyNavigation(false);
+    ui->RecordsTable->setTabKeyNavigation(false);
     ui->PlayersTable->setAccessibleName(PlayersTableName());
     ui->RecordsTable->setAccessibleName(RecordsTableName());
     const QStringList rows = StatsRowLabels();

@@ -80,6 +80,11 @@ void TMainFrm::ShowDeal(const TCardHand& before) {
 
 void TMainFrm::ClearScores() {
     ClearGrid(*ui->ScoreField);
+    // Every column is named for a screen reader, a seat nobody plays too; a game's players then
+    // name theirs.
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        SetGridHeader(*ui->ScoreField, seat - 1, QString(), EmptySeatName(seat));
+    }
 }
 
 void TMainFrm::ShowNames(const TGameState& game) {

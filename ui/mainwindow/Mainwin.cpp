@@ -37,7 +37,7 @@ TMainFrm::TMainFrm(QWidget* parent)
                                                         ExpertTablePath(LibrarySearchFolders())})) {
     ui->setupUi(this);
     resize(862, 463 + ui->MainMenu1->sizeHint().height());
-    ClearGrid(*ui->ScoreField);
+    ClearScores();
     centralWidget()->installEventFilter(this);
     ConnectActions();
     NameParts();

@@ -135,6 +135,10 @@ QString PlayAgainText() {
     return GameText::tr("&Play Again");
 }
 
+QString EmptySeatName(int seat) {
+    return GameText::tr("Seat %1: no player", "a score column no player of the game has").arg(seat);
+}
+
 QString DefaultPlayerName(int seat) {
     return GameText::tr("Player %1", "a seat's name until a player names it").arg(seat);
 }

@@ -1130,6 +1130,11 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>GAME OVER</source>
         <translation>SPIEL VORBEI</translation>
     </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Platz %1: kein Spieler</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

@@ -1130,6 +1130,11 @@ Start new records and replace the file?</source>
         <source>GAME OVER</source>
         <translation>FIN DE LA PARTIDA</translation>
     </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Puesto %1: sin jugador</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

@@ -1130,6 +1130,11 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>GAME OVER</source>
         <translation>PARTIE TERMINÉE</translation>
     </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Place %1 : aucun joueur</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>

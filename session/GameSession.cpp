@@ -169,6 +169,19 @@ TMoveNews TGameSession::BankNews(const TTurnFlow& flow) const {
     return news;
 }
 
+void TGameSession::ShowComputersBank(const TTurnFlow& flow) {
+    // A person's board is refreshed once the next player's box is answered, as designed; a
+    // computer's bank would then never be seen, so its board shows it first: the new total in
+    // the grid, the pot gone. At Instant speed nobody is meant to watch.
+    if (!computer_.Moving() || computer_.Pace().BoxMs == 0) {
+        return;
+    }
+    view_.ShowScores(flow.Game());
+    TStatusView banked = Status();
+    banked.Pot = 0;
+    view_.ShowStatus(banked);
+}
+
 // --- What the view reads -------------------------------------------------------------------------
 
 std::optional<THint> TGameSession::Odds() const {
@@ -274,6 +287,7 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         // Only an accepted bank sounds so; the pot and the player are still the banker's.
         if (event.Sound == TSound::Bank) {
             view_.ShowNews(BankNews(flow));
+            ShowComputersBank(flow);
         }
         break;
     case TFlowEventKind::TurnPassed:

@@ -9,16 +9,19 @@
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -181,6 +184,27 @@ TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurn
     EXPECT_EQ(deal.Remaining(), 0u);
     EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
+}
+
+// The computer's bank is seen before the turn passes: as the box handing the turn on opens, the
+// grid holds the computer's new total and its pot is gone from the score area.
+TEST_F(ComputerPlayTest, TheComputersBankIsOnTheBoardBeforeTheTurnPasses) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    MainFrm->ComputerTurns().SetPace({1, 5});
+    QStringList seen;
+    driver.OnEveryBox([&seen](const ShownBox& box) {
+        if (box == Turn("Ann")) {
+            seen << GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 1, 1)
+                 << Child<QLabel>(MainFrm, "ScoreToAdd")->text();
+        }
+    });
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 1, 1}); // Bob: 300, banked at once
+    ClickThrow();
+    ASSERT_TRUE(WaitForTurnOf(1));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), Turn("Ann")}));
+    EXPECT_EQ(seen, (QStringList{"300", "0"}));
 }
 
 TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits) {

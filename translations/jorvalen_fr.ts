@@ -1133,7 +1133,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Seat %1: no player</source>
         <comment>a score column no player of the game has</comment>
-        <translation>Place %1 : aucun joueur</translation>
+        <translation>Place %1&#xa0;: aucun joueur</translation>
     </message>
 </context>
 <context>

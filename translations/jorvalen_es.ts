@@ -1349,6 +1349,24 @@ Start new records and replace the file?</source>
         <source>Move Log</source>
         <translation>Historial de jugadas</translation>
     </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <comment>a turn&apos;s heading in the move log</comment>
+        <translation>Turno %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and total</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1</source>
+        <translation>Totales: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

@@ -1349,6 +1349,24 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>Move Log</source>
         <translation>Journal des coups</translation>
     </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <comment>a turn&apos;s heading in the move log</comment>
+        <translation>Tour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and total</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1</source>
+        <translation>Totaux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>

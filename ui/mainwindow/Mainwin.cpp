@@ -10,6 +10,7 @@
 #include "savegame/RecordsFile.h"
 #include "session/ComputerPlayers.h"
 #include "session/GameSession.h"
+#include "ui/dialogs/GuideWin.h"
 #include "ui/dialogs/MoveLogWin.h"
 #include "ui/dialogs/StatsWin.h"
 #include "ui/widgets/ScoreGrid.h"

@@ -227,6 +227,18 @@ TEST_P(WindowTextsTest, RulesStatisticsAndMoveLog) {
     EXPECT_EQ(Shown(faults), "");
 }
 
+// The player's guide opens from Help in each language, its words translated and none cut.
+TEST_P(WindowTextsTest, ThePlayersGuide) {
+    Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+    QWidget* guide = TopLevelWindow("GuideFrm");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(Shown(TextFaults(*guide, Allowed())), "");
+    if (*GetParam().File != 0) {
+        EXPECT_NE(guide->windowTitle(), "Player's Guide") << "the guide speaks the language";
+    }
+    guide->close();
+}
+
 TEST_P(WindowTextsTest, AWinAndTheGameOverBox) {
     StartGame(Players);
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);

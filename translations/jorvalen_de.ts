@@ -1137,6 +1137,57 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: das Spielerhandbuch&lt;/h2&gt;&lt;p&gt;Zwei bis vier Spieler teilen sich einen Computer und spielen reihum. Die Spielregeln stehen unter &lt;i&gt;Hilfe, Spielregeln&lt;/i&gt; (F1); dieses Handbuch erklärt, was das Programm darüber hinaus kann.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ein neues Spiel&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Datei, Neues Spiel&lt;/i&gt; (Strg+N) fragt, wie viele Spieler mitspielen, wie sie heißen und wer jeden Platz spielt: ein Mensch oder der Computer in einer von drei Stärken, Leicht, Gut oder Experte. Der Experte spielt ein Spiel zu zweit so gut, wie es sich spielen lässt. &lt;i&gt;Optionen, Computertempo&lt;/i&gt; stellt ein, wie schnell der Computer spielt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Spielen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Karten werfen&lt;/b&gt; (Strg+T) teilt die Karten aus; &lt;b&gt;Punkte sichern&lt;/b&gt; (Strg+P) sichert den Topf und beendet deinen Zug. Ein Fenster meldet jeden Nullwurf, jedes Minus und wer am Zug ist; Eingabe oder Esc schließt es.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tipp und Chancen&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Hilfe, Tipp&lt;/i&gt; (Strg+H) nennt das genaue Risiko, dass dein nächster Wurf nichts bringt, die Punkte, die er im Durchschnitt bringt, die Töpfe, die die Tore annehmen, und die bessere Entscheidung mit dem Wert jeder Möglichkeit. &lt;i&gt;Optionen, Chancenzeile&lt;/i&gt; zeigt diese Chancen kurz unter der Punkteanzeige.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Spiele aufbewahren&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Datei, Speichern...&lt;/i&gt; (Strg+S) schreibt das Spiel in eine Spieldatei, und &lt;i&gt;Datei, Laden...&lt;/i&gt; (Strg+O) nimmt es genau dort wieder auf, wo es stand. Wer das Fenster während eines Spiels schließt, findet es unter &lt;i&gt;Datei, Letztes Spiel fortsetzen&lt;/i&gt; wieder. Eine Spieldatei lässt sich auch aus dem Dateimanager öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistik und Analyse&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Hilfe, Statistik...&lt;/i&gt; (F9) zeichnet den Spielverlauf und zählt für jeden Spieler Züge, Würfe, Nullwürfe, Minus und Verluste, dazu die Rekorde über alle Spiele. In einem Spiel zu zweit zeichnet ihre &lt;b&gt;Analyse&lt;/b&gt; die Gewinnchance jedes Spielers und nennt die Entscheidungen, die im Vergleich zum Experten am meisten davon verschenkt haben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Das Zugprotokoll&lt;/h3&gt;&lt;p&gt;In einem Spiel mit einem Computerspieler erzählt &lt;i&gt;Hilfe, Zugprotokoll...&lt;/i&gt; (Strg+L) jeden Zug, Runde für Runde, mit dem Stand jedes Spielers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Einstellungen und Sprache&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Optionen, Einstellungen...&lt;/i&gt; (Strg+E) wählt die Klänge, die Kartenanimationen, die Kartenrücken sowie die Bilder und Farben des Fensters. &lt;i&gt;Optionen, Sprache&lt;/i&gt; wählt die Sprache für den nächsten Start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tastatur und Bildschirmleser&lt;/h3&gt;&lt;p&gt;Jeder Befehl hat seine Taste, die in den Menüs steht. Ein Bildschirmleser (Orca) hört jeden Teil der Fenster bei seinem Namen und jeden Zug, sobald er geschieht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Spielerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>HintText</name>
     <message>
         <source>, </source>
@@ -2151,6 +2202,10 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>&amp;Odds Line</source>
         <translation>Chancen&amp;zeile</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>Spieler&amp;handbuch...</translation>
     </message>
 </context>
 <context>

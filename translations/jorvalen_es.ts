@@ -1137,6 +1137,57 @@ Start new records and replace the file?</source>
     </message>
 </context>
 <context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: la guía del jugador&lt;/h2&gt;&lt;p&gt;De dos a cuatro jugadores comparten un ordenador y juegan por turnos. Las reglas del juego están en &lt;i&gt;Ayuda, Reglas del juego&lt;/i&gt; (F1); esta guía cuenta lo que el programa hace a su alrededor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Una partida nueva&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Archivo, Nueva partida&lt;/i&gt; (Ctrl+N) pregunta cuántos jugadores hay, sus nombres y quién juega cada puesto: una persona o el ordenador en uno de tres niveles, Fácil, Bueno o Experto. El Experto juega una partida de dos tan bien como se puede jugar. &lt;i&gt;Opciones, Velocidad del ordenador&lt;/i&gt; fija su ritmo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jugar&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tirar cartas&lt;/b&gt; (Ctrl+T) reparte las cartas; &lt;b&gt;Anotar puntos&lt;/b&gt; (Ctrl+P) anota el bote y termina tu turno. Una ventana avisa de cada tirada nula, cada negativo y a quién le toca; Intro o Esc la cierra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Consejo y probabilidades&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Ayuda, Consejo&lt;/i&gt; (Ctrl+H) da la probabilidad exacta de que tu próxima tirada no puntúe, los puntos que da de media, los botes que aceptan las puertas y la mejor decisión con lo que vale cada una. &lt;i&gt;Opciones, Línea de probabilidades&lt;/i&gt; muestra una línea corta con esas probabilidades bajo la zona de puntuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Guardar partidas&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Archivo, Guardar...&lt;/i&gt; (Ctrl+S) escribe la partida en un archivo de partida y &lt;i&gt;Archivo, Cargar...&lt;/i&gt; (Ctrl+O) la retoma justo donde estaba. Cerrar la ventana durante una partida la guarda para &lt;i&gt;Archivo, Reanudar la última partida&lt;/i&gt;. Un archivo de partida también se abre desde el gestor de archivos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estadísticas y análisis&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Ayuda, Estadísticas...&lt;/i&gt; (F9) dibuja la partida y cuenta para cada jugador sus turnos, tiradas, tiradas nulas, negativos y pérdidas, con los récords de todas las partidas. En una partida de dos, su &lt;b&gt;Análisis&lt;/b&gt; dibuja la probabilidad de ganar de cada jugador y enumera las decisiones que más la redujeron frente al Experto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;El historial de jugadas&lt;/h3&gt;&lt;p&gt;En una partida con un jugador del ordenador, &lt;i&gt;Ayuda, Historial de jugadas...&lt;/i&gt; (Ctrl+L) cuenta cada jugada, turno a turno, con el total de cada jugador.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Opciones e idioma&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Opciones, Entorno...&lt;/i&gt; (Ctrl+E) elige los sonidos, la animación de las cartas, los reversos y las imágenes y colores de la ventana. &lt;i&gt;Opciones, Idioma&lt;/i&gt; elige el idioma del próximo inicio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Teclado y lectores de pantalla&lt;/h3&gt;&lt;p&gt;Cada orden tiene su tecla, que figura en los menús. Un lector de pantalla (Orca) oye cada parte de las ventanas por su nombre, y cada jugada en cuanto sucede.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Guía del jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>No encontrado.</translation>
+    </message>
+</context>
+<context>
     <name>HintText</name>
     <message>
         <source>, </source>
@@ -2151,6 +2202,10 @@ Start new records and replace the file?</source>
     <message>
         <source>&amp;Odds Line</source>
         <translation>Línea de &amp;probabilidades</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>&amp;Guía del jugador...</translation>
     </message>
 </context>
 <context>

@@ -1137,6 +1137,57 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen&#xa0;: le guide du joueur&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs se partagent un ordinateur et jouent à tour de rôle. Les règles du jeu sont dans &lt;i&gt;Aide, Règles du jeu&lt;/i&gt; (F1)&#xa0;; ce guide dit ce que le programme fait autour d’elles.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Une nouvelle partie&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt; (Ctrl+N) demande combien de joueurs participent, leurs noms et qui joue chaque place&#xa0;: une personne, ou l’ordinateur à l’un de trois niveaux, Facile, Bon ou Expert. L’Expert joue une partie à deux aussi bien qu’elle peut se jouer. &lt;i&gt;Options, Vitesse de l’ordinateur&lt;/i&gt; règle son rythme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jouer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Lancer les cartes&lt;/b&gt; (Ctrl+T) distribue les cartes&#xa0;; &lt;b&gt;Encaisser&lt;/b&gt; (Ctrl+P) encaisse le pot et termine votre tour. Une fenêtre annonce chaque lancer nul, chaque malus et à qui c’est le tour&#xa0;; Entrée ou Échap la ferme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Conseil et chances&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Aide, Conseil&lt;/i&gt; (Ctrl+H) donne le risque exact que votre prochain lancer ne marque rien, les points qu’il rapporte en moyenne, les pots que les portes acceptent, et le meilleur choix avec ce que vaut chacun. &lt;i&gt;Options, Ligne des chances&lt;/i&gt; garde une courte ligne de ces chances sous la zone des scores.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Garder ses parties&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Fichier, Enregistrer...&lt;/i&gt; (Ctrl+S) écrit la partie dans un fichier de partie et &lt;i&gt;Fichier, Charger...&lt;/i&gt; (Ctrl+O) la reprend exactement où elle en était. Fermer la fenêtre pendant une partie la garde pour &lt;i&gt;Fichier, Reprendre la dernière partie&lt;/i&gt;. Un fichier de partie s’ouvre aussi depuis le gestionnaire de fichiers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiques et analyse&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Aide, Statistiques...&lt;/i&gt; (F9) trace la partie et compte pour chaque joueur ses tours, lancers, lancers nuls, malus et pertes, avec les records de toutes les parties. Dans une partie à deux, son &lt;b&gt;Analyse&lt;/b&gt; trace les chances de gagner de chaque joueur et liste les choix qui en ont le plus perdu face à l’Expert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Le journal des coups&lt;/h3&gt;&lt;p&gt;Dans une partie avec un joueur ordinateur, &lt;i&gt;Aide, Journal des coups...&lt;/i&gt; (Ctrl+L) raconte chaque coup, tour par tour, avec le total de chaque joueur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Options et langue&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environnement...&lt;/i&gt; (Ctrl+E) choisit les sons, l’animation des cartes, les dos des cartes ainsi que les images et les couleurs de la fenêtre. &lt;i&gt;Options, Langue&lt;/i&gt; choisit la langue du prochain démarrage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Clavier et lecteurs d’écran&lt;/h3&gt;&lt;p&gt;Chaque commande a sa touche, indiquée dans les menus. Un lecteur d’écran (Orca) entend chaque partie des fenêtres par son nom, et chaque coup au moment où il se joue.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Guide du joueur</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Introuvable.</translation>
+    </message>
+</context>
+<context>
     <name>HintText</name>
     <message>
         <source>, </source>
@@ -2151,6 +2202,10 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>&amp;Odds Line</source>
         <translation>Ligne des &amp;chances</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>&amp;Guide du joueur...</translation>
     </message>
 </context>
 <context>

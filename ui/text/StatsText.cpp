@@ -13,7 +13,7 @@ struct StatsText {
     Q_DECLARE_TR_FUNCTIONS(StatsText)
 };
 
-QString Name(const std::string& name) {
+QString NameText(const std::string& name) {
     return QString::fromStdString(name);
 }
 
@@ -41,7 +41,7 @@ QString GameSummaryText(const TGameStats& stats) {
         // with other plural rules picks its own form from the count. Turns are counted as the
         // table counts them, one a player's turn; a game's length adds up every player's turns.
         const std::int32_t turns = TotalTurns(stats);
-        const QString winner = Name(stats.Players[stats.Winner].Name);
+        const QString winner = NameText(stats.Players[stats.Winner].Name);
         return (turns == 1 ? StatsText::tr("Game won by %1 after %n turn in all.", nullptr, turns)
                            : StatsText::tr("Game won by %1 after %n turns in all.", nullptr, turns))
             .arg(winner);
@@ -68,7 +68,7 @@ QString FewestTurnsText(const TFeat& feat) {
                                 feat.Value)
                 : StatsText::tr("Fewest turns to win: %n turns of the winner's own (%1)", nullptr,
                                 feat.Value))
-        .arg(Name(feat.Name));
+        .arg(NameText(feat.Name));
 }
 
 QString BestTurnText(const TFeat& feat) {
@@ -77,7 +77,7 @@ QString BestTurnText(const TFeat& feat) {
     }
     return (feat.Value == 1 ? StatsText::tr("Best turn: %n point (%1)", nullptr, feat.Value)
                             : StatsText::tr("Best turn: %n points (%1)", nullptr, feat.Value))
-        .arg(Name(feat.Name));
+        .arg(NameText(feat.Name));
 }
 
 QString LongestGameText(const TFeat& feat) {
@@ -87,7 +87,7 @@ QString LongestGameText(const TFeat& feat) {
     return (feat.Value == 1
                 ? StatsText::tr("Longest game: %n turn in all (won by %1)", nullptr, feat.Value)
                 : StatsText::tr("Longest game: %n turns in all (won by %1)", nullptr, feat.Value))
-        .arg(Name(feat.Name));
+        .arg(NameText(feat.Name));
 }
 
 QString ClearRecordsQuestion() {

@@ -107,6 +107,8 @@ public slots:
     void ShowMoveLog();
     /// Help, Player's Guide...: the guide in the player's language, beside the game.
     void ShowPlayersGuide();
+    /// Raises the shown windows read beside the game over it again.
+    void RaiseBesideWindows();
     void SetComputerSpeed(TComputerSpeed speed);
 
 protected:

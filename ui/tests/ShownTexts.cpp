@@ -49,6 +49,14 @@ public:
         }
     }
 
+    void Shortened(const QObject& where, const QString& text, int needed, int room) {
+        faults_ << QStringLiteral("%1: shortened (%2 px for %3): %4")
+                       .arg(NameOf(where))
+                       .arg(room)
+                       .arg(needed)
+                       .arg(text);
+    }
+
     QStringList Take() { return faults_; }
 
 private:
@@ -131,9 +139,9 @@ void CheckGroupBox(TFaults& faults, const QGroupBox& group) {
     // A title shortened to fit (its whole text in the tooltip) is cut all the same: a name, as
     // the card backs' are, is read whole or not at all.
     if (group.title().endsWith(u'…') && !group.toolTip().isEmpty()) {
-        faults.Fits(group, group.toolTip(),
-                    group.fontMetrics().horizontalAdvance(Drawn(group.toolTip())),
-                    group.width() - 16);
+        faults.Shortened(group, group.toolTip(),
+                         group.fontMetrics().horizontalAdvance(Drawn(group.toolTip())),
+                         group.width() - 16);
     }
 }
 

@@ -68,21 +68,25 @@ protected:
     }
 
     // The faults that count in this translation: every one in the pseudo-translation but the
-    // accents it puts on every letter, access keys too; in a shipped language the cut texts (a
-    // name or a word may well read as in English there) and the access keys; in the English
-    // source the access keys.
+    // accents it puts on every letter, access keys too, and the names it lengthens past any
+    // language (a card back's); in a shipped language the cut or shortened texts (a name or a
+    // word may well read as in English there) and the access keys; in the English source the
+    // access keys.
     static QString Shown(const QStringList& faults) {
         const QRegularExpression keys(QStringLiteral(": access key"));
         if (GetParam().Marked) {
             QStringList counted = faults;
-            counted.removeIf(
-                [](const QString& fault) { return fault.contains(QLatin1String("accented")); });
+            counted.removeIf([](const QString& fault) {
+                return fault.contains(QLatin1String("accented")) ||
+                       fault.contains(QLatin1String(": shortened ("));
+            });
             return Listed(counted);
         }
         if (*GetParam().File == 0) {
             return Listed(faults.filter(keys));
         }
-        return Listed(faults.filter(QRegularExpression(QStringLiteral(": cut \\(|: access key"))));
+        return Listed(faults.filter(
+            QRegularExpression(QStringLiteral(": cut \\(|: shortened \\(|: access key"))));
     }
 
     // The faults of the modal window that `open` shows, looked at while it is open and then

@@ -88,7 +88,9 @@ int FreeRoomRight(const QWidget& control) {
 // Whether a label's text fits its size once wrapped: on its lines, and with no word that cannot
 // break running past its edge.
 bool FitsWrapped(const QLabel& label) {
-    if (label.heightForWidth(label.width()) > label.height()) {
+    // A label one line tall gains nothing by wrapping: its second line would be out of sight.
+    if (label.height() < 2 * label.fontMetrics().lineSpacing() ||
+        label.heightForWidth(label.width()) > label.height()) {
         return false;
     }
     if (Qt::mightBeRichText(label.text())) {

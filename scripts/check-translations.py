@@ -22,6 +22,19 @@ PLACEHOLDER = re.compile(r"%(?:L?[1-9][0-9]?|n)")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)\b[^>]*>")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
 EDGE_SPACE = re.compile(r"^[ \n]*|[ \n]*$")
+WORD = re.compile(r"[^\W\d_]+")
+
+# Common words that belong to one of the other languages and never to this one: a translation
+# that holds one (and whose English source does not, as a name kept as it is would) was written
+# partly in the wrong language.
+FOREIGN_WORDS = {
+    "de": set("avec les une pour dans vous est joueur con los las una por jugador partida "
+              "the with and of is player game turn".split()),
+    "es": set("avec les une des est pour dans vous cette sur joueur partie und mit der die das "
+              "ist nicht spieler the with and of is not player game points turn".split()),
+    "fr": set("con los las una el del por puntos jugador partida tirada und mit der die das ist "
+              "nicht spieler the with and of is player game turn".split()),
+}
 
 
 def accelerators(text):
@@ -50,6 +63,16 @@ def compare(source, translation):
     if edges(source) != edges(translation):
         faults.append("spaces or line breaks at the ends differ")
     return faults
+
+
+def words_of(text):
+    return WORD.findall(re.sub(r"<[^>]*>|&\w+;", " ", text).lower())
+
+
+def foreign_words(language, source, translation):
+    """The words of `translation` that belong to another language than `language`."""
+    kept = set(words_of(source))
+    return sorted({w for w in words_of(translation) if w in FOREIGN_WORDS.get(language, ()) and w not in kept})
 
 
 def translations_of(message):
@@ -114,6 +137,9 @@ def check_file(path, groups):
             finished += 1
             for text in texts:
                 faults.extend("%s: %s" % (where, f) for f in compare(source, text))
+                strays = foreign_words(language[:2], source, text)
+                if strays:
+                    faults.append("%s: words of another language %s" % (where, strays))
             translated[source] = texts[0]
         for group in groups.get(name, []):
             letters = collections.defaultdict(list)

@@ -114,6 +114,10 @@ TGameMessage TGameSession::MessageOf(const TFlowEvent& event, const TTurnFlow& f
     if (IsPlayerNumber(event.Player)) {
         message.Name = flow.Game().PlayerNames[event.Player];
         message.PlayedBy = flow.PlayedBy(event.Player);
+        if (message.Kind == TGameMessage::TKind::Info && message.Info == TMessage::ZeroThrow) {
+            // Counted already when the zero throw is told; below the starting gate none is.
+            message.Number = flow.Game().Minuses[event.Player];
+        }
     }
     // The boxes of the computer's own moves close by themselves (OK closes them sooner), and so
     // does the box that hands the turn to a computer seat: nobody at the screen need answer it.
@@ -165,6 +169,19 @@ TMoveNews TGameSession::BankNews(const TTurnFlow& flow) const {
     news.Points = flow.Pot();
     news.Total = flow.CurrentTotal();
     return news;
+}
+
+void TGameSession::ShowComputersBank(const TTurnFlow& flow) {
+    // A person's board is refreshed once the next player's box is answered, as designed; a
+    // computer's bank would then never be seen, so its board shows it first: the new total in
+    // the grid, the pot gone. At Instant speed nobody is meant to watch.
+    if (!computer_.Moving() || computer_.Pace().BoxMs == 0) {
+        return;
+    }
+    view_.ShowScores(flow.Game());
+    TStatusView banked = Status();
+    banked.Pot = 0;
+    view_.ShowStatus(banked);
 }
 
 // --- What the view reads -------------------------------------------------------------------------
@@ -273,6 +290,7 @@ void TGameSession::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
         // Only an accepted bank sounds so; the pot and the player are still the banker's.
         if (event.Sound == TSound::Bank) {
             view_.ShowNews(BankNews(flow));
+            ShowComputersBank(flow);
         }
         break;
     case TFlowEventKind::TurnPassed:

@@ -102,6 +102,8 @@ private:
     /// What the throw of a ShowDeal event dealt and scored, or the bank being made now.
     TMoveNews ThrowNews(const TFlowEvent& event, const TTurnFlow& flow) const;
     TMoveNews BankNews(const TTurnFlow& flow) const;
+    /// Shows a computer's accepted bank on the board before the turn passes.
+    void ShowComputersBank(const TTurnFlow& flow);
     /// After a command that won the game: the final totals, and a new game of the same players
     /// when the player asks for it.
     void OfferNextGame();

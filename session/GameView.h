@@ -44,6 +44,7 @@ struct TGameMessage {
     /// Who plays that player's seat: a computer seat's boxes name it where a person's say "You".
     TPlayedBy PlayedBy = TPlayedBy::Person;
     std::int32_t Code = 0;
+    /// A refusal's points; for a zero throw, the player's minuses with it (0: none was counted).
     std::int32_t Number = 0;
     /// The box closes by itself after this many milliseconds (a computer's own move; 0 at once,
     /// as at Instant speed); none waits for OK.

@@ -30,6 +30,7 @@ struct TMove {
     std::vector<int> Cards;
     std::int32_t Points = 0;
     std::int32_t Pot = 0;
+    /// The player's total after the move (a throw's: unchanged).
     std::int32_t Total = 0;
     std::int32_t Minuses = 0;
     /// The rules of the game, whose numbers the words name.

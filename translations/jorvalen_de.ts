@@ -302,6 +302,11 @@
         <source>The module %1 lacks %2.</source>
         <translation>Dem Modul %1 fehlt %2.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <comment>the name Save offers for a game file, before its suffix</comment>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>AppTitle</name>
@@ -358,7 +363,7 @@
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation>Digitales Königreich</translation>
+        <translation>Digitalreich</translation>
     </message>
     <message>
         <source>Hyperlight</source>
@@ -374,7 +379,7 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Bionische Explosion</translation>
+        <translation>Bio-Explosion</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
@@ -1117,23 +1122,73 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Spieler%1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 hat einen Nullwurf</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Platz %1: kein Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: das Spielerhandbuch&lt;/h2&gt;&lt;p&gt;Zwei bis vier Spieler teilen sich einen Computer und spielen reihum. Die Spielregeln stehen unter &lt;i&gt;Hilfe, Spielregeln&lt;/i&gt; (F1); dieses Handbuch erklärt, was das Programm darüber hinaus kann.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ein neues Spiel&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Datei, Neues Spiel&lt;/i&gt; (Strg+N) fragt, wie viele Spieler mitspielen, wie sie heißen und wer jeden Platz spielt: ein Mensch oder der Computer in einer von drei Stärken, Leicht, Gut oder Experte. Der Experte spielt ein Spiel zu zweit so gut, wie es sich spielen lässt. &lt;i&gt;Optionen, Computertempo&lt;/i&gt; stellt ein, wie schnell der Computer spielt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Spielen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Karten werfen&lt;/b&gt; (Strg+T) teilt die Karten aus; &lt;b&gt;Punkte sichern&lt;/b&gt; (Strg+P) sichert den Topf und beendet deinen Zug. Ein Fenster meldet jeden Nullwurf, jedes Minus und wer am Zug ist; Eingabe oder Esc schließt es.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tipp und Chancen&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Hilfe, Tipp&lt;/i&gt; (Strg+H) nennt das genaue Risiko, dass dein nächster Wurf nichts bringt, die Punkte, die er im Durchschnitt bringt, die Töpfe, die die Tore annehmen, und die bessere Entscheidung mit dem Wert jeder Möglichkeit. &lt;i&gt;Optionen, Chancenzeile&lt;/i&gt; zeigt diese Chancen kurz unter der Punkteanzeige.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Spiele aufbewahren&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Datei, Speichern...&lt;/i&gt; (Strg+S) schreibt das Spiel in eine Spieldatei, und &lt;i&gt;Datei, Laden...&lt;/i&gt; (Strg+O) nimmt es genau dort wieder auf, wo es stand. Wer das Fenster während eines Spiels schließt, findet es unter &lt;i&gt;Datei, Letztes Spiel fortsetzen&lt;/i&gt; wieder. Eine Spieldatei lässt sich auch aus dem Dateimanager öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistik und Analyse&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Hilfe, Statistik...&lt;/i&gt; (F9) zeichnet den Spielverlauf und zählt für jeden Spieler Züge, Würfe, Nullwürfe, Minus und Verluste, dazu die Rekorde über alle Spiele. In einem Spiel zu zweit zeichnet ihre &lt;b&gt;Analyse&lt;/b&gt; die Gewinnchance jedes Spielers und nennt die Entscheidungen, die im Vergleich zum Experten am meisten davon verschenkt haben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Das Zugprotokoll&lt;/h3&gt;&lt;p&gt;In einem Spiel mit einem Computerspieler erzählt &lt;i&gt;Hilfe, Zugprotokoll...&lt;/i&gt; (Strg+L) jeden Zug, Runde für Runde, mit dem Stand jedes Spielers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Einstellungen und Sprache&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Optionen, Einstellungen...&lt;/i&gt; (Strg+E) wählt die Klänge, die Kartenanimationen, die Kartenrücken sowie die Bilder und Farben des Fensters. &lt;i&gt;Optionen, Sprache&lt;/i&gt; wählt die Sprache für den nächsten Start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tastatur und Bildschirmleser&lt;/h3&gt;&lt;p&gt;Jeder Befehl hat seine Taste, die in den Menüs steht. Ein Bildschirmleser (Orca) hört jeden Teil der Fenster bei seinem Namen und jeden Zug, sobald er geschieht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Spielerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n Karte</numerusform>
-            <numerusform>%n Karten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n Karte</numerusform>
-            <numerusform>%n Karten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1232,7 +1287,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation>(Chancen laut Experte gegen deinen Gegner, wenn beide bestmöglich spielen.)</translation>
+        <translation>(Chancen laut dem Experten gegen deinen Gegner, wenn beide bestmöglich spielen.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
@@ -1245,10 +1300,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>%1: your total is %2 and you have %3 points to add.</source>
         <translation>%1: Dein Stand ist %2 und du hast %3 Punkte im Topf.</translation>
-    </message>
-    <message>
-        <source>Next throw, with %1:</source>
-        <translation>Nächster Wurf, mit %1:</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
@@ -1278,9 +1329,33 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>refused (%1): pot %2</source>
         <translation>abgelehnt (%1): Topf %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Nullwurf mit %1: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Nächster Wurf, mit %n Karte:</numerusform>
+            <numerusform>Nächster Wurf, mit %n Karten:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Nächster Wurf, mit %n Karte:</numerusform>
+            <numerusform>Nächster Wurf, mit %n Karten:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Nullwurf mit %n Karte: %1   |   %2</numerusform>
+            <numerusform>Nullwurf mit %n Karten: %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Nullwurf mit %n Karte: %1   |   %2</numerusform>
+            <numerusform>Nullwurf mit %n Karten: %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1462,24 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>Move Log</source>
         <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <comment>a turn&apos;s heading in the move log</comment>
+        <translation>Zug %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and total</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1515,32 +1608,9 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Dieses Spiel enthält eine Entscheidung, die die Tabelle des Experten nicht abdeckt.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 hat in %3 Entscheidung %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 hat in %3 Entscheidungen %2 Gewinnchance verschenkt, %4 je Entscheidung.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 gegen %2, Minus %3 und %4, Topf %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 freie Karte</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 freie Karten</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, Zug %2: %3, %4. Gewählt: %5, der Experte wählt %6: %7 verschenkt.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1561,6 +1631,38 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>&amp;Review the Game</source>
         <translation>Spiel &amp;analysieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 hat in %n Entscheidung %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+            <numerusform>%1 hat in %n Entscheidungen %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 hat in %n Entscheidung %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+            <numerusform>%1 hat in %n Entscheidungen %2 Gewinnchance verschenkt, %3 je Entscheidung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, Zug %2: %3, %n freie Karte. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+            <numerusform>%1, Zug %2: %3, %n freie Karten. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, Zug %2: %3, %n freie Karte. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+            <numerusform>%1, Zug %2: %3, %n freie Karten. Gewählt: %4, der Experte wählt %5: %6 verschenkt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1795,34 +1897,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n Punkt</numerusform>
-            <numerusform>%n Punkte</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n Punkt</numerusform>
-            <numerusform>%n Punkte</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Züge</translation>
@@ -1864,36 +1938,16 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Noch kein Spiel.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>%1 hat das Spiel in %2 gewonnen.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Laufendes Spiel: %1 gespielt.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
-        <translation>Wenigste Züge bis zum Sieg: noch keine</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Wenigste Züge bis zum Sieg: %1 (%2)</translation>
+        <translation>Schnellster Sieg: noch keiner</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
         <translation>Bester Zug: noch keiner</translation>
     </message>
     <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Bester Zug: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Longest game: none yet</source>
         <translation>Längstes Spiel: noch keins</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Längstes Spiel: %1 (gewonnen von %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1910,6 +1964,76 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Die Rekorde dieser Sitzung werden nicht gespeichert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zug gewonnen.</numerusform>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zügen gewonnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zug gewonnen.</numerusform>
+            <numerusform>%1 hat das Spiel nach insgesamt %n Zügen gewonnen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Laufendes Spiel: insgesamt %n Zug gespielt.</numerusform>
+            <numerusform>Laufendes Spiel: insgesamt %n Züge gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Laufendes Spiel: insgesamt %n Zug gespielt.</numerusform>
+            <numerusform>Laufendes Spiel: insgesamt %n Züge gespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Schnellster Sieg: %n eigener Zug des Siegers (%1)</numerusform>
+            <numerusform>Schnellster Sieg: %n eigene Züge des Siegers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Schnellster Sieg: %n eigener Zug des Siegers (%1)</numerusform>
+            <numerusform>Schnellster Sieg: %n eigene Züge des Siegers (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Bester Zug: %n Punkt (%1)</numerusform>
+            <numerusform>Bester Zug: %n Punkte (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Bester Zug: %n Punkt (%1)</numerusform>
+            <numerusform>Bester Zug: %n Punkte (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
+            <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
+            <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,7 +2102,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Karte wählen</translation>
     </message>
     <message>
         <source>OF</source>
@@ -2027,7 +2151,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Spieler 1</translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
@@ -2111,7 +2235,7 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Environment...</source>
-        <translation>&amp;Umgebung...</translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
@@ -2146,10 +2270,6 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>&amp;Zugprotokoll...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Chancen&amp;zeile</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>Über Jorvalen...</translation>
     </message>
@@ -2164,6 +2284,14 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Chancen&amp;zeile</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>Spieler&amp;handbuch...</translation>
     </message>
 </context>
 <context>
@@ -2373,8 +2501,8 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <translation>Rekorde löschen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,11 @@
         <source>The module %1 lacks %2.</source>
         <translation>Al módulo %1 le falta %2.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <comment>the name Save offers for a game file, before its suffix</comment>
+        <translation>partida</translation>
+    </message>
 </context>
 <context>
     <name>AppTitle</name>
@@ -318,11 +323,11 @@
     </message>
     <message>
         <source>Biohazard</source>
-        <translation>Riesgo biológico</translation>
+        <translation>Biorriesgo</translation>
     </message>
     <message>
         <source>Firestorm</source>
-        <translation>Tormenta de fuego</translation>
+        <translation>Tormenta ígnea</translation>
     </message>
     <message>
         <source>Pearl</source>
@@ -338,7 +343,7 @@
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation>Burbuja digital</translation>
+        <translation>Ciberburbuja</translation>
     </message>
     <message>
         <source>Diablo</source>
@@ -374,11 +379,11 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Explosión biónica</translation>
+        <translation>Bioexplosión</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation>Túnel de la muerte</translation>
+        <translation>Túnel mortal</translation>
     </message>
     <message>
         <source>Black Hole</source>
@@ -1117,23 +1122,73 @@ Start new records and replace the file?</source>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Jugador%1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 no ha anotado nada</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Puesto %1: sin jugador</translation>
+    </message>
+</context>
+<context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen: la guía del jugador&lt;/h2&gt;&lt;p&gt;De dos a cuatro jugadores comparten un ordenador y juegan por turnos. Las reglas del juego están en &lt;i&gt;Ayuda, Reglas del juego&lt;/i&gt; (F1); esta guía cuenta lo que el programa hace a su alrededor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Una partida nueva&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Archivo, Nueva partida&lt;/i&gt; (Ctrl+N) pregunta cuántos jugadores hay, sus nombres y quién juega cada puesto: una persona o el ordenador en uno de tres niveles, Fácil, Bueno o Experto. El Experto juega una partida de dos tan bien como se puede jugar. &lt;i&gt;Opciones, Velocidad del ordenador&lt;/i&gt; fija su ritmo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jugar&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tirar cartas&lt;/b&gt; (Ctrl+T) reparte las cartas; &lt;b&gt;Anotar puntos&lt;/b&gt; (Ctrl+P) anota el bote y termina tu turno. Una ventana avisa de cada tirada nula, cada negativo y a quién le toca; Intro o Esc la cierra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Consejo y probabilidades&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Ayuda, Consejo&lt;/i&gt; (Ctrl+H) da la probabilidad exacta de que tu próxima tirada no puntúe, los puntos que da de media, los botes que aceptan las puertas y la mejor decisión con lo que vale cada una. &lt;i&gt;Opciones, Línea de probabilidades&lt;/i&gt; muestra una línea corta con esas probabilidades bajo la zona de puntuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Guardar partidas&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Archivo, Guardar...&lt;/i&gt; (Ctrl+S) escribe la partida en un archivo de partida y &lt;i&gt;Archivo, Cargar...&lt;/i&gt; (Ctrl+O) la retoma justo donde estaba. Cerrar la ventana durante una partida la guarda para &lt;i&gt;Archivo, Reanudar la última partida&lt;/i&gt;. Un archivo de partida también se abre desde el gestor de archivos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estadísticas y análisis&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Ayuda, Estadísticas...&lt;/i&gt; (F9) dibuja la partida y cuenta para cada jugador sus turnos, tiradas, tiradas nulas, negativos y pérdidas, con los récords de todas las partidas. En una partida de dos, su &lt;b&gt;Análisis&lt;/b&gt; dibuja la probabilidad de ganar de cada jugador y enumera las decisiones que más la redujeron frente al Experto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;El historial de jugadas&lt;/h3&gt;&lt;p&gt;En una partida con un jugador del ordenador, &lt;i&gt;Ayuda, Historial de jugadas...&lt;/i&gt; (Ctrl+L) cuenta cada jugada, turno a turno, con el total de cada jugador.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Opciones e idioma&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Opciones, Entorno...&lt;/i&gt; (Ctrl+E) elige los sonidos, la animación de las cartas, los reversos y las imágenes y colores de la ventana. &lt;i&gt;Opciones, Idioma&lt;/i&gt; elige el idioma del próximo inicio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Teclado y lectores de pantalla&lt;/h3&gt;&lt;p&gt;Cada orden tiene su tecla, que figura en los menús. Un lector de pantalla (Orca) oye cada parte de las ventanas por su nombre, y cada jugada en cuanto sucede.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Guía del jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>No encontrado.</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n carta</numerusform>
-            <numerusform>%n cartas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1247,10 +1302,6 @@ Start new records and replace the file?</source>
         <translation>%1: tu total es %2 y tienes %3 puntos en el bote.</translation>
     </message>
     <message>
-        <source>Next throw, with %1:</source>
-        <translation>Próxima tirada, con %1:</translation>
-    </message>
-    <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
         <translation>  - probabilidad de que no puntúe y pierdas tus %1 puntos: %2</translation>
     </message>
@@ -1278,9 +1329,33 @@ Start new records and replace the file?</source>
         <source>refused (%1): pot %2</source>
         <translation>rechazado (%1): bote %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Tirada nula con %1: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Próxima tirada, con %n carta:</numerusform>
+            <numerusform>Próxima tirada, con %n cartas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Próxima tirada, con %n carta:</numerusform>
+            <numerusform>Próxima tirada, con %n cartas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Tirada nula con %n carta: %1   |   %2</numerusform>
+            <numerusform>Tirada nula con %n cartas: %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Tirada nula con %n carta: %1   |   %2</numerusform>
+            <numerusform>Tirada nula con %n cartas: %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1462,24 @@ Start new records and replace the file?</source>
     <message>
         <source>Move Log</source>
         <translation>Historial de jugadas</translation>
+    </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <comment>a turn&apos;s heading in the move log</comment>
+        <translation>Turno %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and total</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1</source>
+        <translation>Totales: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1515,32 +1608,9 @@ Start new records and replace the file?</source>
         <translation>Esta partida contiene una decisión que la tabla del Experto no cubre.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisión, %4 por decisión.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 perdió un %2 de probabilidad de ganar en %3 decisiones, %4 por decisión.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 contra %2, negativos %3 y %4, bote %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 carta libre</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 cartas libres</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, turno %2: %3, %4. Eligió %5, el Experto elige %6: %7 perdido.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1561,6 +1631,38 @@ Start new records and replace the file?</source>
     <message>
         <source>&amp;Review the Game</source>
         <translation>&amp;Analizar la partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisión, %3 por decisión.</numerusform>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisiones, %3 por decisión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisión, %3 por decisión.</numerusform>
+            <numerusform>%1 perdió un %2 de probabilidad de ganar en %n decisiones, %3 por decisión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, turno %2: %3, %n carta libre. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+            <numerusform>%1, turno %2: %3, %n cartas libres. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, turno %2: %3, %n carta libre. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+            <numerusform>%1, turno %2: %3, %n cartas libres. Eligió %4, el Experto elige %5: %6 perdido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1736,7 @@ Start new records and replace the file?</source>
     </message>
     <message>
         <source>&lt;li&gt;At %1, a pot of %2 (new total %3): %4.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;Avec %1, un bote de %2 (nuevo total %3): %4.&lt;/li&gt;</translation>
+        <translation>&lt;li&gt;Con %1, un bote de %2 (nuevo total %3): %4.&lt;/li&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
@@ -1795,34 +1897,6 @@ Start new records and replace the file?</source>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n punto</numerusform>
-            <numerusform>%n puntos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Turnos</translation>
@@ -1864,36 +1938,16 @@ Start new records and replace the file?</source>
         <translation>Aún no hay partida.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>Partida ganada por %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Partida en curso: %1 de juego.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
         <translation>Menos turnos para ganar: ninguno aún</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Menos turnos para ganar: %1 (%2)</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
         <translation>Mejor turno: ninguno aún</translation>
     </message>
     <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Mejor turno: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Longest game: none yet</source>
         <translation>Partida más larga: ninguna aún</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Partida más larga: %1 (ganada por %2)</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1910,6 +1964,76 @@ Start new records and replace the file?</source>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Los récords de esta sesión no se guardan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>Partida ganada por %1 tras %n turno en total.</numerusform>
+            <numerusform>Partida ganada por %1 tras %n turnos en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>Partida ganada por %1 tras %n turno en total.</numerusform>
+            <numerusform>Partida ganada por %1 tras %n turnos en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Partida en curso: %n turno jugado en total.</numerusform>
+            <numerusform>Partida en curso: %n turnos jugados en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Partida en curso: %n turno jugado en total.</numerusform>
+            <numerusform>Partida en curso: %n turnos jugados en total.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Menos turnos para ganar: %n turno del ganador (%1)</numerusform>
+            <numerusform>Menos turnos para ganar: %n turnos del ganador (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Menos turnos para ganar: %n turno del ganador (%1)</numerusform>
+            <numerusform>Menos turnos para ganar: %n turnos del ganador (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Mejor turno: %n punto (%1)</numerusform>
+            <numerusform>Mejor turno: %n puntos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Mejor turno: %n punto (%1)</numerusform>
+            <numerusform>Mejor turno: %n puntos (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
+            <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
+            <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,7 +2102,7 @@ Start new records and replace the file?</source>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Elegir carta</translation>
     </message>
     <message>
         <source>OF</source>
@@ -2027,7 +2151,7 @@ Start new records and replace the file?</source>
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jugador 1</translation>
+        <translation>Jugador1</translation>
     </message>
     <message>
         <source>Scoring Status :</source>
@@ -2146,10 +2270,6 @@ Start new records and replace the file?</source>
         <translation>&amp;Historial de jugadas...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Línea de &amp;probabilidades</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>Acerca de Jorvalen...</translation>
     </message>
@@ -2164,6 +2284,14 @@ Start new records and replace the file?</source>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Línea de &amp;probabilidades</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>&amp;Guía del jugador...</translation>
     </message>
 </context>
 <context>
@@ -2373,8 +2501,8 @@ Start new records and replace the file?</source>
         <translation>Borrar récords</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

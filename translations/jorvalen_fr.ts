@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Choose the picture for %1</source>
-        <translation>Choisir l&apos;image pour %1</translation>
+        <translation>Choisir l’image pour %1</translation>
     </message>
     <message>
         <source>Picked card</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A score-keeping card game for two to four players at one computer.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un jeu de cartes où l&apos;on marque des points, pour deux à quatre joueurs sur un même ordinateur.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Jorvalen&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un jeu de cartes où l’on marque des points, pour deux à quatre joueurs sur un même ordinateur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Mostrel</source>
@@ -231,15 +231,15 @@
     </message>
     <message>
         <source>Interface version %1</source>
-        <translation>Version de l&apos;interface&#xa0;: %1</translation>
+        <translation>Version de l’interface&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library is not loaded: the cards stay empty.</source>
-        <translation>La bibliothèque n&apos;est pas chargée&#xa0;: les cartes restent vides.</translation>
+        <translation>La bibliothèque n’est pas chargée&#xa0;: les cartes restent vides.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;The card picture library &quot;Mostrel.dll&quot;.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;It holds the 52 cards and the card backs, all drawn by our own code when the game is built.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;La bibliothèque d&apos;images de cartes «&#xa0;Mostrel.dll&#xa0;».&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Elle contient les 52 cartes et les dos de cartes, tous dessinés par notre propre code à la compilation du jeu.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Mostrel&lt;/h3&gt;&lt;p&gt;La bibliothèque d’images de cartes «&#xa0;Mostrel.dll&#xa0;».&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Elle contient les 52 cartes et les dos de cartes, tous dessinés par notre propre code à la compilation du jeu.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Save Game</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Changes of score, in the order of the game</source>
-        <translation>Évolution des scores, dans l&apos;ordre de la partie</translation>
+        <translation>Évolution des scores, dans l’ordre de la partie</translation>
     </message>
     <message>
         <source>Total</source>
@@ -302,6 +302,11 @@
         <source>The module %1 lacks %2.</source>
         <translation>Il manque %2 au module %1.</translation>
     </message>
+    <message>
+        <source>game</source>
+        <comment>the name Save offers for a game file, before its suffix</comment>
+        <translation>partie</translation>
+    </message>
 </context>
 <context>
     <name>AppTitle</name>
@@ -318,7 +323,7 @@
     </message>
     <message>
         <source>Biohazard</source>
-        <translation>Risque biologique</translation>
+        <translation>Biorisque</translation>
     </message>
     <message>
         <source>Firestorm</source>
@@ -338,7 +343,7 @@
     </message>
     <message>
         <source>Digital Bubble</source>
-        <translation>Bulle numérique</translation>
+        <translation>Cyberbulle</translation>
     </message>
     <message>
         <source>Diablo</source>
@@ -358,7 +363,7 @@
     </message>
     <message>
         <source>Digital Kingdom</source>
-        <translation>Royaume numérique</translation>
+        <translation>Cyber-royaume</translation>
     </message>
     <message>
         <source>Hyperlight</source>
@@ -366,7 +371,7 @@
     </message>
     <message>
         <source>Waterland</source>
-        <translation>Pays de l&apos;eau</translation>
+        <translation>Pays de l’eau</translation>
     </message>
     <message>
         <source>The Evil Eye</source>
@@ -374,11 +379,11 @@
     </message>
     <message>
         <source>Bionic Explosion</source>
-        <translation>Explosion bionique</translation>
+        <translation>Bio-explosion</translation>
     </message>
     <message>
         <source>Tunnel of Death</source>
-        <translation>Tunnel de la mort</translation>
+        <translation>Tunnel mortel</translation>
     </message>
     <message>
         <source>Black Hole</source>
@@ -454,7 +459,7 @@
     </message>
     <message>
         <source>The operation completed successfully</source>
-        <translation>L&apos;opération a réussi</translation>
+        <translation>L’opération a réussi</translation>
     </message>
     <message>
         <source>The data is invalid</source>
@@ -474,7 +479,7 @@
     </message>
     <message>
         <source>The module is not a valid card picture library</source>
-        <translation>Le module n&apos;est pas une bibliothèque d&apos;images de cartes valide</translation>
+        <translation>Le module n’est pas une bibliothèque d’images de cartes valide</translation>
     </message>
     <message>
         <source>The specified resource name cannot be found in the image file</source>
@@ -493,7 +498,7 @@
     <name>CommandLineText</name>
     <message>
         <source>Jorvalen, a score-keeping card game for two to four players at one computer.</source>
-        <translation>Jorvalen, un jeu de cartes où l&apos;on marque des points, pour deux à quatre joueurs sur un même ordinateur.</translation>
+        <translation>Jorvalen, un jeu de cartes où l’on marque des points, pour deux à quatre joueurs sur un même ordinateur.</translation>
     </message>
     <message>
         <source>Shows these options and ends.</source>
@@ -536,42 +541,42 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     <name>ExpertTableText</name>
     <message>
         <source>The expert table %1 cannot be read: %2.</source>
-        <translation>La table de l&apos;Expert %1 ne peut pas être lue&#xa0;: %2.</translation>
+        <translation>La table de l’Expert %1 ne peut pas être lue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The expert table %1 cannot be read.</source>
-        <translation>La table de l&apos;Expert %1 ne peut pas être lue.</translation>
+        <translation>La table de l’Expert %1 ne peut pas être lue.</translation>
     </message>
     <message>
         <source>%1 is not an expert table.</source>
-        <translation>%1 n&apos;est pas une table de l&apos;Expert.</translation>
+        <translation>%1 n’est pas une table de l’Expert.</translation>
     </message>
     <message>
         <source>The expert table %1 is damaged: it is cut short.</source>
-        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: elle est tronquée.</translation>
+        <translation>La table de l’Expert %1 est endommagée&#xa0;: elle est tronquée.</translation>
     </message>
     <message>
         <source>The expert table %1 has format version %2; this program reads version %3.</source>
-        <translation>La table de l&apos;Expert %1 est au format version %2&#xa0;; ce programme lit la version %3.</translation>
+        <translation>La table de l’Expert %1 est au format version %2&#xa0;; ce programme lit la version %3.</translation>
     </message>
     <message>
         <source>The expert table %1 is damaged: it holds %2 bytes instead of %3.</source>
-        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: elle contient %2 octets au lieu de %3.</translation>
+        <translation>La table de l’Expert %1 est endommagée&#xa0;: elle contient %2 octets au lieu de %3.</translation>
     </message>
     <message>
         <source>The expert table %1 is damaged: its checksum does not match.</source>
-        <translation>La table de l&apos;Expert %1 est endommagée&#xa0;: sa somme de contrôle ne correspond pas.</translation>
+        <translation>La table de l’Expert %1 est endommagée&#xa0;: sa somme de contrôle ne correspond pas.</translation>
     </message>
     <message>
         <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
-        <translation>La table de l&apos;Expert %1 a été calculée pour d&apos;autres règles que celles de ce programme.</translation>
+        <translation>La table de l’Expert %1 a été calculée pour d’autres règles que celles de ce programme.</translation>
     </message>
 </context>
 <context>
     <name>FileWords</name>
     <message>
         <source>Not a regular file</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>File too large: the settings would exceed 1 MiB, the most the program reads back</source>
@@ -587,11 +592,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -689,7 +694,7 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>change %1 of the statistics is a loss for being overtaken, but no bank just before it passed player %2</source>
-        <translation>le changement %1 des statistiques est une perte par dépassement, mais aucun encaissement juste avant n&apos;a dépassé le joueur %2</translation>
+        <translation>le changement %1 des statistiques est une perte par dépassement, mais aucun encaissement juste avant n’a dépassé le joueur %2</translation>
     </message>
     <message>
         <source>change %1 of the statistics takes player %2 from %3 to %4, past player %5 at %6, but player %5 does not lose %7 points right after it</source>
@@ -697,7 +702,7 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>&quot;%1&quot; does not exist</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;existe pas</translation>
+        <translation>«&#xa0;%1&#xa0;» n’existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 bytes long, but a game file holds at most %3 MiB</source>
@@ -709,11 +714,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>this is not readable JSON (%1)</source>
-        <translation>ce n&apos;est pas du JSON lisible (%1)</translation>
+        <translation>ce n’est pas du JSON lisible (%1)</translation>
     </message>
     <message>
         <source>this is not a Jorvalen game file: it holds no JSON object</source>
-        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: il ne contient aucun objet JSON</translation>
+        <translation>ce n’est pas un fichier de partie Jorvalen&#xa0;: il ne contient aucun objet JSON</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is given twice</source>
@@ -721,11 +726,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>this is not a Jorvalen game file: it names no &quot;format&quot;</source>
-        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: il n&apos;indique aucun &quot;format&quot;</translation>
+        <translation>ce n’est pas un fichier de partie Jorvalen&#xa0;: il n’indique aucun &quot;format&quot;</translation>
     </message>
     <message>
         <source>this is not a Jorvalen game file: its format is &quot;%1&quot;, not &quot;%2&quot;</source>
-        <translation>ce n&apos;est pas un fichier de partie Jorvalen&#xa0;: son format est &quot;%1&quot;, et non &quot;%2&quot;</translation>
+        <translation>ce n’est pas un fichier de partie Jorvalen&#xa0;: son format est &quot;%1&quot;, et non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>version %1 of the game file is not known: this program reads version %2</source>
@@ -733,11 +738,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1 has no &quot;%2&quot;</source>
-        <translation>%1 n&apos;a pas de &quot;%2&quot;</translation>
+        <translation>%1 n’a pas de &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 has a field &quot;%2&quot; that a game file does not have</source>
-        <translation>%1 a un champ &quot;%2&quot; qu&apos;un fichier de partie n&apos;a pas</translation>
+        <translation>%1 a un champ &quot;%2&quot; qu’un fichier de partie n’a pas</translation>
     </message>
     <message>
         <source>%1 is %2, not %3</source>
@@ -745,11 +750,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1 vaut %2, ce n&apos;est pas un nombre entier</translation>
+        <translation>%1 vaut %2, ce n’est pas un nombre entier</translation>
     </message>
     <message>
         <source>%1 is %2, far beyond any number of a game</source>
-        <translation>%1 vaut %2, bien au-delà de tout nombre d&apos;une partie</translation>
+        <translation>%1 vaut %2, bien au-delà de tout nombre d’une partie</translation>
     </message>
     <message>
         <source>%1 is &quot;%2&quot;, not %3</source>
@@ -838,11 +843,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1 is one more than the %2 turns a game file keeps</source>
-        <translation>%1 dépasse d&apos;un les %2 tours qu&apos;un fichier de partie garde</translation>
+        <translation>%1 dépasse d’un les %2 tours qu’un fichier de partie garde</translation>
     </message>
     <message>
         <source>%1 is one more than the %2 choices a game file keeps</source>
-        <translation>%1 dépasse d&apos;un les %2 choix qu&apos;un fichier de partie garde</translation>
+        <translation>%1 dépasse d’un les %2 choix qu’un fichier de partie garde</translation>
     </message>
     <message>
         <source>%1 is %2, not 1 or 2</source>
@@ -854,7 +859,7 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1 is %2, a pot that no turn leaves with %3 free cards</source>
-        <translation>%1 est %2, un pot qu&apos;aucun tour ne laisse avec %3 cartes libres</translation>
+        <translation>%1 est %2, un pot qu’aucun tour ne laisse avec %3 cartes libres</translation>
     </message>
     <message>
         <source>%1 begins with player %2 at %3, which the totals of player %2 do not lead on from</source>
@@ -899,7 +904,7 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>%1, the last, is player %2&apos;s, but player %3 is to move</source>
-        <translation>%1, le dernier, est au joueur %2, mais c&apos;est au joueur %3 de jouer</translation>
+        <translation>%1, le dernier, est au joueur %2, mais c’est au joueur %3 de jouer</translation>
     </message>
     <message>
         <source>%1, the last, has player %2 at %3 with %4 minuses, but the game has %5 with %6</source>
@@ -950,15 +955,15 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn</source>
-        <translation>C&apos;est au tour de %1</translation>
+        <translation>C’est au tour de %1</translation>
     </message>
     <message>
         <source>%1 scored zero and got a minus</source>
-        <translation>%1 n&apos;a rien marqué et écope d&apos;un malus</translation>
+        <translation>%1 n’a rien marqué et écope d’un malus</translation>
     </message>
     <message>
         <source>You scored zero. You got a minus</source>
-        <translation>Vous n&apos;avez rien marqué. Vous écopez d&apos;un malus</translation>
+        <translation>Vous n’avez rien marqué. Vous écopez d’un malus</translation>
     </message>
     <message>
         <source>%1 scored three minuses and loses %2 points</source>
@@ -970,7 +975,7 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>Player %1 is outscored and loses %2 points</source>
-        <translation>Le joueur %1 s&apos;est fait dépasser et perd %2 points</translation>
+        <translation>Le joueur %1 s’est fait dépasser et perd %2 points</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -1038,13 +1043,13 @@ Scores finaux&#xa0;:
     </message>
     <message>
         <source>There is no game in progress to save.</source>
-        <translation>Il n&apos;y a aucune partie en cours à enregistrer.</translation>
+        <translation>Il n’y a aucune partie en cours à enregistrer.</translation>
     </message>
     <message>
         <source>The game was not saved.
 
 %1</source>
-        <translation>La partie n&apos;a pas été enregistrée.
+        <translation>La partie n’a pas été enregistrée.
 
 %1</translation>
     </message>
@@ -1092,7 +1097,7 @@ Le fichier a été supprimé.</translation>
         <source>The game in progress could not be kept for Resume Last Game.
 
 %1</source>
-        <translation>La partie en cours n&apos;a pas pu être conservée pour «&#xa0;Reprendre la dernière partie&#xa0;».
+        <translation>La partie en cours n’a pas pu être conservée pour «&#xa0;Reprendre la dernière partie&#xa0;».
 
 %1</translation>
     </message>
@@ -1117,23 +1122,73 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <comment>a seat&apos;s name until a player names it</comment>
         <translation>Joueur %1</translation>
     </message>
+    <message>
+        <source>%1 scored zero</source>
+        <translation>%1 n’a rien marqué</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>Seat %1: no player</source>
+        <comment>a score column no player of the game has</comment>
+        <translation>Place %1&#xa0;: aucun joueur</translation>
+    </message>
+</context>
+<context>
+    <name>GuideText</name>
+    <message>
+        <source>&lt;h2&gt;Jorvalen: the player&apos;s guide&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The rules of the game are in &lt;i&gt;Help, Rules of the game&lt;/i&gt; (F1); this guide tells what the program does around them.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jorvalen&#xa0;: le guide du joueur&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs se partagent un ordinateur et jouent à tour de rôle. Les règles du jeu sont dans &lt;i&gt;Aide, Règles du jeu&lt;/i&gt; (F1)&#xa0;; ce guide dit ce que le programme fait autour d’elles.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A new game&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, New Game&lt;/i&gt; (Ctrl+N) asks how many players there are, their names and who plays each seat: a person, or the computer at one of three strengths, Easy, Good or Expert. The Expert plays a two-player game as well as it can be played. &lt;i&gt;Options, Computer Speed&lt;/i&gt; sets the computer&apos;s pace.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Une nouvelle partie&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt; (Ctrl+N) demande combien de joueurs participent, leurs noms et qui joue chaque place&#xa0;: une personne, ou l’ordinateur à l’un de trois niveaux, Facile, Bon ou Expert. L’Expert joue une partie à deux aussi bien qu’elle peut se jouer. &lt;i&gt;Options, Vitesse de l’ordinateur&lt;/i&gt; règle son rythme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Playing&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Throw Cards&lt;/b&gt; (Ctrl+T) deals the cards; &lt;b&gt;Add Points&lt;/b&gt; (Ctrl+P) banks the pot and ends your turn. A box tells each zero throw, each minus and whose turn it is; Enter or Escape closes it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jouer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Lancer les cartes&lt;/b&gt; (Ctrl+T) distribue les cartes&#xa0;; &lt;b&gt;Encaisser&lt;/b&gt; (Ctrl+P) encaisse le pot et termine votre tour. Une fenêtre annonce chaque lancer nul, chaque malus et à qui c’est le tour&#xa0;; Entrée ou Échap la ferme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and odds&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Hint&lt;/i&gt; (Ctrl+H) gives the exact chance that your next throw scores nothing, the points it brings on average, the pots the gates accept, and the better choice with what each is worth. &lt;i&gt;Options, Odds Line&lt;/i&gt; keeps a short line of those odds under the score area.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Conseil et chances&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Aide, Conseil&lt;/i&gt; (Ctrl+H) donne le risque exact que votre prochain lancer ne marque rien, les points qu’il rapporte en moyenne, les pots que les portes acceptent, et le meilleur choix avec ce que vaut chacun. &lt;i&gt;Options, Ligne des chances&lt;/i&gt; garde une courte ligne de ces chances sous la zone des scores.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keeping games&lt;/h3&gt;&lt;p&gt;&lt;i&gt;File, Save...&lt;/i&gt; (Ctrl+S) writes the game to a game file and &lt;i&gt;File, Load...&lt;/i&gt; (Ctrl+O) takes it up again exactly where it stood. Closing the window during a game keeps it for &lt;i&gt;File, Resume Last Game&lt;/i&gt;. A game file also opens from the file manager.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Garder ses parties&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Fichier, Enregistrer...&lt;/i&gt; (Ctrl+S) écrit la partie dans un fichier de partie et &lt;i&gt;Fichier, Charger...&lt;/i&gt; (Ctrl+O) la reprend exactement où elle en était. Fermer la fenêtre pendant une partie la garde pour &lt;i&gt;Fichier, Reprendre la dernière partie&lt;/i&gt;. Un fichier de partie s’ouvre aussi depuis le gestionnaire de fichiers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and review&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Help, Statistics...&lt;/i&gt; (F9) charts the game and counts each player&apos;s turns, throws, zero throws, minuses and losses, with the records across games. In a two-player game its &lt;b&gt;Review&lt;/b&gt; charts each player&apos;s chance to win and lists the choices that gave most of it up against the Expert.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiques et analyse&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Aide, Statistiques...&lt;/i&gt; (F9) trace la partie et compte pour chaque joueur ses tours, lancers, lancers nuls, malus et pertes, avec les records de toutes les parties. Dans une partie à deux, son &lt;b&gt;Analyse&lt;/b&gt; trace les chances de gagner de chaque joueur et liste les choix qui en ont le plus perdu face à l’Expert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The move log&lt;/h3&gt;&lt;p&gt;In a game with a computer seat, &lt;i&gt;Help, Move Log...&lt;/i&gt; (Ctrl+L) tells every move, turn by turn, with each player&apos;s total.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Le journal des coups&lt;/h3&gt;&lt;p&gt;Dans une partie avec un joueur ordinateur, &lt;i&gt;Aide, Journal des coups...&lt;/i&gt; (Ctrl+L) raconte chaque coup, tour par tour, avec le total de chaque joueur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Options and language&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environment...&lt;/i&gt; (Ctrl+E) chooses the sounds, the card animations, the card backs and the pictures and colours of the window. &lt;i&gt;Options, Language&lt;/i&gt; chooses the language of the next start.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Options et langue&lt;/h3&gt;&lt;p&gt;&lt;i&gt;Options, Environnement...&lt;/i&gt; (Ctrl+E) choisit les sons, l’animation des cartes, les dos des cartes ainsi que les images et les couleurs de la fenêtre. &lt;i&gt;Options, Langue&lt;/i&gt; choisit la langue du prochain démarrage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keyboard and screen readers&lt;/h3&gt;&lt;p&gt;Every command has its key, shown in the menus. A screen reader (Orca) hears every part of the windows by name, and every move as it happens.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Clavier et lecteurs d’écran&lt;/h3&gt;&lt;p&gt;Chaque commande a sa touche, indiquée dans les menus. Un lecteur d’écran (Orca) entend chaque partie des fenêtres par son nom, et chaque coup au moment où il se joue.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Guide</source>
+        <translation>Guide du joueur</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not found.</source>
+        <translation>Introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>HintText</name>
-    <message numerus="yes">
-        <source>%n card</source>
-        <translation>
-            <numerusform>%n carte</numerusform>
-            <numerusform>%n cartes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cards</source>
-        <translation>
-            <numerusform>%n carte</numerusform>
-            <numerusform>%n cartes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, </source>
         <translation>, </translation>
@@ -1184,11 +1239,11 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; any points you throw can be added.</source>
-        <translation>Encaisser&#xa0;: rien de lancé pour l&apos;instant&#xa0;; tous les points que vous marquerez pourront être encaissés.</translation>
+        <translation>Encaisser&#xa0;: rien de lancé pour l’instant&#xa0;; tous les points que vous marquerez pourront être encaissés.</translation>
     </message>
     <message>
         <source>Add Points: nothing thrown yet; the %1 lets you add a pot of %2.</source>
-        <translation>Encaisser&#xa0;: rien de lancé pour l&apos;instant&#xa0;; la %1 accepte un pot&#xa0;: %2.</translation>
+        <translation>Encaisser&#xa0;: rien de lancé pour l’instant&#xa0;; la %1 accepte un pot&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Add Points now: accepted; your total would be %1.</source>
@@ -1224,7 +1279,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>not possible now</source>
-        <translation>impossible pour l&apos;instant</translation>
+        <translation>impossible pour l’instant</translation>
     </message>
     <message>
         <source>  - Throw Cards: %1</source>
@@ -1232,11 +1287,11 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>(The Expert&apos;s chances against your opponent, both playing their best.)</source>
-        <translation>(Les chances selon l&apos;Expert contre votre adversaire, chacun jouant au mieux.)</translation>
+        <translation>(Les chances selon l’Expert contre votre adversaire, chacun jouant au mieux.)</translation>
     </message>
     <message>
         <source>(The Expert&apos;s table is not available, so the advice weighs points.)</source>
-        <translation>(La table de l&apos;Expert n&apos;est pas disponible&#xa0;: le conseil se fonde sur les points.)</translation>
+        <translation>(La table de l’Expert n’est pas disponible&#xa0;: le conseil se fonde sur les points.)</translation>
     </message>
     <message>
         <source>(With more than two players the advice weighs the points you can expect to add in this turn.)</source>
@@ -1247,16 +1302,12 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>%1&#xa0;: votre total est de %2 et vous avez %3 points dans le pot.</translation>
     </message>
     <message>
-        <source>Next throw, with %1:</source>
-        <translation>Prochain lancer, avec %1&#xa0;:</translation>
-    </message>
-    <message>
         <source>  - chance that it scores nothing and you lose your %1 points: %2</source>
-        <translation>  - risque qu&apos;il ne marque rien et que vous perdiez vos %1 points&#xa0;: %2</translation>
+        <translation>  - risque qu’il ne marque rien et que vous perdiez vos %1 points&#xa0;: %2</translation>
     </message>
     <message>
         <source>  - chance that it scores nothing: %1</source>
-        <translation>  - risque qu&apos;il ne marque rien&#xa0;: %1</translation>
+        <translation>  - risque qu’il ne marque rien&#xa0;: %1</translation>
     </message>
     <message>
         <source>  - points it scores on average: %1</source>
@@ -1278,9 +1329,33 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>refused (%1): pot %2</source>
         <translation>refusé (%1)&#xa0;: pot %2</translation>
     </message>
-    <message>
-        <source>Zero throw with %1: %2   |   %3</source>
-        <translation>Lancer nul avec %1&#xa0;: %2   |   %3</translation>
+    <message numerus="yes">
+        <source>Next throw, with %n card:</source>
+        <translation>
+            <numerusform>Prochain lancer, avec %n carte :</numerusform>
+            <numerusform>Prochain lancer, avec %n cartes :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Next throw, with %n cards:</source>
+        <translation>
+            <numerusform>Prochain lancer, avec %n carte :</numerusform>
+            <numerusform>Prochain lancer, avec %n cartes :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n card: %1   |   %2</source>
+        <translation>
+            <numerusform>Lancer nul avec %n carte : %1   |   %2</numerusform>
+            <numerusform>Lancer nul avec %n cartes : %1   |   %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zero throw with %n cards: %1   |   %2</source>
+        <translation>
+            <numerusform>Lancer nul avec %n carte : %1   |   %2</numerusform>
+            <numerusform>Lancer nul avec %n cartes : %1   |   %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1437,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>%1 gets a minus (%2 of %3)</source>
-        <translation>%1 écope d&apos;un malus (%2 sur %3)</translation>
+        <translation>%1 écope d’un malus (%2 sur %3)</translation>
     </message>
     <message>
         <source>%1 loses %2 points for three minuses: %3</source>
@@ -1387,6 +1462,24 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Move Log</source>
         <translation>Journal des coups</translation>
+    </message>
+    <message>
+        <source>Turn %1: %2</source>
+        <comment>a turn&apos;s heading in the move log</comment>
+        <translation>Tour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and total</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Totals: %1</source>
+        <translation>Totaux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1428,11 +1521,11 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <name>RecordsText</name>
     <message>
         <source>not JSON text (%1 at byte %2)</source>
-        <translation>ce n&apos;est pas du texte JSON (%1 à l&apos;octet %2)</translation>
+        <translation>ce n’est pas du texte JSON (%1 à l’octet %2)</translation>
     </message>
     <message>
         <source>not a records file of Jorvalen</source>
-        <translation>ce n&apos;est pas un fichier de records de Jorvalen</translation>
+        <translation>ce n’est pas un fichier de records de Jorvalen</translation>
     </message>
     <message>
         <source>a version of the records file this program does not know</source>
@@ -1440,19 +1533,19 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;players&quot; is not a list</source>
-        <translation>&quot;players&quot; n&apos;est pas une liste</translation>
+        <translation>&quot;players&quot; n’est pas une liste</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation>ce n&apos;est pas un objet</translation>
+        <translation>ce n’est pas un objet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from 0 up</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre entier positif ou nul</translation>
+        <translation>&quot;%1&quot; n’est pas un nombre entier positif ou nul</translation>
     </message>
     <message>
         <source>&quot;name&quot; is not a player&apos;s name of at most %1 characters and %2 bytes</source>
-        <translation>&quot;name&quot; n&apos;est pas un nom de joueur d&apos;au plus %1 caractères et %2 octets</translation>
+        <translation>&quot;name&quot; n’est pas un nom de joueur d’au plus %1 caractères et %2 octets</translation>
     </message>
     <message>
         <source>more games won than played</source>
@@ -1515,32 +1608,9 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Cette partie contient un choix que la table de l’Expert ne couvre pas.</translation>
     </message>
     <message>
-        <source>%1 gave up %2 of the chance to win in %3 choice, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
-    </message>
-    <message>
-        <source>%1 gave up %2 of the chance to win in %3 choices, %4 per choice.</source>
-        <comment>a player, the chance given up in all, the choices, per choice</comment>
-        <translation>%1 a perdu %2 de chances de gagner en %3 choix, %4 par choix.</translation>
-    </message>
-    <message>
         <source>%1 against %2, minuses %3 and %4, pot %5</source>
         <comment>the chooser&apos;s total first</comment>
         <translation>%1 contre %2, malus %3 et %4, pot %5</translation>
-    </message>
-    <message>
-        <source>%1 free card</source>
-        <translation>%1 carte libre</translation>
-    </message>
-    <message>
-        <source>%1 free cards</source>
-        <translation>%1 cartes libres</translation>
-    </message>
-    <message>
-        <source>%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.</source>
-        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
-        <translation>%1, tour %2&#xa0;: %3, %4. Choix&#xa0;: %5, l’Expert choisit %6&#xa0;: %7 perdus.</translation>
     </message>
     <message>
         <source>%1 gave up nothing: every choice was the Expert&apos;s.</source>
@@ -1561,6 +1631,38 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>&amp;Review the Game</source>
         <translation>A&amp;nalyser la partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choice, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gave up %2 of the chance to win in %n choices, %3 per choice.</source>
+        <comment>a player, the chance given up in all, per choice</comment>
+        <translation>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+            <numerusform>%1 a perdu %2 de chances de gagner en %n choix, %3 par choix.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, tour %2 : %3, %n carte libre. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+            <numerusform>%1, tour %2 : %3, %n cartes libres. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: %6 given up.</source>
+        <comment>name, turn, situation, free cards, choice, the Expert&apos;s, cost</comment>
+        <translation>
+            <numerusform>%1, tour %2 : %3, %n carte libre. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+            <numerusform>%1, tour %2 : %3, %n cartes libres. Choix : %4, l’Expert choisit %5 : %6 perdus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,15 +1740,15 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Jorvalen: the rules&lt;/h2&gt;&lt;p&gt;Two to four players share one computer and take turns. The first player whose total reaches %1 points wins.&lt;/p&gt;&lt;h3&gt;The throw&lt;/h3&gt;&lt;p&gt;On your turn press &lt;b&gt;Throw Cards&lt;/b&gt;. Five cards are dealt, each showing a value from Ace (1) to Six. Cards that score are marked &lt;i&gt;Scored&lt;/i&gt; and stay on the table for the rest of your turn: the next throw deals only the cards that have not scored. When all five cards have scored, the next throw deals all five afresh, and they can score again.&lt;/p&gt;&lt;h3&gt;Scoring&lt;/h3&gt;&lt;p&gt;A throw scores only the cards it has just dealt; cards that scored earlier in the turn never join a new set.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sets:&lt;/b&gt; three, four or five cards of one value. A set of n cards is worth the value&apos;s base times (n&amp;nbsp;&amp;minus;&amp;nbsp;2); the bases are Ace 100, Two 20, Three 30, Four 40, Five 50 and Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Singles:&lt;/b&gt; each Ace outside a set is worth 10 and each Five outside a set is worth 5. An Ace or a Five that belongs to a set counts only as part of the set.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h2&gt;Jorvalen&#xa0;: les règles&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs partagent un même ordinateur et jouent chacun à leur tour. Le premier joueur dont le total atteint %1 points gagne.&lt;/p&gt;&lt;h3&gt;Le lancer&lt;/h3&gt;&lt;p&gt;À votre tour, appuyez sur &lt;b&gt;Lancer les cartes&lt;/b&gt;. Cinq cartes sont distribuées, chacune d&apos;une valeur de l&apos;As (1) au Six. Les cartes qui marquent sont signalées &lt;i&gt;Marquée&lt;/i&gt; et restent sur la table jusqu&apos;à la fin de votre tour&#xa0;: le lancer suivant ne distribue que les cartes qui n&apos;ont pas marqué. Quand les cinq cartes ont marqué, le lancer suivant redistribue les cinq, qui peuvent marquer de nouveau.&lt;/p&gt;&lt;h3&gt;Le score&lt;/h3&gt;&lt;p&gt;Un lancer ne compte que les cartes qu&apos;il vient de distribuer&#xa0;; les cartes qui ont marqué plus tôt dans le tour ne rejoignent jamais une nouvelle série.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séries&#xa0;:&lt;/b&gt; trois, quatre ou cinq cartes de même valeur. Une série de n cartes vaut la base de sa valeur multipliée par (n&amp;nbsp;&amp;minus;&amp;nbsp;2)&#xa0;; les bases sont As 100, Deux 20, Trois 30, Quatre 40, Cinq 50 et Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cartes seules&#xa0;:&lt;/b&gt; chaque As hors série vaut 10 et chaque Cinq hors série vaut 5. Un As ou un Cinq qui fait partie d&apos;une série ne compte qu&apos;au sein de la série.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;h2&gt;Jorvalen&#xa0;: les règles&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs partagent un même ordinateur et jouent chacun à leur tour. Le premier joueur dont le total atteint %1 points gagne.&lt;/p&gt;&lt;h3&gt;Le lancer&lt;/h3&gt;&lt;p&gt;À votre tour, appuyez sur &lt;b&gt;Lancer les cartes&lt;/b&gt;. Cinq cartes sont distribuées, chacune d’une valeur de l’As (1) au Six. Les cartes qui marquent sont signalées &lt;i&gt;Marquée&lt;/i&gt; et restent sur la table jusqu’à la fin de votre tour&#xa0;: le lancer suivant ne distribue que les cartes qui n’ont pas marqué. Quand les cinq cartes ont marqué, le lancer suivant redistribue les cinq, qui peuvent marquer de nouveau.&lt;/p&gt;&lt;h3&gt;Le score&lt;/h3&gt;&lt;p&gt;Un lancer ne compte que les cartes qu’il vient de distribuer&#xa0;; les cartes qui ont marqué plus tôt dans le tour ne rejoignent jamais une nouvelle série.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séries&#xa0;:&lt;/b&gt; trois, quatre ou cinq cartes de même valeur. Une série de n cartes vaut la base de sa valeur multipliée par (n&amp;nbsp;&amp;minus;&amp;nbsp;2)&#xa0;; les bases sont As 100, Deux 20, Trois 30, Quatre 40, Cinq 50 et Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cartes seules&#xa0;:&lt;/b&gt; chaque As hors série vaut 10 et chaque Cinq hors série vaut 5. Un As ou un Cinq qui fait partie d’une série ne compte qu’au sein de la série.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Par exemple, As, As, As, As, Cinq rapporte 205, et Trois, Trois, Cinq, As, Six rapporte 15.&lt;/p&gt;&lt;h3&gt;Le pot&lt;/h3&gt;&lt;p&gt;Les points de votre tour s&apos;accumulent dans un pot, affiché à côté de &lt;i&gt;Points au pot&lt;/i&gt;. Après un lancer qui marque, vous choisissez&#xa0;: appuyez sur &lt;b&gt;Encaisser&lt;/b&gt; pour verser tout le pot dans votre total, ce qui termine votre tour, ou relancez au risque de le perdre. Un lancer qui ne marque rien fait perdre le pot et termine votre tour.&lt;/p&gt;&lt;h3&gt;Les portes&lt;/h3&gt;&lt;p&gt;Quatre tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Par exemple, As, As, As, As, Cinq rapporte 205, et Trois, Trois, Cinq, As, Six rapporte 15.&lt;/p&gt;&lt;h3&gt;Le pot&lt;/h3&gt;&lt;p&gt;Les points de votre tour s’accumulent dans un pot, affiché à côté de &lt;i&gt;Points au pot&lt;/i&gt;. Après un lancer qui marque, vous choisissez&#xa0;: appuyez sur &lt;b&gt;Encaisser&lt;/b&gt; pour verser tout le pot dans votre total, ce qui termine votre tour, ou relancez au risque de le perdre. Un lancer qui ne marque rien fait perdre le pot et termine votre tour.&lt;/p&gt;&lt;h3&gt;Les portes&lt;/h3&gt;&lt;p&gt;Quatre tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tout autre total est en &lt;i&gt;score libre&lt;/i&gt;. Tant que vous êtes dans une porte, les portes décident quels pots vous pouvez encaisser&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Dans la Porte de départ, le nouveau total doit se trouver hors de toute porte&#xa0;: au moins %1, et ni dans la Deuxième porte, ni dans la Porte médiane, ni dans la Porte finale.&lt;/li&gt;&lt;li&gt;Dans la Deuxième porte, la Porte médiane ou la Porte finale, le nouveau total doit se trouver hors des portes, ou valoir exactement %2.&lt;/li&gt;&lt;li&gt;Depuis n&apos;importe quelle porte, un nouveau total de %3 à %4 n&apos;est jamais permis.&lt;/li&gt;&lt;li&gt;En score libre, vous pouvez encaisser n&apos;importe quel pot, même s&apos;il vous amène dans une porte.&lt;/li&gt;&lt;li&gt;Un nouveau total de %5 ou plus est toujours permis, et gagne.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un pot refusé ne change rien&#xa0;: vous gardez votre tour et votre pot, et pouvez relancer pour qu&apos;il convienne.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Tout autre total est en &lt;i&gt;score libre&lt;/i&gt;. Tant que vous êtes dans une porte, les portes décident quels pots vous pouvez encaisser&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Dans la Porte de départ, le nouveau total doit se trouver hors de toute porte&#xa0;: au moins %1, et ni dans la Deuxième porte, ni dans la Porte médiane, ni dans la Porte finale.&lt;/li&gt;&lt;li&gt;Dans la Deuxième porte, la Porte médiane ou la Porte finale, le nouveau total doit se trouver hors des portes, ou valoir exactement %2.&lt;/li&gt;&lt;li&gt;Depuis n’importe quelle porte, un nouveau total de %3 à %4 n’est jamais permis.&lt;/li&gt;&lt;li&gt;En score libre, vous pouvez encaisser n’importe quel pot, même s’il vous amène dans une porte.&lt;/li&gt;&lt;li&gt;Un nouveau total de %5 ou plus est toujours permis, et gagne.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un pot refusé ne change rien&#xa0;: vous gardez votre tour et votre pot, et pouvez relancer pour qu’il convienne.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>first</source>
@@ -1666,7 +1768,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Les malus&lt;/h3&gt;&lt;p&gt;Un lancer qui ne marque rien alors que votre total est de %1 ou plus vous vaut un malus. Le %2 malus vous coûte %3 points et le compte repart de zéro. Encaisser des points efface vos malus. En dessous de %1, vous ne prenez pas de malus.&lt;/p&gt;&lt;h3&gt;Le dépassement&lt;/h3&gt;&lt;p&gt;Si vous encaissez un pot qui fait passer votre total d&apos;en dessous à au-dessus du total d&apos;un autre joueur, ce joueur perd %3 points, à condition que vous ayez ensuite tous deux %1 ou plus. Une simple égalité ne compte pas.&lt;/p&gt;&lt;h3&gt;La victoire&lt;/h3&gt;&lt;p&gt;Le premier joueur qui encaisse un total de %4 ou plus gagne, et la partie s&apos;arrête. Commencez-en une nouvelle avec &lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Les malus&lt;/h3&gt;&lt;p&gt;Un lancer qui ne marque rien alors que votre total est de %1 ou plus vous vaut un malus. Le %2 malus vous coûte %3 points et le compte repart de zéro. Encaisser des points efface vos malus. En dessous de %1, vous ne prenez pas de malus.&lt;/p&gt;&lt;h3&gt;Le dépassement&lt;/h3&gt;&lt;p&gt;Si vous encaissez un pot qui fait passer votre total d’en dessous à au-dessus du total d’un autre joueur, ce joueur perd %3 points, à condition que vous ayez ensuite tous deux %1 ou plus. Une simple égalité ne compte pas.&lt;/p&gt;&lt;h3&gt;La victoire&lt;/h3&gt;&lt;p&gt;Le premier joueur qui encaisse un total de %4 ou plus gagne, et la partie s’arrête. Commencez-en une nouvelle avec &lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1686,7 +1788,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>the name of player %1 is not valid UTF-8 text</source>
-        <translation>le nom du joueur %1 n&apos;est pas un texte UTF-8 valide</translation>
+        <translation>le nom du joueur %1 n’est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>the name of player %1 holds a control character</source>
@@ -1718,7 +1820,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>total %1 of player %2 is one more than the %3 totals a game holds</source>
-        <translation>le total %1 du joueur %2 est un de plus que les %3 totaux qu&apos;une partie contient</translation>
+        <translation>le total %1 du joueur %2 est un de plus que les %3 totaux qu’une partie contient</translation>
     </message>
     <message>
         <source>player %1 has %2 minuses, not 0 to %3</source>
@@ -1726,15 +1828,15 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>player %1 has minuses but never had a total of %2 or more</source>
-        <translation>le joueur %1 a des malus mais n&apos;a jamais eu un total de %2 ou plus</translation>
+        <translation>le joueur %1 a des malus mais n’a jamais eu un total de %2 ou plus</translation>
     </message>
     <message>
         <source>the current player is %1, not 1 to %2</source>
-        <translation>le joueur dont c&apos;est le tour est %1, et non de 1 à %2</translation>
+        <translation>le joueur dont c’est le tour est %1, et non de 1 à %2</translation>
     </message>
     <message>
         <source>the game is not in progress: only a turn that begins or a pending pot can be taken up</source>
-        <translation>la partie n&apos;est pas en cours&#xa0;: seuls un tour qui commence ou un pot en attente peuvent être repris</translation>
+        <translation>la partie n’est pas en cours&#xa0;: seuls un tour qui commence ou un pot en attente peuvent être repris</translation>
     </message>
     <message>
         <source>card %1 has the value %2, not 1 to 6</source>
@@ -1746,7 +1848,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>a turn that begins has no held card</source>
-        <translation>un tour qui commence n&apos;a aucune carte marquée</translation>
+        <translation>un tour qui commence n’a aucune carte marquée</translation>
     </message>
     <message>
         <source>a pending pot has at least one held card</source>
@@ -1754,7 +1856,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>the pot of %1 is not a multiple of 5 from 0 to %2</source>
-        <translation>le pot de %1 n&apos;est pas un multiple de 5 entre 0 et %2</translation>
+        <translation>le pot de %1 n’est pas un multiple de 5 entre 0 et %2</translation>
     </message>
     <message>
         <source>the pot is %1, but a turn that begins has a pot of 0</source>
@@ -1770,7 +1872,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>card %1 is a free %2, but the last throw would have scored it</source>
-        <translation>la carte %1 est un %2 libre, mais le dernier lancer l&apos;aurait marquée</translation>
+        <translation>la carte %1 est un %2 libre, mais le dernier lancer l’aurait marquée</translation>
     </message>
     <message>
         <source>card %1 is the third free %2, but the last throw would have scored them as a set</source>
@@ -1778,7 +1880,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>card %1 is a free %2, but the throw that scored the set of %2s would have held it too</source>
-        <translation>la carte %1 est un %2 libre, mais le lancer qui a marqué la série de %2 l&apos;aurait marquée aussi</translation>
+        <translation>la carte %1 est un %2 libre, mais le lancer qui a marqué la série de %2 l’aurait marquée aussi</translation>
     </message>
     <message>
         <source>the pot of %1 is less than the %2 points the held cards score</source>
@@ -1795,34 +1897,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
 </context>
 <context>
     <name>StatsText</name>
-    <message numerus="yes">
-        <source>%n turn</source>
-        <translation>
-            <numerusform>%n tour</numerusform>
-            <numerusform>%n tours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns</source>
-        <translation>
-            <numerusform>%n tour</numerusform>
-            <numerusform>%n tours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n points</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Turns</source>
         <translation>Tours</translation>
@@ -1864,36 +1938,16 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Pas encore de partie.</translation>
     </message>
     <message>
-        <source>Game won by %1 in %2.</source>
-        <translation>Partie gagnée par %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Game in progress: %1 played.</source>
-        <translation>Partie en cours&#xa0;: %1 de jeu.</translation>
-    </message>
-    <message>
         <source>Fewest turns to win: none yet</source>
-        <translation>Moins de tours pour gagner&#xa0;: aucun pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Fewest turns to win: %1 (%2)</source>
-        <translation>Moins de tours pour gagner&#xa0;: %1 (%2)</translation>
+        <translation>Victoire la plus rapide : aucune pour l’instant</translation>
     </message>
     <message>
         <source>Best turn: none yet</source>
-        <translation>Meilleur tour&#xa0;: aucun pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Best turn: %1 (%2)</source>
-        <translation>Meilleur tour&#xa0;: %1 (%2)</translation>
+        <translation>Meilleur tour&#xa0;: aucun pour l’instant</translation>
     </message>
     <message>
         <source>Longest game: none yet</source>
-        <translation>Partie la plus longue&#xa0;: aucune pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Longest game: %1 (won by %2)</source>
-        <translation>Partie la plus longue&#xa0;: %1 (gagnée par %2)</translation>
+        <translation>Partie la plus longue&#xa0;: aucune pour l’instant</translation>
     </message>
     <message>
         <source>Clear all records? This cannot be undone.</source>
@@ -1901,15 +1955,85 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The records of this session are not saved: there is no application data folder to keep them in.</source>
-        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: il n&apos;existe aucun dossier de données de l&apos;application où les conserver.</translation>
+        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: il n’existe aucun dossier de données de l’application où les conserver.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: the records file could not be read and was left as it is.</source>
-        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: le fichier des records n&apos;a pas pu être lu et a été laissé tel quel.</translation>
+        <translation>Les records de cette session ne sont pas enregistrés&#xa0;: le fichier des records n’a pas pu être lu et a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The records of this session are not saved: %1</source>
         <translation>Les records de cette session ne sont pas enregistrés&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turn in all.</source>
+        <translation>
+            <numerusform>Partie gagnée par %1 après %n tour en tout.</numerusform>
+            <numerusform>Partie gagnée par %1 après %n tours en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game won by %1 after %n turns in all.</source>
+        <translation>
+            <numerusform>Partie gagnée par %1 après %n tour en tout.</numerusform>
+            <numerusform>Partie gagnée par %1 après %n tours en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turn played in all.</source>
+        <translation>
+            <numerusform>Partie en cours : %n tour joué en tout.</numerusform>
+            <numerusform>Partie en cours : %n tours joués en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game in progress: %n turns played in all.</source>
+        <translation>
+            <numerusform>Partie en cours : %n tour joué en tout.</numerusform>
+            <numerusform>Partie en cours : %n tours joués en tout.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turn of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Victoire la plus rapide : %n tour du gagnant (%1)</numerusform>
+            <numerusform>Victoire la plus rapide : %n tours du gagnant (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fewest turns to win: %n turns of the winner&apos;s own (%1)</source>
+        <translation>
+            <numerusform>Victoire la plus rapide : %n tour du gagnant (%1)</numerusform>
+            <numerusform>Victoire la plus rapide : %n tours du gagnant (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n point (%1)</source>
+        <translation>
+            <numerusform>Meilleur tour : %n point (%1)</numerusform>
+            <numerusform>Meilleur tour : %n points (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Best turn: %n points (%1)</source>
+        <translation>
+            <numerusform>Meilleur tour : %n point (%1)</numerusform>
+            <numerusform>Meilleur tour : %n points (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turn in all (won by %1)</source>
+        <translation>
+            <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
+            <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest game: %n turns in all (won by %1)</source>
+        <translation>
+            <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
+            <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,7 +2102,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <name>TCardSFrm</name>
     <message>
         <source>CardSFrm</source>
-        <translation>CardSFrm</translation>
+        <translation>Choisir une carte</translation>
     </message>
     <message>
         <source>OF</source>
@@ -2083,7 +2207,7 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Computer Speed</source>
-        <translation>&amp;Vitesse de l&apos;ordinateur</translation>
+        <translation>&amp;Vitesse de l’ordinateur</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2146,10 +2270,6 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>&amp;Journal des coups...</translation>
     </message>
     <message>
-        <source>Odds &amp;Line</source>
-        <translation>Ligne des &amp;chances</translation>
-    </message>
-    <message>
         <source>About Jorvalen...</source>
         <translation>À propos de Jorvalen...</translation>
     </message>
@@ -2164,6 +2284,14 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Odds Line</source>
+        <translation>Ligne des &amp;chances</translation>
+    </message>
+    <message>
+        <source>Player&apos;s &amp;Guide...</source>
+        <translation>&amp;Guide du joueur...</translation>
     </message>
 </context>
 <context>
@@ -2373,8 +2501,8 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <translation>Effacer les records</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,18 @@ if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
     message(FATAL_ERROR "update-mime-database refused the type (${result}):\n${errors}")
 endif()
 
+# The type's name in each of the program's languages, as a file manager shows it.
+file(READ "${WORK}/share/mime/application/x-jorvalen-game.xml" built)
+foreach(comment IN ITEMS "<comment>Jorvalen game</comment>"
+                         "<comment xml:lang=\"de\">Jorvalen-Spiel</comment>"
+                         "<comment xml:lang=\"es\">Partida de Jorvalen</comment>"
+                         "<comment xml:lang=\"fr\">Partie de Jorvalen</comment>")
+    string(FIND "${built}" "${comment}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the type's database entry lacks ${comment}:\n${built}")
+    endif()
+endforeach()
+
 file(READ "${SAMPLE}" game)
 set(files "${WORK}/files")
 # name, contents, the type expected

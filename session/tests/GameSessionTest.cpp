@@ -259,6 +259,7 @@ TEST_F(GameSessionTest, ABoxHandingTheTurnToAComputerSeatClosesByItselfAndNamesI
     EXPECT_EQ(shown[1].Info, TMessage::ZeroThrow);
     EXPECT_EQ(shown[1].Name, "Bob") << "the zero throw is Bob's, and his box names him";
     EXPECT_EQ(shown[1].PlayedBy, TPlayedBy::ComputerGood);
+    EXPECT_EQ(shown[1].Number, 0) << "at 0, below the starting gate, no minus is counted";
     EXPECT_EQ(shown[1].CloseAfterMs, 7);
     EXPECT_EQ(shown[2].Info, TMessage::TurnBegins);
     EXPECT_EQ(shown[2].Name, "Ann");

@@ -82,6 +82,9 @@ void TStartGameFrm::reject() {
 void TStartGameFrm::showEvent(QShowEvent* event) {
     opened_ = Choices();
     QDialog::showEvent(event);
+    // Each opening starts on OK, as the first does: a key pressed at once never changes a field
+    // left focused the last time (a seat's Played by, where Down would pick a computer).
+    ui->Button1->setFocus(Qt::OtherFocusReason);
 }
 
 TNewGameChoices TStartGameFrm::Choices() const {
@@ -89,7 +92,11 @@ TNewGameChoices TStartGameFrm::Choices() const {
     choices.Players = NumOfPlayersIndex() + MinPlayers;
     const QStringList names = Names();
     for (int p = 1; p <= MaxPlayers; ++p) {
-        choices.Names[p] = names[p - 1].toStdString();
+        // A name still at the seat's default is kept as the default itself, not as the words
+        // of today's language, so that the next start shows it in its own language.
+        choices.Names[p] = names[p - 1] == DefaultPlayerName(p)
+                               ? TNewGameChoices::DesignedNames()[p]
+                               : names[p - 1].toStdString();
     }
     choices.Seats = Seats();
     return choices;

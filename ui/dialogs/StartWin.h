@@ -29,7 +29,8 @@ public:
     /// The texts of the four name fields, seat 1 first, as typed.
     QStringList Names() const;
 
-    /// Everything the dialog holds: the number of players, the names as typed, the seats.
+    /// Everything the dialog holds: the number of players, the names as typed (a name still at
+    /// its seat's default, in any language, as the designed one), the seats.
     TNewGameChoices Choices() const;
     /// Shows `choices` in place of what the dialog holds.
     void ShowChoices(const TNewGameChoices& choices);

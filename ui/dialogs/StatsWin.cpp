@@ -53,6 +53,10 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     if (qobject_cast<QLabel*>(chartView_) == nullptr) {
         chartView_->setAccessibleName(ChartName());
     }
+    // Each table is one stop of Tab, so that Tab leads on to the review and the buttons; the
+    // arrow keys move within it.
+    ui->PlayersTable->setTabKeyNavigation(false);
+    ui->RecordsTable->setTabKeyNavigation(false);
     ui->PlayersTable->setAccessibleName(PlayersTableName());
     ui->RecordsTable->setAccessibleName(RecordsTableName());
     const QStringList rows = StatsRowLabels();
@@ -114,9 +118,26 @@ void TStatsFrm::ReviewBtnToggled(bool on) {
     // The window grows by the review part (as far as the screen allows) and gives the room back
     // when it goes, so the game's chart keeps its size.
     const int change = on ? reviewPanel_->sizeHint().height() : -before;
-    const int room = screen() != nullptr ? screen()->availableGeometry().height() : height();
+    // The screen's free height, less the window manager's title bar and borders.
+    const QScreen* shown = screen();
+    const QRect free = shown != nullptr ? shown->availableGeometry() : frameGeometry();
+    const int room = free.height() - (frameGeometry().height() - height());
     resize(width(),
            std::clamp(height() + change, minimumHeight(), std::max(room, minimumHeight())));
+    // Grown below the screen's edge, it moves up as far as it must, so that its buttons stay in
+    // sight.
+    const int over = frameGeometry().bottom() - free.bottom();
+    if (over > 0) {
+        move(pos().x(), std::max(free.top(), pos().y() - over));
+    }
+}
+
+void TStatsFrm::resizeEvent(QResizeEvent* event) {
+    // Narrow (beside the game on a small screen), the two tables go one above the other, so that
+    // each keeps the width its figures need.
+    ui->TablesRow->setDirection(width() < StackedBelowWidth ? QBoxLayout::TopToBottom
+                                                            : QBoxLayout::LeftToRight);
+    QDialog::resizeEvent(event);
 }
 
 void TStatsFrm::ShowGame() {

@@ -41,7 +41,13 @@ public:
     /// Shows the review part (as its button does) with the review as it stands now.
     void ShowReview();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /// Below this width the players' table and the records stand one above the other.
+    static constexpr int StackedBelowWidth = 760;
+
     void ShowGame();
     void ShowPlayers();
     void ShowRecords();

@@ -34,7 +34,7 @@ private:
                                                            : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(suffix);
         if (mode == QFileDialog::AcceptSave) {
-            dialog.selectFile(QStringLiteral("game.%1").arg(suffix));
+            dialog.selectFile(DefaultGameFileName() + u'.' + suffix);
         }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return QString();

@@ -13,6 +13,7 @@
 #include "settings/QemSettings.h"
 #include "settings/windows/OptionsWin.h"
 #include "ui/dialogs/AboutBoxes.h"
+#include "ui/dialogs/GuideWin.h"
 #include "ui/dialogs/MoveLogWin.h"
 #include "ui/dialogs/RulesWin.h"
 #include "ui/dialogs/StartWin.h"
@@ -64,6 +65,7 @@ void TMainFrm::ConnectActions() {
     connect(ui->Hint1, &QAction::triggered, this, command(&TMainFrm::ShowHintBox));
     connect(ui->Statistics1, &QAction::triggered, this, command(&TMainFrm::ShowStatistics));
     connect(ui->MoveLog1, &QAction::triggered, this, command(&TMainFrm::ShowMoveLog));
+    connect(ui->PlayersGuide1, &QAction::triggered, this, command(&TMainFrm::ShowPlayersGuide));
     connect(&session_->Moves(), &TMoveLog::Cleared, this, &TMainFrm::ShowMoveLogItem);
     connect(ui->AboutJorvalen1, &QAction::triggered, this, command(&TMainFrm::ShowAboutJorvalen));
     connect(ui->AboutMostrel1, &QAction::triggered, this, command(&TMainFrm::ShowAboutMostrel));
@@ -208,6 +210,13 @@ void TMainFrm::ShowMoveLog() {
         moveLogWin_ = std::make_unique<TMoveLogFrm>(session_->Moves());
     }
     ShowBeside(*moveLogWin_);
+}
+
+void TMainFrm::ShowPlayersGuide() {
+    if (guideWin_ == nullptr) {
+        guideWin_ = std::make_unique<TGuideFrm>();
+    }
+    ShowBeside(*guideWin_);
 }
 
 void TMainFrm::ShowMoveLogItem() {

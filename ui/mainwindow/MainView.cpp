@@ -9,6 +9,8 @@
 #include "savegame/Graphemes.h"
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
+#include "ui/dialogs/GuideWin.h"
+#include "ui/dialogs/MoveLogWin.h"
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StatsWin.h"
 #include "ui/text/AccessText.h"
@@ -80,6 +82,11 @@ void TMainFrm::ShowDeal(const TCardHand& before) {
 
 void TMainFrm::ClearScores() {
     ClearGrid(*ui->ScoreField);
+    // Every column is named for a screen reader, a seat nobody plays too; a game's players then
+    // name theirs.
+    for (int seat = 1; seat <= MaxPlayers; ++seat) {
+        SetGridHeader(*ui->ScoreField, seat - 1, QString(), EmptySeatName(seat));
+    }
 }
 
 void TMainFrm::ShowNames(const TGameState& game) {
@@ -138,6 +145,20 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
         QTimer::singleShot(*message.CloseAfterMs, &box, &QDialog::accept);
     }
     box.exec();
+    // A box of the computer's comes and goes by itself; the windows read beside the game stay in
+    // front of it as they were.
+    if (message.CloseAfterMs) {
+        RaiseBesideWindows();
+    }
+}
+
+void TMainFrm::RaiseBesideWindows() {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{statsWin_.get(), moveLogWin_.get(), guideWin_.get()}) {
+        if (window != nullptr && window->isVisible()) {
+            window->raise();
+        }
+    }
 }
 
 bool TMainFrm::ShowGameOver(const TGameOver& over) {

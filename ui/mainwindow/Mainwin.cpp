@@ -10,6 +10,7 @@
 #include "savegame/RecordsFile.h"
 #include "session/ComputerPlayers.h"
 #include "session/GameSession.h"
+#include "ui/dialogs/GuideWin.h"
 #include "ui/dialogs/MoveLogWin.h"
 #include "ui/dialogs/StatsWin.h"
 #include "ui/widgets/ScoreGrid.h"
@@ -37,7 +38,7 @@ TMainFrm::TMainFrm(QWidget* parent)
                                                         ExpertTablePath(LibrarySearchFolders())})) {
     ui->setupUi(this);
     resize(862, 463 + ui->MainMenu1->sizeHint().height());
-    ClearGrid(*ui->ScoreField);
+    ClearScores();
     centralWidget()->installEventFilter(this);
     ConnectActions();
     NameParts();

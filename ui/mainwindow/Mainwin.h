@@ -22,6 +22,7 @@ class ISoundPlayer;
 class TCardAnimation;
 class TComputerTurns;
 class TGameSession;
+class TGuideFrm;
 class TMoveLogFrm;
 class TNewsLine;
 class TOptionsFrm;
@@ -104,6 +105,10 @@ public slots:
     void SetOddsLine(bool on);
     void ShowStatistics();
     void ShowMoveLog();
+    /// Help, Player's Guide...: the guide in the player's language, beside the game.
+    void ShowPlayersGuide();
+    /// Raises the shown windows read beside the game over it again.
+    void RaiseBesideWindows();
     void SetComputerSpeed(TComputerSpeed speed);
 
 protected:
@@ -180,6 +185,7 @@ private:
     // Windows of their own beside the game, made on first use; they go with the main window.
     std::unique_ptr<TStatsFrm> statsWin_;
     std::unique_ptr<TMoveLogFrm> moveLogWin_;
+    std::unique_ptr<TGuideFrm> guideWin_;
 };
 
 extern TMainFrm* MainFrm;

@@ -107,6 +107,8 @@ TEST_F(AccessibilityTest, TheGridsColumnsAreHeadedByThePlayersWholeNames) {
     const QStringList headers = NamesOfRole(MainFrm, QAccessible::ColumnHeader);
     ASSERT_EQ(headers.size(), 4) << "four columns, one a seat";
     EXPECT_EQ(headers.mid(0, 2), (QStringList{"Annabel", "Bob"})) << "the grid shows \"An\"";
+    EXPECT_EQ(headers.mid(2), (QStringList{"Seat 3: no player", "Seat 4: no player"}))
+        << "the empty seats' columns are named too, never read as nameless headers";
     EXPECT_EQ(Child<QTableWidget>(MainFrm, "ScoreField")->horizontalHeaderItem(0)->text(), "An");
     driver.TakeBoxes();
 }

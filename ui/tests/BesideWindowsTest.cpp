@@ -210,15 +210,17 @@ TEST_F(BesideWindowsTest, TheMoveLogTellsTheComputersMovesAndFollowsTheGame) {
     ASSERT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Move Log");
     EXPECT_EQ(log->windowHandle()->transientParent(), nullptr);
-    EXPECT_EQ(Moves(*log),
-              (QStringList{"Ann throws 2 3 4 6 2: nothing", "Bob throws 1 1 1 2 3: 100, pot 100",
-                           "Bob throws 5 2: 5, pot 105", "Bob banks 105: 105"}));
+    EXPECT_EQ(Moves(*log), (QStringList{"Turn 1: Ann", "Ann throws 2 3 4 6 2: nothing",
+                                        "Turn 2: Bob", "Bob throws 1 1 1 2 3: 100, pot 100",
+                                        "Bob throws 5 2: 5, pot 105", "Bob banks 105: 105"}))
+        << "each turn under its heading";
+    EXPECT_EQ(Child<QLabel>(log, "TotalsLbl")->text(), "Totals: Ann: 0, Bob: 105");
     EXPECT_FALSE(log->frameGeometry().intersects(MainFrm->frameGeometry()))
         << "beside the game, where the screen has room for it";
 
     deal.Add({5, 2, 3, 4, 6}); // Ann: 5
     Press(*log, "Ctrl+T");
-    EXPECT_EQ(Moves(*log).last(), "Ann throws 5 2 3 4 6: 5, pot 5");
+    EXPECT_EQ(Moves(*log).mid(6), (QStringList{"Turn 3: Ann", "Ann throws 5 2 3 4 6: 5, pot 5"}));
 
     driver.OnNewGameDialog([](QWidget& dialog) {
         Child<QComboBox>(&dialog, "PlayedBy2")->setCurrentIndex(0);

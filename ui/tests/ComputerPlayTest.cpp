@@ -9,16 +9,19 @@
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -68,7 +71,7 @@ protected:
     }
 
     static ShownBox ComputerWin(const QString& message) {
-        return {QStringLiteral("CONGRATS !"), message};
+        return {QStringLiteral("GAME OVER"), message};
     }
 
     // From now on each game box is read as it opens and left to itself for a while (far longer
@@ -183,6 +186,27 @@ TEST_F(ComputerPlayTest, TheComputerPlaysItsTurnWithTheButtonsOffAndHandsTheTurn
     EXPECT_FALSE(Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled());
 }
 
+// The computer's bank is seen before the turn passes: as the box handing the turn on opens, the
+// grid holds the computer's new total and its pot is gone from the score area.
+TEST_F(ComputerPlayTest, TheComputersBankIsOnTheBoardBeforeTheTurnPasses) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    MainFrm->ComputerTurns().SetPace({1, 5});
+    QStringList seen;
+    driver.OnEveryBox([&seen](const ShownBox& box) {
+        if (box == Turn("Ann")) {
+            seen << GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 1, 1)
+                 << Child<QLabel>(MainFrm, "ScoreToAdd")->text();
+        }
+    });
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({1, 1, 1, 1, 1}); // Bob: 300, banked at once
+    ClickThrow();
+    ASSERT_TRUE(WaitForTurnOf(1));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), Turn("Ann")}));
+    EXPECT_EQ(seen, (QStringList{"300", "0"}));
+}
+
 TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits) {
     StartAgainstComputer();
     driver.TakeBoxes();
@@ -214,7 +238,7 @@ TEST_F(ComputerPlayTest, TheComputersBoxesCloseByThemselvesButTheWinnersBoxWaits
     bool looked = false;
     bool openAfterPause = false;
     driver.OnEveryBox([&](const ShownBox& box) {
-        if (box.Caption == QStringLiteral("CONGRATS !") && !looked) {
+        if (box.Caption == QStringLiteral("GAME OVER") && !looked) {
             looked = true;
             QTimer::singleShot(50, [&] {
                 openAfterPause = ModalDriver::OpenBox() != nullptr;
@@ -259,12 +283,11 @@ TEST_F(ComputerPlayTest, AGameOfComputerSeatsPlaysOnWithoutAnyoneAnswering) {
         return deal.Remaining() == 0 && GetCurPlayer() == 1 && MainFrm->ComputerTurns().Planned();
     }));
     MainFrm->Session().PauseComputer();
-    EXPECT_EQ(Watched(), (std::vector<std::pair<ShownBox, bool>>{
-                             {Turn("Hal"), true},
-                             {Info("Hal scored zero and got a minus"), true},
-                             {Turn("Eve"), true},
-                             {Info("Eve scored zero and got a minus"), true},
-                             {Turn("Hal"), true}}))
+    EXPECT_EQ(Watched(), (std::vector<std::pair<ShownBox, bool>>{{Turn("Hal"), true},
+                                                                 {Info("Hal scored zero"), true},
+                                                                 {Turn("Eve"), true},
+                                                                 {Info("Eve scored zero"), true},
+                                                                 {Turn("Hal"), true}}))
         << "no box of a game of computer seats waits, its first one included";
     driver.TakeBoxes();
 }

@@ -241,7 +241,7 @@ TEST_F(GameFileMenuTest, ABadFileIsAnsweredWithItsFaultAndTheGameStaysAsItWas) {
     Load(File("bad.jorvalen"));
     Load(files.path());
     EXPECT_EQ(driver.TakeBoxes(),
-              (Boxes{{Title, QStringLiteral("The game in \"%1\" cannot be loaded.\n\nline 30: "
+              (Boxes{{Title, QStringLiteral("The game in \"%1\" cannot be loaded.\n\nLine 30: "
                                             "card 3 has the value 9, not 1 to 6")
                                  .arg(File("bad.jorvalen"))},
                      {Title, QStringLiteral("The game in \"%1\" cannot be loaded.\n\nCannot open "
@@ -296,7 +296,7 @@ TEST_F(GameFileMenuTest, ComputerSeatsPlayOnAfterALoad) {
         return GetCurPlayer() == 1 && !MainFrm->ComputerTurns().Planned() &&
                !MainFrm->ComputerTurns().Moving();
     }));
-    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("Bob scored zero and got a minus"), Turn("Ann")}));
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Info("Bob scored zero"), Turn("Ann")}));
     EXPECT_TRUE(Child<QPushButton>(MainFrm, "ThrowCardsBtn")->isEnabled());
 }
 
@@ -395,7 +395,7 @@ TEST_F(GameFileMenuTest, AKeptGameThatCannotBeReadIsReportedOnceAndSetAside) {
     Child<QAction>(MainFrm, "ResumeLastGame1")->trigger();
     const Boxes boxes = driver.TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].Message.startsWith("The last game cannot be resumed.\n\nline 1: this is "
+    EXPECT_TRUE(boxes[0].Message.startsWith("The last game cannot be resumed.\n\nLine 1: this is "
                                             "not readable JSON ("))
         << boxes[0].Message.toStdString();
     EXPECT_TRUE(boxes[0].Message.endsWith(

@@ -8,6 +8,8 @@
 #include "ui/text/RulesText.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -101,4 +103,26 @@ TEST_F(HelpMenuTest, AboutMostrelTellsWhetherTheLibraryIsLoaded) {
     EXPECT_TRUE(boxes[1].Message.contains("Interface version 1"));
     EXPECT_TRUE(boxes[1].Message.contains("drawn by our own code"));
     EXPECT_TRUE(boxes[1].Message.contains("MIT License"));
+}
+
+// Help, Player's Guide: the guide in a window of its own, searched by its field; typing finds the
+// first place, Enter the next, from the top again after the last, and words it lacks are said so.
+TEST_F(HelpMenuTest, ThePlayersGuideOpensFromHelpAndIsSearched) {
+    Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+    QWidget* guide = TopLevelWindow("GuideFrm");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->windowTitle(), "Player's Guide");
+    const QTextBrowser* text = Child<QTextBrowser>(guide, "GuideText");
+    EXPECT_TRUE(text->toPlainText().contains("Resume Last Game"));
+    auto* find = Child<QLineEdit>(guide, "FindEdit");
+    QTest::keyClicks(find, "Odds Line");
+    EXPECT_EQ(text->textCursor().selectedText(), "Odds Line");
+    const int first = text->textCursor().position();
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(text->textCursor().selectedText(), "Odds Line");
+    EXPECT_EQ(text->textCursor().position(), first) << "the only place: found again from the top";
+    EXPECT_FALSE(Child<QLabel>(guide, "NotFoundLbl")->isVisible());
+    QTest::keyClicks(find, "zzz");
+    EXPECT_TRUE(Child<QLabel>(guide, "NotFoundLbl")->isVisible());
+    guide->close();
 }

@@ -3,6 +3,7 @@
 #include "ui/app/AppLanguage.h"
 #include "ui/text/GameText.h"
 #include "ui/text/NumberText.h"
+#include "ui/text/StatsText.h"
 #include "ui/widgets/TextRoom.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,34 @@ TEST_F(LanguageTest, GermanLoadsOursAndQtsWithGermanNumbersAndRoomForLongerWords
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     // A seat's name until a player names it fits the eight characters a name may have.
     EXPECT_EQ(DefaultPlayerName(2), "Spieler2");
+}
+
+TEST_F(LanguageTest, ACountIsTranslatedWithItsWholeSentence) {
+    // German puts the count after "nach" into the dative, which a phrase pasted into the
+    // sentence cannot do; French and Spanish take their plural from the same count.
+    TGameStats won;
+    won.NumPlayers = 2;
+    won.Players[1] = {.Name = "Bernd", .Turns = 3};
+    won.Players[2] = {.Name = "Ann", .Turns = 3};
+    won.Winner = 1;
+    const struct {
+        const char* Code;
+        QString Won;
+        QString Longest;
+    } cases[] = {
+        {"de", "Bernd hat das Spiel nach insgesamt 6 Zügen gewonnen.",
+         "Längstes Spiel: insgesamt 1 Zug (gewonnen von Bernd)"},
+        {"fr", "Partie gagnée par Bernd après 6 tours en tout.",
+         "Partie la plus longue : 1 tour en tout (gagnée par Bernd)"},
+        {"es", "Partida ganada por Bernd tras 6 turnos en total.",
+         "Partida más larga: 1 turno en total (ganada por Bernd)"},
+    };
+    for (const auto& language : cases) {
+        ASSERT_TRUE(UseLanguage(QLatin1String(language.Code)));
+        EXPECT_EQ(GameSummaryText(won), language.Won);
+        EXPECT_EQ(LongestGameText({1, "Bernd"}), language.Longest);
+        TearDown();
+    }
 }
 
 TEST_F(LanguageTest, EnglishLoadsNothingAndKeepsTheDesign) {

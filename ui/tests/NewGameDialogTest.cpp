@@ -140,6 +140,27 @@ TEST_F(NewGameDialogTest, TabGoesThroughEachSeatsNameThenItsPlayedBy) {
                                   "Name4", "PlayedBy4", "Button1"}));
 }
 
+TEST_F(NewGameDialogTest, EveryOpeningStartsOnOkWhereverTheFocusWasLeft) {
+    QStringList focused;
+    driver.OnNewGameDialog([&focused](QWidget& dialog) {
+        focused << dialog.focusWidget()->objectName();
+        Child<QComboBox>(&dialog, "PlayedBy1")->setFocus();
+        Click(&dialog, "Button2");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    QString seat;
+    driver.OnNewGameDialog([&focused, &seat](QWidget& dialog) {
+        focused << dialog.focusWidget()->objectName();
+        // A key pressed at once goes to OK, not to the seat left focused last time.
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+        seat = Child<QComboBox>(&dialog, "PlayedBy1")->currentText();
+        Click(&dialog, "Button2");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(focused, (QStringList{"Button1", "Button1"}));
+    EXPECT_EQ(seat, "Person");
+}
+
 TEST_F(NewGameDialogTest, KeepsPlayersNamesFieldsAndCancelledBetweenShowings) {
     StartGame({"Ann", "Bob", "Cy"});
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});

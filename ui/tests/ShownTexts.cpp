@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,6 +49,14 @@ public:
         }
     }
 
+    void Shortened(const QObject& where, const QString& text, int needed, int room) {
+        faults_ << QStringLiteral("%1: shortened (%2 px for %3): %4")
+                       .arg(NameOf(where))
+                       .arg(room)
+                       .arg(needed)
+                       .arg(text);
+    }
+
     QStringList Take() { return faults_; }
 
 private:
@@ -83,6 +93,13 @@ void CheckLabel(TFaults& faults, const QLabel& label) {
     faults.Marked(label, label.text());
     if (label.wordWrap()) {
         faults.Fits(label, label.text(), label.heightForWidth(label.width()), label.height());
+        // A word that cannot break runs past the edge however many lines there are.
+        if (!Qt::mightBeRichText(label.text())) {
+            const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+            const QRect wrapped = label.fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
+                                                                   Qt::TextWordWrap, label.text());
+            faults.Fits(label, label.text(), wrapped.width(), room);
+        }
         return;
     }
     const QSize needed = label.sizeHint();
@@ -119,6 +136,13 @@ void CheckGroupBox(TFaults& faults, const QGroupBox& group) {
     // The title is drawn inside the frame, clear of its corners.
     faults.Fits(group, group.title(), group.fontMetrics().horizontalAdvance(Drawn(group.title())),
                 group.width() - 16);
+    // A title shortened to fit (its whole text in the tooltip) is cut all the same: a name, as
+    // the card backs' are, is read whole or not at all.
+    if (group.title().endsWith(u'…') && !group.toolTip().isEmpty()) {
+        faults.Shortened(group, group.toolTip(),
+                         group.fontMetrics().horizontalAdvance(Drawn(group.toolTip())),
+                         group.width() - 16);
+    }
 }
 
 void CheckComboBox(TFaults& faults, const QComboBox& combo) {
@@ -196,7 +220,88 @@ void CheckMenu(TFaults& faults, const QMenu& menu) {
     }
 }
 
+// The letter a text marks as its access key: the one after a single ampersand ("&&" is an
+// ampersand shown); none when the text marks none.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// One group of texts that a key press chooses among (a menu's items, a window's controls): no
+// two may mark the same letter, and none an accented one, which not every keyboard can type.
+void CheckAccessKeys(QStringList& faults, const QString& group, const QStringList& texts) {
+    QMap<QChar, QStringList> byKey;
+    for (const QString& text : texts) {
+        const QChar key = AccessKey(text);
+        if (key.isNull()) {
+            continue;
+        }
+        byKey[key] << text;
+        if (key.unicode() > 0x7F) {
+            faults << QStringLiteral("%1: access key on an accented letter: %2").arg(group, text);
+        }
+    }
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1) {
+            faults << QStringLiteral("%1: access key '%2' shared by %3")
+                          .arg(group, QString(it.key()), it.value().join(QStringLiteral(", ")));
+        }
+    }
+}
+
+void CheckMenuKeys(QStringList& faults, const QString& group, const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        if (action->isVisible() && !action->isSeparator()) {
+            texts << action->text();
+        }
+        if (const QMenu* sub = action->menu()) {
+            CheckMenuKeys(faults, NameOf(*sub), sub->actions());
+        }
+    }
+    CheckAccessKeys(faults, group, texts);
+}
+
 } // namespace
+
+QStringList AccessKeyFaults(const QWidget& window) {
+    QStringList faults;
+    QStringList controls;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&window) || child->window() != &window) {
+            continue;
+        }
+        if (const auto* bar = qobject_cast<const QMenuBar*>(child)) {
+            CheckMenuKeys(faults, NameOf(*bar), bar->actions());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(child)) {
+            controls << button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(child)) {
+            // A label's letter only counts where it hands the focus to its field.
+            if (label->buddy() != nullptr) {
+                controls << label->text();
+            }
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(child)) {
+            if (box->isCheckable()) {
+                controls << box->title();
+            }
+        }
+    }
+    CheckAccessKeys(faults, NameOf(window), controls);
+    return faults;
+}
+
+QStringList MenuAccessKeyFaults(const QMenu& menu) {
+    QStringList faults;
+    CheckMenuKeys(faults, NameOf(menu), menu.actions());
+    return faults;
+}
 
 bool Unmarked(const QString& text, const QStringList& allowed) {
     // Rich text is read as shown: its tags and entities are no words.
@@ -219,7 +324,7 @@ QStringList TextFaults(const QWidget& window, const QStringList& allowed) {
             CheckWidget(faults, *child);
         }
     }
-    return faults.Take();
+    return faults.Take() + AccessKeyFaults(window);
 }
 
 QStringList MenuFaults(const QMenu& menu, const QStringList& allowed) {

@@ -149,7 +149,7 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Statistics");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the game goes on beside it";
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 1 turn played.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 1 turn played in all.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 300}}));
     EXPECT_EQ(PointsOf(*window, "Bob"), (Points{{0, 0}, {1, 0}}));
 
@@ -177,7 +177,7 @@ TEST_F(StatsWindowTest, F9OpensAWindowThatFollowsTheGame) {
     EXPECT_EQ(Cell(*window, "Minuses", 1), "1");
     EXPECT_EQ(Cell(*window, "Turns", 1), "2");
     EXPECT_EQ(Cell(*window, "Mean points banked per turn", 1), "150.0");
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 3 turns played.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game in progress: 3 turns played in all.");
     const QTableWidget* players = Child<QTableWidget>(window, "PlayersTable");
     EXPECT_TRUE(players->isRowHidden(players->rowCount() - 1))
         << "no chance to win without the Expert's table";
@@ -212,13 +212,15 @@ TEST_F(StatsWindowTest, AWonGameEntersTheRecordsWhichSurviveARestart) {
     AnnWinsAtOnce();
     TStatsFrm* window = OpenStats();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game won by Ann in 1 turn.");
+    EXPECT_EQ(Child<QLabel>(window, "GameLbl")->text(), "Game won by Ann after 1 turn in all.");
     EXPECT_EQ(PointsOf(*window, "Ann"), (Points{{0, 0}, {1, 1200}}));
     EXPECT_EQ(RecordRows(*window),
               (std::vector<QStringList>{{"Ann", "1", "1"}, {"Bob", "1", "0"}}));
-    EXPECT_EQ(Child<QLabel>(window, "FewestTurnsLbl")->text(), "Fewest turns to win: 1 turn (Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "FewestTurnsLbl")->text(),
+              "Fewest turns to win: 1 turn of the winner's own (Ann)");
     EXPECT_EQ(Child<QLabel>(window, "BestTurnLbl")->text(), "Best turn: 1200 points (Ann)");
-    EXPECT_EQ(Child<QLabel>(window, "LongestGameLbl")->text(), "Longest game: 1 turn (won by Ann)");
+    EXPECT_EQ(Child<QLabel>(window, "LongestGameLbl")->text(),
+              "Longest game: 1 turn in all (won by Ann)");
     EXPECT_FALSE(Child<QLabel>(window, "RecordsNoteLbl")->isVisible());
 
     const QString path = RecordsFilePath();
@@ -419,6 +421,32 @@ TEST_F(StatsWindowTest, TheReviewWaitsBehindItsButtonAndSaysWhyItIsMissing) {
               "The review needs the Expert's table, which cannot be read.");
     QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
     EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Ann")}));
+}
+
+// Each table is one stop of Tab: from the players' table Tab leads on, through the records, to
+// the buttons, which have their access keys.
+TEST_F(StatsWindowTest, EachTableIsOneTabStopOnTheWayToTheButtons) {
+    StartGame({"Ann", "Bob"});
+    TStatsFrm* window = OpenStats();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    Child<QWidget>(window, "PlayersTable")->setFocus();
+    QStringList order;
+    // Round the window once: until the focus comes back to the players' table.
+    for (int k = 0; k < 12 && window->focusWidget() != nullptr; ++k) {
+        if (k > 0 && window->focusWidget()->objectName() == "PlayersTable") {
+            break;
+        }
+        order << window->focusWidget()->objectName();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.count("PlayersTable"), 1) << order.join(u' ').toStdString();
+    EXPECT_EQ(order.count("RecordsTable"), 1) << order.join(u' ').toStdString();
+    EXPECT_TRUE(order.contains("ReviewBtn")) << order.join(u' ').toStdString();
+    EXPECT_TRUE(order.contains("CloseBtn")) << order.join(u' ').toStdString();
+    EXPECT_EQ(Child<QPushButton>(window, "CloseBtn")->text(), "&Close");
+    QTest::mouseClick(Child<QPushButton>(window, "CloseBtn"), Qt::LeftButton);
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
 }
 
 // A game of people only, of two players or of three, ends in the box it always had: OK and

@@ -5,6 +5,7 @@
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
+#include "ui/app/AppForms.h"
 #include "ui/app/AppLanguage.h"
 #include "ui/mainwindow/Mainwin.h"
 #include "ui/widgets/TextRoom.h"
@@ -14,8 +15,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -37,7 +40,9 @@ QString Listed(const QStringList& faults) {
 }
 
 /// A translation the windows are looked at in: the pseudo-translation, whose texts are all
-/// marked, or a shipped language's, which is only to fit.
+/// marked, or a shipped language's, which is only to fit; the English source (no file) is only
+/// looked at for its access keys. In each, no two controls of a window nor two items of a menu
+/// share an access key.
 struct TTranslation {
     const char* Name;
     const char* File;
@@ -49,9 +54,11 @@ class WindowTextsTest : public MainWindowInFolderTest,
 protected:
     // The translation is loaded before the windows are made, as at the program's start.
     void SetUp() override {
-        ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
-        QCoreApplication::installTranslator(&translation);
-        AllowLongerTexts(true);
+        if (*GetParam().File != 0) {
+            ASSERT_TRUE(translation.load(QString::fromUtf8(GetParam().File)));
+            QCoreApplication::installTranslator(&translation);
+            AllowLongerTexts(true);
+        }
         MainWindowInFolderTest::SetUp();
     }
     void TearDown() override {
@@ -60,13 +67,26 @@ protected:
         QCoreApplication::removeTranslator(&translation);
     }
 
-    // The faults that count in this translation: every one in the pseudo-translation, in a
-    // shipped language the cut texts (a name or a word may well read as in English there).
+    // The faults that count in this translation: every one in the pseudo-translation but the
+    // accents it puts on every letter, access keys too, and the names it lengthens past any
+    // language (a card back's); in a shipped language the cut or shortened texts (a name or a
+    // word may well read as in English there) and the access keys; in the English source the
+    // access keys.
     static QString Shown(const QStringList& faults) {
+        const QRegularExpression keys(QStringLiteral(": access key"));
         if (GetParam().Marked) {
-            return Listed(faults);
+            QStringList counted = faults;
+            counted.removeIf([](const QString& fault) {
+                return fault.contains(QLatin1String("accented")) ||
+                       fault.contains(QLatin1String(": shortened ("));
+            });
+            return Listed(counted);
         }
-        return Listed(faults.filter(QStringLiteral(": cut (")));
+        if (*GetParam().File == 0) {
+            return Listed(faults.filter(keys));
+        }
+        return Listed(faults.filter(
+            QRegularExpression(QStringLiteral(": cut \\(|: shortened \\(|: access key"))));
     }
 
     // The faults of the modal window that `open` shows, looked at while it is open and then
@@ -134,6 +154,26 @@ TEST_P(WindowTextsTest, MainWindowAndEveryMenu) {
     }
 }
 
+// The caption "Player:" and the name beside it: in a longer language the caption takes room the
+// name does not need, never the name's place.
+TEST_P(WindowTextsTest, ThePlayersCaptionAndNameEachHaveTheirRoom) {
+    const QLabel* caption = Child<QLabel>(MainFrm, "Label4");
+    const QLabel* name = Child<QLabel>(MainFrm, "PlayerName");
+    EXPECT_FALSE(caption->wordWrap());
+    EXPECT_LE(caption->sizeHint().width(), caption->width()) << caption->text().toStdString();
+    EXPECT_LT(caption->geometry().right(), name->geometry().left());
+    // An eight-letter name, the most a name may have, still fits where the caption took room
+    // (the pseudo-translation's caption, far longer than any language's, may take more).
+    if (!GetParam().Marked) {
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(QStringLiteral("Wolfgang")),
+                  name->contentsRect().width());
+    }
+    if (*GetParam().File == 0) {
+        EXPECT_EQ(caption->geometry(), QRect(40, 232, 64, 20)) << "English keeps its design";
+        EXPECT_EQ(name->geometry(), QRect(104, 232, 148, 20));
+    }
+}
+
 TEST_P(WindowTextsTest, GameInProgressWithItsMessageBoxAndTheLineOfOdds) {
     Child<QAction>(MainFrm, "OddsLine1")->trigger();
     QStringList faults;
@@ -195,6 +235,18 @@ TEST_P(WindowTextsTest, RulesStatisticsAndMoveLog) {
     EXPECT_EQ(Shown(faults), "");
 }
 
+// The player's guide opens from Help in each language, its words translated and none cut.
+TEST_P(WindowTextsTest, ThePlayersGuide) {
+    Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+    QWidget* guide = TopLevelWindow("GuideFrm");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(Shown(TextFaults(*guide, Allowed())), "");
+    if (*GetParam().File != 0) {
+        EXPECT_NE(guide->windowTitle(), "Player's Guide") << "the guide speaks the language";
+    }
+    guide->close();
+}
+
 TEST_P(WindowTextsTest, AWinAndTheGameOverBox) {
     StartGame(Players);
     EXPECT_EQ(driver.TakeBoxes().size(), 1u);
@@ -238,13 +290,67 @@ TEST_P(WindowTextsTest, ABadGameFileIsReportedInTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
-                         ::testing::Values(TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
+                         ::testing::Values(TTranslation{"English", "", false},
+                                           TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
                                            TTranslation{"German", ":/i18n/jorvalen_de.qm", false},
                                            TTranslation{"French", ":/i18n/jorvalen_fr.qm", false},
                                            TTranslation{"Spanish", ":/i18n/jorvalen_es.qm", false}),
                          [](const ::testing::TestParamInfo<TTranslation>& info) {
                              return info.param.Name;
                          });
+
+namespace {
+
+void RemoveTranslators() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    AllowLongerTexts(false);
+}
+
+// The new-game dialog's name fields as the next New Game shows them, left with Cancel.
+QStringList NamesShownNext(ModalDriver& driver) {
+    QStringList names;
+    driver.OnNewGameDialog([&names](QWidget& dialog) {
+        for (const char* field : {"Name1", "Name2", "Name3", "Name4"}) {
+            names << dialog.findChild<QLineEdit*>(field)->text();
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    return names;
+}
+
+} // namespace
+
+using DefaultNamesTest = MainWindowInFolderTest;
+
+// A seat left at its default name is kept as "the default", never as the words of the language
+// it was chosen in: the next start in another language shows that language's default.
+TEST_F(DefaultNamesTest, ADefaultNameFollowsTheLanguageOfEachStart) {
+    ASSERT_TRUE(UseLanguage(QStringLiteral("de")));
+    DestroyForms();
+    StartApplication();
+    EXPECT_EQ(NamesShownNext(driver),
+              (QStringList{"Spieler1", "Spieler2", "Spieler3", "Spieler4"}));
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("Name2")->setText(QStringLiteral("Bernd"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u) << "the game starts with its first player's turn";
+    EXPECT_TRUE(SettingsText().contains("Name1=\"Player 1\"\r\nPlayedBy1=Person\r\n"
+                                        "Name2=\"Bernd\""))
+        << SettingsText().toStdString();
+
+    RemoveTranslators();
+    ASSERT_TRUE(UseLanguage(QStringLiteral("fr")));
+    DestroyForms();
+    StartApplication();
+    EXPECT_EQ(NamesShownNext(driver), (QStringList{"Joueur 1", "Bernd", "Joueur 3", "Joueur 4"}));
+    RemoveTranslators();
+}
 
 // The check itself: a plain English text is named, and so is a text wider than its place; a
 // marked text that fits, and a player's name in the allowed list, are not.

@@ -54,6 +54,10 @@ QString LoadGameTitle() {
     return AppText::tr("Load Game");
 }
 
+QString DefaultGameFileName() {
+    return AppText::tr("game", "the name Save offers for a game file, before its suffix");
+}
+
 QString GameFileFilter(const QString& suffix) {
     return AppText::tr("Jorvalen games (*.%1)").arg(suffix);
 }

@@ -17,6 +17,8 @@ QString AboutMostrelText(int interfaceVersion);
 /// The titles of the file dialogs of Save and Load, and their filter for the `suffix`.
 QString SaveGameTitle();
 QString LoadGameTitle();
+/// The name File, Save offers for a game file, without its suffix.
+QString DefaultGameFileName();
 QString GameFileFilter(const QString& suffix);
 
 /// The titles of the chart's two axes.

@@ -33,8 +33,13 @@ QString InfoText(const TGameMessage& message) {
     case TMessage::TurnBegins:
         return GameText::tr("It's %1's turn").arg(name);
     case TMessage::ZeroThrow:
-        return computer ? GameText::tr("%1 scored zero and got a minus").arg(name)
-                        : GameText::tr("You scored zero. You got a minus");
+        // The designed words speak of a minus after every zero throw; ours tell a computer's
+        // move as it was, with a minus only where one was counted.
+        if (!computer) {
+            return GameText::tr("You scored zero. You got a minus");
+        }
+        return message.Number > 0 ? GameText::tr("%1 scored zero and got a minus").arg(name)
+                                  : GameText::tr("%1 scored zero").arg(name);
     case TMessage::ThreeMinuses:
         return computer ? GameText::tr("%1 scored three minuses and loses %2 points")
                               .arg(name, QString::number(message.Rules.MinusPenalty))
@@ -63,7 +68,8 @@ TBoxText VerdictText(const TGameMessage& message) {
                     .arg(message.Rules.Cap())};
     default:
         if (message.PlayedBy != TPlayedBy::Person) {
-            return {GameText::tr("CONGRATS !"),
+            // A computer's win is told, not cheered: the person at the screen may have lost.
+            return {GameText::tr("GAME OVER"),
                     GameText::tr("%1 has passed the final gate and wins.")
                         .arg(PlayerTitle(message.Name, message.PlayedBy))};
         }
@@ -128,15 +134,24 @@ QString PlayAgainText() {
     return GameText::tr("&Play Again");
 }
 
+QString EmptySeatName(int seat) {
+    return GameText::tr("Seat %1: no player", "a score column no player of the game has").arg(seat);
+}
+
 QString DefaultPlayerName(int seat) {
     return GameText::tr("Player %1", "a seat's name until a player names it").arg(seat);
 }
 
 namespace {
 
-// What was wrong with the game file a notice is about.
+// What was wrong with the game file a notice is about. It stands in a paragraph of its own, so
+// it begins as a sentence does ("Line 30: ...").
 QString FileFault(const TNotice& notice) {
-    return notice.Fault ? GameFileFaultText(*notice.Fault) : QString();
+    QString fault = notice.Fault ? GameFileFaultText(*notice.Fault) : QString();
+    if (!fault.isEmpty() && fault.front().isLower()) {
+        fault.front() = fault.front().toUpper();
+    }
+    return fault;
 }
 
 } // namespace

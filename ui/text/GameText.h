@@ -42,6 +42,8 @@ QString PlayAgainText();
 
 /// The name a seat has until a player names it: "Player 2".
 QString DefaultPlayerName(int seat);
+/// What a screen reader calls the score column of a seat nobody plays.
+QString EmptySeatName(int seat);
 
 /// A notice of the session, whole.
 QString NoticeText(const TNotice& notice);

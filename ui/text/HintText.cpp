@@ -13,12 +13,6 @@ struct HintText {
     Q_DECLARE_TR_FUNCTIONS(HintText)
 };
 
-QString Cards(int count) {
-    // Plural messages both, so that each language picks its own form from the count.
-    return count == 1 ? HintText::tr("%n card", nullptr, count)
-                      : HintText::tr("%n cards", nullptr, count);
-}
-
 // A list read as "a, b, or c"; a single item alone.
 QString OneOf(const QStringList& items, const char* lastJoin) {
     if (items.size() <= 1) {
@@ -141,7 +135,10 @@ QString HintBoxText(const THint& hint, const QString& name, bool twoPlayers) {
     lines << HintText::tr("%1: your total is %2 and you have %3 points to add.")
                  .arg(name, QString::number(hint.Total), QString::number(hint.Pot));
     lines << QString();
-    lines << HintText::tr("Next throw, with %1:").arg(Cards(hint.Next.FreeCards));
+    // Plural messages both, so that each language picks its own form from the count.
+    const int cards = hint.Next.FreeCards;
+    lines << (cards == 1 ? HintText::tr("Next throw, with %n card:", nullptr, cards)
+                         : HintText::tr("Next throw, with %n cards:", nullptr, cards));
     lines << (hint.Pot > 0
                   ? HintText::tr(
                         "  - chance that it scores nothing and you lose your %1 points: %2")
@@ -171,6 +168,8 @@ QString OddsLineText(const THint& hint) {
         // Short, so that the longest list still fits the line: "pot" reads as the pots that pass.
         bank = HintText::tr("refused (%1): pot %2").arg(GateName(hint.Rules, hint.Total), AcceptedShort(hint));
     }
-    return HintText::tr("Zero throw with %1: %2   |   %3")
-        .arg(Cards(hint.Next.FreeCards), PercentText(hint.Next.Zero, 2), bank);
+    const int cards = hint.Next.FreeCards;
+    return (cards == 1 ? HintText::tr("Zero throw with %n card: %1   |   %2", nullptr, cards)
+                       : HintText::tr("Zero throw with %n cards: %1   |   %2", nullptr, cards))
+        .arg(PercentText(hint.Next.Zero, 2), bank);
 }

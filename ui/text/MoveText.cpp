@@ -56,6 +56,20 @@ QString MoveText(const TMove& move) {
     return {};
 }
 
+QString MoveTurnText(int turn, const std::string& name) {
+    return MoveText::tr("Turn %1: %2", "a turn's heading in the move log")
+        .arg(QString::number(turn), QString::fromStdString(name));
+}
+
+QString MoveTotalsText(const std::vector<std::pair<std::string, std::int32_t>>& totals) {
+    QStringList each;
+    for (const auto& [name, total] : totals) {
+        each << MoveText::tr("%1: %2", "a player's name and total")
+                    .arg(QString::fromStdString(name), QString::number(total));
+    }
+    return MoveText::tr("Totals: %1").arg(each.join(MoveText::tr(", ")));
+}
+
 QString MoveLogTitle() {
     return MoveText::tr("Move Log");
 }

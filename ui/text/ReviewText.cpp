@@ -46,14 +46,15 @@ QString ReviewNoteText(TReviewNow::TState state) {
 }
 
 QString ReviewAccountText(const std::string& name, const TPlayerReview& player) {
+    // Plural messages both, so that each language picks its own form from the count.
+    const int choices = player.Choices;
     const QString text =
-        player.Choices == 1
-            ? ReviewText::tr("%1 gave up %2 of the chance to win in %3 choice, %4 per choice.",
-                             "a player, the chance given up in all, the choices, per choice")
-            : ReviewText::tr("%1 gave up %2 of the chance to win in %3 choices, %4 per choice.",
-                             "a player, the chance given up in all, the choices, per choice");
-    return text.arg(Name(name), ReviewPercent(player.Lost), QString::number(player.Choices),
-                    ReviewPercent(player.LostPerChoice));
+        choices == 1
+            ? ReviewText::tr("%1 gave up %2 of the chance to win in %n choice, %3 per choice.",
+                             "a player, the chance given up in all, per choice", choices)
+            : ReviewText::tr("%1 gave up %2 of the chance to win in %n choices, %3 per choice.",
+                             "a player, the chance given up in all, per choice", choices);
+    return text.arg(Name(name), ReviewPercent(player.Lost), ReviewPercent(player.LostPerChoice));
 }
 
 QString CostlyChoiceText(const std::string& name, const TReviewedChoice& choice) {
@@ -64,14 +65,19 @@ QString CostlyChoiceText(const std::string& name, const TReviewedChoice& choice)
             .arg(choice.Minuses)
             .arg(choice.OtherMinuses)
             .arg(choice.Pot);
-    const QString cards =
-        (choice.FreeCards == 1 ? ReviewText::tr("%1 free card") : ReviewText::tr("%1 free cards"))
-            .arg(choice.FreeCards);
-    return ReviewText::tr("%1, turn %2: %3, %4. Chose %5, the Expert chooses %6: %7 given up.",
-                          "name, turn, situation, free cards, choice, the Expert's, cost")
-        .arg(Name(name), QString::number(choice.Turn + 1), situation, cards,
-             ChoiceName(choice.Made == TChoiceMade::AddPoints),
-             ChoiceName(choice.Worth.Advice == TDecision::Bank), ReviewPercent(choice.Cost));
+    const int cards = choice.FreeCards;
+    const QString text =
+        cards == 1
+            ? ReviewText::tr("%1, turn %2: %3, %n free card. Chose %4, the Expert chooses %5: %6 "
+                             "given up.",
+                             "name, turn, situation, free cards, choice, the Expert's, cost", cards)
+            : ReviewText::tr("%1, turn %2: %3, %n free cards. Chose %4, the Expert chooses %5: "
+                             "%6 given up.",
+                             "name, turn, situation, free cards, choice, the Expert's, cost",
+                             cards);
+    return text.arg(Name(name), QString::number(choice.Turn + 1), situation,
+                    ChoiceName(choice.Made == TChoiceMade::AddPoints),
+                    ChoiceName(choice.Worth.Advice == TDecision::Bank), ReviewPercent(choice.Cost));
 }
 
 QString NothingGivenUpText(const std::string& name) {

@@ -13,16 +13,8 @@ struct StatsText {
     Q_DECLARE_TR_FUNCTIONS(StatsText)
 };
 
-QString Turns(std::int32_t count) {
-    // Both forms are plural messages: a language with other plural rules than English picks its own
-    // form from the count, whichever source the English count chose.
-    return count == 1 ? StatsText::tr("%n turn", nullptr, count)
-                      : StatsText::tr("%n turns", nullptr, count);
-}
-
-QString Points(std::int32_t count) {
-    return count == 1 ? StatsText::tr("%n point", nullptr, count)
-                      : StatsText::tr("%n points", nullptr, count);
+QString NameText(const std::string& name) {
+    return QString::fromStdString(name);
 }
 
 } // namespace
@@ -44,11 +36,19 @@ QString GameSummaryText(const TGameStats& stats) {
         return StatsText::tr("No game yet.");
     }
     if (IsPlayerNumber(stats.Winner)) {
-        return StatsText::tr("Game won by %1 in %2.")
-            .arg(QString::fromStdString(stats.Players[stats.Winner].Name),
-                 Turns(stats.Players[stats.Winner].Turns));
+        // Each sentence is a plural message of its own, so that a language puts the count in the
+        // case its sentence needs; both English forms are plural messages, so that a language
+        // with other plural rules picks its own form from the count. Turns are counted as the
+        // table counts them, one a player's turn; a game's length adds up every player's turns.
+        const std::int32_t turns = TotalTurns(stats);
+        const QString winner = NameText(stats.Players[stats.Winner].Name);
+        return (turns == 1 ? StatsText::tr("Game won by %1 after %n turn in all.", nullptr, turns)
+                           : StatsText::tr("Game won by %1 after %n turns in all.", nullptr, turns))
+            .arg(winner);
     }
-    return StatsText::tr("Game in progress: %1 played.").arg(Turns(TotalTurns(stats)));
+    const std::int32_t turns = TotalTurns(stats);
+    return turns == 1 ? StatsText::tr("Game in progress: %n turn played in all.", nullptr, turns)
+                      : StatsText::tr("Game in progress: %n turns played in all.", nullptr, turns);
 }
 
 QString MeanBankedText(double mean) {
@@ -60,21 +60,34 @@ QString ChanceText(double chance) {
 }
 
 QString FewestTurnsText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsText::tr("Fewest turns to win: none yet")
-                           : StatsText::tr("Fewest turns to win: %1 (%2)")
-                                 .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
+    if (feat.Value == 0) {
+        return StatsText::tr("Fewest turns to win: none yet");
+    }
+    return (feat.Value == 1
+                ? StatsText::tr("Fewest turns to win: %n turn of the winner's own (%1)", nullptr,
+                                feat.Value)
+                : StatsText::tr("Fewest turns to win: %n turns of the winner's own (%1)", nullptr,
+                                feat.Value))
+        .arg(NameText(feat.Name));
 }
 
 QString BestTurnText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsText::tr("Best turn: none yet")
-                           : StatsText::tr("Best turn: %1 (%2)")
-                                 .arg(Points(feat.Value), QString::fromStdString(feat.Name));
+    if (feat.Value == 0) {
+        return StatsText::tr("Best turn: none yet");
+    }
+    return (feat.Value == 1 ? StatsText::tr("Best turn: %n point (%1)", nullptr, feat.Value)
+                            : StatsText::tr("Best turn: %n points (%1)", nullptr, feat.Value))
+        .arg(NameText(feat.Name));
 }
 
 QString LongestGameText(const TFeat& feat) {
-    return feat.Value == 0 ? StatsText::tr("Longest game: none yet")
-                           : StatsText::tr("Longest game: %1 (won by %2)")
-                                 .arg(Turns(feat.Value), QString::fromStdString(feat.Name));
+    if (feat.Value == 0) {
+        return StatsText::tr("Longest game: none yet");
+    }
+    return (feat.Value == 1
+                ? StatsText::tr("Longest game: %n turn in all (won by %1)", nullptr, feat.Value)
+                : StatsText::tr("Longest game: %n turns in all (won by %1)", nullptr, feat.Value))
+        .arg(NameText(feat.Name));
 }
 
 QString ClearRecordsQuestion() {

@@ -85,6 +85,47 @@ int FreeRoomRight(const QWidget& control) {
     return std::max(0, limit - own.right());
 }
 
+// Whether a label's text fits its size once wrapped: on its lines, and with no word that cannot
+// break running past its edge.
+bool FitsWrapped(const QLabel& label) {
+    // A label one line tall gains nothing by wrapping: its second line would be out of sight.
+    if (label.height() < 2 * label.fontMetrics().lineSpacing() ||
+        label.heightForWidth(label.width()) > label.height()) {
+        return false;
+    }
+    if (Qt::mightBeRichText(label.text())) {
+        return true;
+    }
+    const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+    const QRect wrapped = label.fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
+                                                           Qt::TextWordWrap, label.text());
+    return wrapped.width() <= room;
+}
+
+// The room a label to the right of `control`, on the same line, does not need for its text: it
+// gives that room up, keeping its right edge. (A player's name beside its caption, say.)
+int BorrowFromRight(QWidget& control, int wanted) {
+    QWidget& parent = *control.parentWidget();
+    const QRect own = control.geometry();
+    for (QObject* object : parent.children()) {
+        auto* other = qobject_cast<QLabel*>(object);
+        if (other == nullptr || other == &control || !other->isVisibleTo(&parent) ||
+            other->wordWrap() || InLayout(*other)) {
+            continue;
+        }
+        const QRect them = other->geometry();
+        if (them.top() != own.top() || them.left() <= own.right() ||
+            them.left() - own.right() > 8) {
+            continue;
+        }
+        const int spare = them.width() - other->sizeHint().width();
+        const int given = std::clamp(std::min(wanted, spare), 0, them.width());
+        other->setGeometry(them.adjusted(given, 0, 0, 0));
+        return given;
+    }
+    return 0;
+}
+
 // Shortens the text with an ellipsis until it fits; the whole text becomes the tooltip.
 void Shorten(QWidget& control) {
     if (auto* group = qobject_cast<QGroupBox*>(&control)) {
@@ -132,10 +173,16 @@ void FitControl(QWidget& control) {
     }
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         label->setWordWrap(true);
-        if (label->heightForWidth(label->width()) <= label->height()) {
+        if (FitsWrapped(*label)) {
             return;
         }
         label->setWordWrap(false);
+        const int borrowed = BorrowFromRight(control, shortfall);
+        control.resize(control.width() + borrowed, control.height());
+        shortfall -= borrowed;
+        if (shortfall <= 0) {
+            return;
+        }
     }
     Shorten(control);
 }

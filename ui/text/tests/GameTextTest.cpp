@@ -49,8 +49,11 @@ TEST(GameTextTest, AComputerSeatsBoxesNameItWhereAPersonsSayYou) {
     const TPlayedBy good = TPlayedBy::ComputerGood;
     EXPECT_EQ(Box(Info(TMessage::ZeroThrow, "Ann", person)),
               (P{"Information", "You scored zero. You got a minus"}));
-    EXPECT_EQ(Box(Info(TMessage::ZeroThrow, "Bob", good)),
-              (P{"Information", "Bob scored zero and got a minus"}));
+    TGameMessage minus = Info(TMessage::ZeroThrow, "Bob", good);
+    minus.Number = 1;
+    EXPECT_EQ(Box(minus), (P{"Information", "Bob scored zero and got a minus"}));
+    EXPECT_EQ(Box(Info(TMessage::ZeroThrow, "Bob", good)), (P{"Information", "Bob scored zero"}))
+        << "below the starting gate no minus is counted, and none is told";
     EXPECT_EQ(Box(Info(TMessage::ThreeMinuses, "Ann", person)),
               (P{"Information", "You scored three minuses. You lose 50 points"}));
     EXPECT_EQ(Box(Info(TMessage::ThreeMinuses, "Bob", good)),
@@ -63,9 +66,9 @@ TEST(GameTextTest, AComputerSeatsBoxesNameItWhereAPersonsSayYou) {
     EXPECT_EQ(Box(Win("Ann", person)),
               (P{"CONGRATS !", "You have passed the final gate. You win!"}));
     EXPECT_EQ(Box(Win("Bob", TPlayedBy::ComputerExpert)),
-              (P{"CONGRATS !", "Bob (Computer, Expert) has passed the final gate and wins."}));
+              (P{"GAME OVER", "Bob (Computer, Expert) has passed the final gate and wins."}));
     EXPECT_EQ(Box(Win("Cy", TPlayedBy::ComputerEasy)),
-              (P{"CONGRATS !", "Cy (Computer, Easy) has passed the final gate and wins."}));
+              (P{"GAME OVER", "Cy (Computer, Easy) has passed the final gate and wins."}));
 }
 
 TEST(GameTextTest, TheEndOfAGameNamesTheWinnerAndEveryFinalTotal) {

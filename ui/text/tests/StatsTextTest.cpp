@@ -21,4 +21,21 @@ TEST(StatsTextTest, TheNoteSaysWhyTheRecordsAreNotSaved) {
         "full");
 }
 
+TEST(StatsTextTest, AGameIsCountedInTheTurnsOfEveryPlayerAndSaysSo) {
+    // The same game reads alike in the line over the chart and in the records: its length adds
+    // up every player's turns, and the record of the quickest win says it counts the winner's.
+    TGameStats won;
+    won.NumPlayers = 2;
+    won.Players[1] = {.Name = "Ann", .Turns = 37};
+    won.Players[2] = {.Name = "Bob", .Turns = 37};
+    won.Winner = 1;
+    EXPECT_EQ(GameSummaryText(won), "Game won by Ann after 74 turns in all.");
+    EXPECT_EQ(LongestGameText({74, "Ann"}), "Longest game: 74 turns in all (won by Ann)");
+    EXPECT_EQ(FewestTurnsText({37, "Ann"}),
+              "Fewest turns to win: 37 turns of the winner's own (Ann)");
+    EXPECT_EQ(BestTurnText({1, "Bob"}), "Best turn: 1 point (Bob)");
+    won.Winner = 0;
+    EXPECT_EQ(GameSummaryText(won), "Game in progress: 74 turns played in all.");
+}
+
 } // namespace

@@ -11,8 +11,8 @@
 extern void* CardLibHandle;
 
 /// Opens the card picture library; true when it loaded and speaks our interface version.
-/// A bare name is looked for only in the program's own folder and in ../lib/jorvalen beside
-/// it, never in the current folder; a name with a '/' is opened from that path.
+/// A bare name is looked for only in the program's own folder and in ../lib/games/jorvalen
+/// beside it, never in the current folder; a name with a '/' is opened from that path.
 bool OpenCardLib(const std::string& fileName);
 
 /// The picture with the given number, or a null pixmap. A number the open library lacks shows

@@ -1,6 +1,7 @@
 # Run by cpack once the package's files are staged: Debian keeps the programs of games in
 # /usr/games, so the program and its tools move there from /usr/bin. They find their private
-# files in ../lib/jorvalen from either folder, and Debian's PATH holds /usr/games.
+# libraries in ../lib/games/jorvalen and their data in ../share/games/jorvalen from either folder,
+# and Debian's PATH holds /usr/games.
 set(staged "${CPACK_TEMPORARY_DIRECTORY}/usr")
 file(GLOB programs "${staged}/bin/*")
 if(NOT programs)

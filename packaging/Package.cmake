@@ -2,7 +2,10 @@
 # installs the program under /usr with everything `cmake --install` installs. Its dependencies
 # are worked out by dpkg-shlibdeps from the libraries the program, its tools and its modules
 # link. The desktop's caches (menu, file types, icons, manual index) are refreshed by the
-# triggers of the packages that own them, so the package has no scripts of its own.
+# triggers of the packages that own them, and no private library lies where ldconfig looks, so
+# the package has no maintainer scripts at all. With SOURCE_DATE_EPOCH set (scripts/package.sh
+# sets it to the commit's time) every date in the package is that time, so two builds of one
+# commit give the same bytes.
 include(GNUInstallDirs)
 
 set(JORVALEN_PACKAGE_MAINTAINER "The Jorvalen developers <jorvalen@jorvalen.invalid>"
@@ -22,7 +25,8 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${docFolder
 # Everything the package holds, built without the tests and benchmarks (scripts/package.sh).
 add_custom_target(jorvalen_package_contents)
 add_dependencies(jorvalen_package_contents jorvalen jorvalen-solve jorvalen-sim Mostrel
-                 JorvalenSound JorvalenChart jorvalen_icons jorvalen_manual_pages
+                 JorvalenSound JorvalenChart jorvalen_icons jorvalen_desktop_files
+                 jorvalen_manual_pages
                  jorvalen_package_changelog)
 
 set(CPACK_GENERATOR DEB)
@@ -53,6 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JORVALEN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations of its standard buttons and dialogs, loaded beside the program's.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The fonts the windows ask for by name (Liberation Sans; Dancing Script for the score grid's
+# title), without which they fall back to others, and Qt's own translations of its standard
+# buttons and dialogs, loaded beside the program's. The game runs without any of them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation2 | fonts-liberation, fonts-dancingscript, qt6-translations-l10n")
 include(CPack)

@@ -48,22 +48,27 @@ void* OpenFromFolder(const std::string& folder, const std::string& fileName) {
     return OpenAbsolute(path);
 }
 
+// The program's own folder, then `installed` (relative to the install prefix) beside it; nothing
+// when the program's location is unknown, so never the current folder.
+std::vector<std::string> OwnAndInstalledFolders(const char* installed) {
+    std::vector<std::string> folders;
+    const QString own = QString::fromStdString(ProgramFolder());
+    if (QDir::isAbsolutePath(own)) {
+        folders.push_back(QDir::cleanPath(own).toStdString());
+        folders.push_back(
+            QDir::cleanPath(own + QStringLiteral("/../") + QLatin1String(installed)).toStdString());
+    }
+    return folders;
+}
+
 } // namespace
 
 std::vector<std::string> LibrarySearchFolders() {
-    std::vector<std::string> folders;
-    const auto add = [&folders](const QString& folder) {
-        if (QDir::isAbsolutePath(folder)) {
-            folders.push_back(QDir::cleanPath(folder).toStdString());
-        }
-    };
-    const std::string own = ProgramFolder();
-    if (!own.empty()) {
-        add(QString::fromStdString(own));
-        // An installed program keeps its private libraries in <prefix>/lib/jorvalen.
-        add(QString::fromStdString(own) + QStringLiteral("/../" JORVALEN_PRIVATE_LIBDIR));
-    }
-    return folders;
+    return OwnAndInstalledFolders(JORVALEN_PRIVATE_LIBDIR);
+}
+
+std::vector<std::string> DataSearchFolders() {
+    return OwnAndInstalledFolders(JORVALEN_DATADIR);
 }
 
 void* LoadSharedLibrary(const std::string& fileName) {

@@ -5,9 +5,14 @@
 #include <vector>
 
 /// The folders a bare library name is looked for in, in order, each an absolute path worked out
-/// from where the program itself lies: its own folder, then ../lib/jorvalen beside it (the
-/// installed layout). Empty when the program's location is unknown.
+/// from where the program itself lies: its own folder (the build tree), then
+/// ../lib/games/jorvalen beside it (installed in bin/ or games/). Empty when the program's
+/// location is unknown.
 std::vector<std::string> LibrarySearchFolders();
+
+/// The folders the program's architecture-independent data (the Expert table) is looked for in,
+/// the same way: its own folder, then ../share/games/jorvalen beside it.
+std::vector<std::string> DataSearchFolders();
 
 /// Loads a shared library and returns its handle, or null with the reason in the last-error code.
 /// Only absolute paths ever reach the system loader, so neither the current folder nor

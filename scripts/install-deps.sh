@@ -24,6 +24,8 @@ PACKAGES=(
   # appstreamcli, update-mime-database, man and lexgrog, and cpack's dpkg-shlibdeps (which needs
   # file).
   appstream shared-mime-info man-db groff-base dpkg-dev file
+  # GLib's gio, a second reader of the file type database besides Qt's.
+  libglib2.0-bin
   # The program read by a real screen reader's client: a virtual display, a private D-Bus session
   # with its accessibility bus, and the AT-SPI client library for Python.
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi

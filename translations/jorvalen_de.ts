@@ -536,6 +536,20 @@ Try &apos;%1 --help&apos; for the options.
         <source>the game file&apos;s name is empty</source>
         <translation>der Name der Spieldatei ist leer</translation>
     </message>
+    <message>
+        <source>Keeps the settings file QEM.INI in the user&apos;s configuration folder, $XDG_CONFIG_HOME/jorvalen (normally ~/.config/jorvalen), instead of the current folder. The desktop menu starts the game this way.</source>
+        <translation>Legt die Einstellungsdatei QEM.INI im Konfigurationsordner des Benutzers ab, $XDG_CONFIG_HOME/jorvalen (normalerweise ~/.config/jorvalen), statt im aktuellen Ordner. So startet das Desktop-Menü das Spiel.</translation>
+    </message>
+    <message>
+        <source>--user-config needs XDG_CONFIG_HOME or HOME to name an absolute folder</source>
+        <translation>--user-config braucht XDG_CONFIG_HOME oder HOME mit einem absoluten Ordner</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep the settings in %2: %3
+</source>
+        <translation>%1: die Einstellungen können nicht in %2 abgelegt werden: %3
+</translation>
+    </message>
 </context>
 <context>
     <name>ExpertTableText</name>
@@ -2034,6 +2048,53 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
             <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
             <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Card Game</source>
+        <translation>Kartenspiel</translation>
+    </message>
+    <message>
+        <source>Score-keeping card game for two to four players at one computer</source>
+        <translation>Kartenspiel zum Punktesammeln für zwei bis vier Spieler an einem Computer</translation>
+    </message>
+    <message>
+        <source>cards;score;gates;pass and play;</source>
+        <translation>Karten;Punkte;Tore;abwechselnd spielen;</translation>
+    </message>
+    <message>
+        <source>Jorvalen is a card game of luck and nerve for two to four players who share one computer and take turns. Five cards valued Ace to Six are thrown; sets of three or more and single Aces and Fives score into a pot that the player banks or risks on another throw.</source>
+        <translation>Jorvalen ist ein Kartenspiel um Glück und Nerven für zwei bis vier Spieler, die sich einen Computer teilen und abwechselnd ziehen. Fünf Karten von Ass bis Sechs werden geworfen; Sätze von drei oder mehr gleichen Karten sowie einzelne Asse und Fünfen kommen in einen Topf, den der Spieler sichert oder mit einem weiteren Wurf riskiert.</translation>
+    </message>
+    <message>
+        <source>Four score bands, the gates, restrict banking, a throw that scores nothing costs the pot and a minus, and the first player to reach 1000 wins. Any seat can be played by the computer at one of three strengths.</source>
+        <translation>Vier Punktebereiche, die Tore, schränken das Sichern ein, ein Wurf ohne Wertung kostet den Topf und bringt ein Minus, und wer zuerst 1000 Punkte erreicht, gewinnt. Jeden Platz kann der Computer in einer von drei Stärken spielen.</translation>
+    </message>
+    <message>
+        <source>Easy, Good and Expert computer players; the Expert plays from a solved table of the two-player game</source>
+        <translation>Computerspieler Leicht, Gut und Experte; der Experte spielt nach einer gelösten Tabelle des Spiels zu zweit</translation>
+    </message>
+    <message>
+        <source>A hint with the odds of the next throw and the advice of the Expert</source>
+        <translation>Ein Tipp mit den Chancen des nächsten Wurfs und der Empfehlung des Experten</translation>
+    </message>
+    <message>
+        <source>Statistics of the game with a chart, and records across games</source>
+        <translation>Statistik des Spiels mit einem Diagramm und Rekorde über alle Spiele</translation>
+    </message>
+    <message>
+        <source>Games saved to files that open with a double-click, and the last game kept on closing</source>
+        <translation>Spiele in Dateien gespeichert, die sich per Doppelklick öffnen, und das letzte Spiel beim Schließen aufbewahrt</translation>
+    </message>
+    <message>
+        <source>In English, German, French and Spanish</source>
+        <translation>Auf Englisch, Deutsch, Französisch und Spanisch</translation>
+    </message>
+    <message>
+        <source>The first release: the game for two to four players at one computer, with Easy, Good and Expert computer players, hints with the odds of the next throw, statistics and records, game files that open with a double-click, and windows in English, German, French and Spanish.</source>
+        <translation>Die erste Version: das Spiel für zwei bis vier Spieler an einem Computer, mit den Computerspielern Leicht, Gut und Experte, Tipps mit den Chancen des nächsten Wurfs, Statistik und Rekorden, Spieldateien, die sich per Doppelklick öffnen, und Fenstern auf Englisch, Deutsch, Französisch und Spanisch.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,20 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>the game file&apos;s name is empty</source>
         <translation>el nombre del archivo de partida está vacío</translation>
     </message>
+    <message>
+        <source>Keeps the settings file QEM.INI in the user&apos;s configuration folder, $XDG_CONFIG_HOME/jorvalen (normally ~/.config/jorvalen), instead of the current folder. The desktop menu starts the game this way.</source>
+        <translation>Guarda el archivo de configuración QEM.INI en la carpeta de configuración del usuario, $XDG_CONFIG_HOME/jorvalen (normalmente ~/.config/jorvalen), en lugar de la carpeta actual. Así inicia el juego el menú del escritorio.</translation>
+    </message>
+    <message>
+        <source>--user-config needs XDG_CONFIG_HOME or HOME to name an absolute folder</source>
+        <translation>--user-config necesita que XDG_CONFIG_HOME o HOME indiquen una carpeta absoluta</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep the settings in %2: %3
+</source>
+        <translation>%1: no se puede guardar la configuración en %2: %3
+</translation>
+    </message>
 </context>
 <context>
     <name>ExpertTableText</name>
@@ -2034,6 +2048,53 @@ Start new records and replace the file?</source>
             <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
             <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Card Game</source>
+        <translation>Juego de cartas</translation>
+    </message>
+    <message>
+        <source>Score-keeping card game for two to four players at one computer</source>
+        <translation>Juego de cartas por puntos para dos a cuatro jugadores en un mismo ordenador</translation>
+    </message>
+    <message>
+        <source>cards;score;gates;pass and play;</source>
+        <translation>cartas;puntos;puertas;por turnos;</translation>
+    </message>
+    <message>
+        <source>Jorvalen is a card game of luck and nerve for two to four players who share one computer and take turns. Five cards valued Ace to Six are thrown; sets of three or more and single Aces and Fives score into a pot that the player banks or risks on another throw.</source>
+        <translation>Jorvalen es un juego de cartas de suerte y nervios para dos a cuatro jugadores que comparten un ordenador y juegan por turnos. Se tiran cinco cartas del As al Seis; los grupos de tres o más y los Ases y Cincos sueltos suman a un bote que el jugador anota o arriesga en otra tirada.</translation>
+    </message>
+    <message>
+        <source>Four score bands, the gates, restrict banking, a throw that scores nothing costs the pot and a minus, and the first player to reach 1000 wins. Any seat can be played by the computer at one of three strengths.</source>
+        <translation>Cuatro franjas de puntuación, las puertas, limitan cuándo se anota, una tirada que no puntúa cuesta el bote y un negativo, y gana el primer jugador que llega a 1000. El ordenador puede ocupar cualquier puesto con uno de tres niveles.</translation>
+    </message>
+    <message>
+        <source>Easy, Good and Expert computer players; the Expert plays from a solved table of the two-player game</source>
+        <translation>Jugadores del ordenador Fácil, Bueno y Experto; el Experto juega con una tabla resuelta de la partida a dos</translation>
+    </message>
+    <message>
+        <source>A hint with the odds of the next throw and the advice of the Expert</source>
+        <translation>Un consejo con las probabilidades de la próxima tirada y la recomendación del Experto</translation>
+    </message>
+    <message>
+        <source>Statistics of the game with a chart, and records across games</source>
+        <translation>Estadísticas de la partida con un gráfico, y récords de todas las partidas</translation>
+    </message>
+    <message>
+        <source>Games saved to files that open with a double-click, and the last game kept on closing</source>
+        <translation>Partidas guardadas en archivos que se abren con un doble clic, y la última partida conservada al cerrar</translation>
+    </message>
+    <message>
+        <source>In English, German, French and Spanish</source>
+        <translation>En inglés, alemán, francés y español</translation>
+    </message>
+    <message>
+        <source>The first release: the game for two to four players at one computer, with Easy, Good and Expert computer players, hints with the odds of the next throw, statistics and records, game files that open with a double-click, and windows in English, German, French and Spanish.</source>
+        <translation>La primera versión: el juego para dos a cuatro jugadores en un mismo ordenador, con los jugadores del ordenador Fácil, Bueno y Experto, consejos con las probabilidades de la próxima tirada, estadísticas y récords, archivos de partida que se abren con un doble clic, y ventanas en inglés, alemán, francés y español.</translation>
     </message>
 </context>
 <context>

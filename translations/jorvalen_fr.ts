@@ -536,6 +536,20 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>the game file&apos;s name is empty</source>
         <translation>le nom du fichier de partie est vide</translation>
     </message>
+    <message>
+        <source>Keeps the settings file QEM.INI in the user&apos;s configuration folder, $XDG_CONFIG_HOME/jorvalen (normally ~/.config/jorvalen), instead of the current folder. The desktop menu starts the game this way.</source>
+        <translation>Garde le fichier de paramètres QEM.INI dans le dossier de configuration de l&apos;utilisateur, $XDG_CONFIG_HOME/jorvalen (d&apos;ordinaire ~/.config/jorvalen), au lieu du dossier courant. C&apos;est ainsi que le menu du bureau lance le jeu.</translation>
+    </message>
+    <message>
+        <source>--user-config needs XDG_CONFIG_HOME or HOME to name an absolute folder</source>
+        <translation>--user-config a besoin que XDG_CONFIG_HOME ou HOME désigne un dossier absolu</translation>
+    </message>
+    <message>
+        <source>%1: cannot keep the settings in %2: %3
+</source>
+        <translation>%1&#xa0;: impossible de garder les paramètres dans %2&#xa0;: %3
+</translation>
+    </message>
 </context>
 <context>
     <name>ExpertTableText</name>
@@ -2034,6 +2048,53 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
             <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
             <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <source>Card Game</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Score-keeping card game for two to four players at one computer</source>
+        <translation>Jeu de cartes à points pour deux à quatre joueurs sur un même ordinateur</translation>
+    </message>
+    <message>
+        <source>cards;score;gates;pass and play;</source>
+        <translation>cartes;score;portes;chacun son tour;</translation>
+    </message>
+    <message>
+        <source>Jorvalen is a card game of luck and nerve for two to four players who share one computer and take turns. Five cards valued Ace to Six are thrown; sets of three or more and single Aces and Fives score into a pot that the player banks or risks on another throw.</source>
+        <translation>Jorvalen est un jeu de cartes de chance et de sang-froid pour deux à quatre joueurs qui partagent un ordinateur et jouent chacun son tour. On lance cinq cartes de l&apos;As au Six&#xa0;; les séries de trois cartes ou plus et les As et Cinq isolés remplissent un pot que le joueur encaisse ou risque sur un nouveau lancer.</translation>
+    </message>
+    <message>
+        <source>Four score bands, the gates, restrict banking, a throw that scores nothing costs the pot and a minus, and the first player to reach 1000 wins. Any seat can be played by the computer at one of three strengths.</source>
+        <translation>Quatre tranches de score, les portes, limitent l&apos;encaissement, un lancer qui ne marque rien coûte le pot et un malus, et le premier joueur à atteindre 1000 gagne. L&apos;ordinateur peut tenir chaque place à l&apos;un de trois niveaux.</translation>
+    </message>
+    <message>
+        <source>Easy, Good and Expert computer players; the Expert plays from a solved table of the two-player game</source>
+        <translation>Joueurs ordinateur Facile, Bon et Expert&#xa0;; l&apos;Expert joue d&apos;après une table résolue de la partie à deux</translation>
+    </message>
+    <message>
+        <source>A hint with the odds of the next throw and the advice of the Expert</source>
+        <translation>Un conseil avec les chances du prochain lancer et l&apos;avis de l&apos;Expert</translation>
+    </message>
+    <message>
+        <source>Statistics of the game with a chart, and records across games</source>
+        <translation>Les statistiques de la partie avec un graphique, et des records d&apos;une partie à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Games saved to files that open with a double-click, and the last game kept on closing</source>
+        <translation>Des parties enregistrées dans des fichiers qui s&apos;ouvrent d&apos;un double-clic, et la dernière partie gardée à la fermeture</translation>
+    </message>
+    <message>
+        <source>In English, German, French and Spanish</source>
+        <translation>En anglais, allemand, français et espagnol</translation>
+    </message>
+    <message>
+        <source>The first release: the game for two to four players at one computer, with Easy, Good and Expert computer players, hints with the odds of the next throw, statistics and records, game files that open with a double-click, and windows in English, German, French and Spanish.</source>
+        <translation>La première version&#xa0;: le jeu pour deux à quatre joueurs sur un même ordinateur, avec les joueurs ordinateur Facile, Bon et Expert, des conseils avec les chances du prochain lancer, des statistiques et des records, des fichiers de partie qui s&apos;ouvrent d&apos;un double-clic, et des fenêtres en anglais, allemand, français et espagnol.</translation>
     </message>
 </context>
 <context>

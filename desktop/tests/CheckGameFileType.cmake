@@ -1,7 +1,9 @@
 # The game file type through the desktop's own tool: update-mime-database takes the type into a
 # scratch database, and files are told by their name (*.jorvalen) or, without a name the
 # database knows, by the format field near their start; another file of ours is not a game.
-#   cmake -DUPDATE_MIME_DATABASE=... -DTYPES=<jorvalen-mime.xml> -DPROBE=<mime probe>
+# The database alone decides: it is asked through Qt's reader (the probe) and, where GLib's gio
+# is installed, through GLib's, as GNOME's file manager and xdg-mime in a GNOME session ask it.
+#   cmake -DUPDATE_MIME_DATABASE=... [-DGIO=gio] -DTYPES=<jorvalen-mime.xml> -DPROBE=<mime probe>
 #         -DSAMPLE=<a game file> -DWORK=<scratch folder> -P CheckGameFileType.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT UPDATE_MIME_DATABASE)
@@ -67,5 +69,19 @@ if(NOT told STREQUAL expected)
     string(REPLACE ";" "\n  " told "${told}")
     string(REPLACE ";" "\n  " expected "${expected}")
     message(FATAL_ERROR "file types:\n  ${told}\nexpected:\n  ${expected}")
+endif()
+if(GIO)
+    set(told "")
+    foreach(name IN LISTS names)
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env ${environment} "${GIO}" info
+                    -a standard::content-type "${files}/${name}"
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+        string(REGEX MATCH "standard::content-type: ([^\n]*)" type "${output}")
+        list(APPEND told "${name} ${CMAKE_MATCH_1}")
+    endforeach()
+    if(NOT told STREQUAL expected)
+        message(FATAL_ERROR "gio tells:\n  ${told}\nexpected:\n  ${expected}")
+    endif()
 endif()
 message(STATUS "every file is told as expected")

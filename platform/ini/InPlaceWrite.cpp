@@ -57,7 +57,9 @@ int WriteInPlace(const std::string& target, const std::string& bytes, const TFil
         const int error = ::posix_fallocate(file.Get(), static_cast<off_t>(old.size()),
                                             static_cast<off_t>(bytes.size() - old.size()));
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-            ::ftruncate(file.Get(), static_cast<off_t>(old.size()));
+            // Best effort: give back any room taken; the allocation's error is the one to tell.
+            [[maybe_unused]] const int cut =
+                ::ftruncate(file.Get(), static_cast<off_t>(old.size()));
             return error;
         }
     }

@@ -1,4 +1,5 @@
-// Small pieces both tools share: strict number parsing and where the Expert table lives.
+// Small pieces both tools share: strict number parsing, the version line, option names and where
+// the Expert table lives.
 #pragma once
 
 #include "strategy/ExpertTable.h"
@@ -6,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,17 +22,35 @@ template <typename T> std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
-/// The installed table beside the card library (../lib/jorvalen from the tool), else the one in
-/// the source tree the tool was built from.
-inline std::string DefaultExpertTablePath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path installed =
-            self.parent_path().parent_path() / "lib" / "jorvalen" / ExpertTableFileName;
-        if (std::filesystem::exists(installed, error)) {
-            return installed.string();
+/// What --version prints: the tool's name and the project's version.
+inline std::string VersionLine(const char* tool) {
+    return std::string(tool) + " " + JORVALEN_VERSION + "\n";
+}
+
+/// Why `arg` is refused when it is none of the options that take a value (`valued`); empty when
+/// it is one of them.
+inline std::string UnknownArgument(const std::string& arg,
+                                   std::initializer_list<const char*> valued) {
+    for (const char* name : valued) {
+        if (arg == name) {
+            return {};
         }
     }
-    return JORVALEN_SOURCE_TABLE;
+    return (arg.starts_with('-') ? "unknown option " : "unexpected argument ") + arg;
+}
+
+/// The table beside the tool (the build tree), else the installed one in
+/// ../share/games/jorvalen from the tool's folder (bin/ or games/). Never the current folder:
+/// without a known location of the tool the answer is empty, and reading it fails.
+inline std::string DefaultExpertTablePath() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error || !self.is_absolute()) {
+        return {};
+    }
+    const fs::path beside = self.parent_path() / ExpertTableFileName;
+    const fs::path installed =
+        self.parent_path().parent_path() / JORVALEN_DATADIR / ExpertTableFileName;
+    return (fs::exists(beside, error) ? beside : installed).string();
 }

@@ -6,14 +6,31 @@
 #include "ui/mainwindow/Mainwin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     // Read before the window system is asked for anything, so that --help, --version and a
     // mistake are answered on a text console too and never open a window.
-    const TCommandLine line = ReadCommandLine(ProgramArguments(argc, argv));
+    const QStringList arguments = ProgramArguments(argc, argv);
+    const TCommandLine line = ReadCommandLine(arguments);
     if (line.Action != TCommandLine::TAction::Play) {
-        return TellCommandLine(line);
+        // Answered in the player's language: an application object without a window system
+        // holds the translations, and the line is read again to word it in them.
+        const QCoreApplication answering(argc, argv);
+        if (!line.SettingsFolder.isEmpty() && QDir(line.SettingsFolder).exists()) {
+            QDir::setCurrent(line.SettingsFolder);
+        }
+        UseChosenLanguage();
+        return TellCommandLine(ReadCommandLine(arguments));
+    }
+    // From the desktop menu the settings live in the user's configuration folder; the game file
+    // was made absolute before the folder changes.
+    if (QString reason;
+        !line.SettingsFolder.isEmpty() && !EnterSettingsFolder(line.SettingsFolder, reason)) {
+        const QCoreApplication answering(argc, argv);
+        UseChosenLanguage();
+        return TellNoSettingsFolder(line.SettingsFolder, reason);
     }
     LogSettingsFile();
     QApplication app(argc, argv);

@@ -4,9 +4,14 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -31,6 +36,10 @@ QString Refusal(const QString& reason) {
     return CommandLineRefusal(QLatin1String(ProgramName), reason);
 }
 
+void Print(const QString& text, std::FILE* stream) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 QStringList ProgramArguments(int argc, char** argv) {
@@ -41,6 +50,17 @@ QStringList ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
+QString UserConfigFolder(const QString& xdgConfigHome, const QString& home) {
+    // The base directory rules ignore a relative XDG_CONFIG_HOME.
+    if (QDir::isAbsolutePath(xdgConfigHome)) {
+        return QDir::cleanPath(xdgConfigHome + QStringLiteral("/jorvalen"));
+    }
+    if (QDir::isAbsolutePath(home)) {
+        return QDir::cleanPath(home + QStringLiteral("/.config/jorvalen"));
+    }
+    return {};
+}
+
 TCommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform), so single letters are not bundled.
@@ -49,8 +69,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, HelpOptionText());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      VersionOptionText());
+    const QCommandLineOption userConfig(QStringLiteral("user-config"), UserConfigOptionText());
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(userConfig);
     for (const TQtOption& qt : QtOptions) {
         QCommandLineOption option(QLatin1String(qt.Name), QString(),
                                   qt.TakesValue ? OptionValueName() : QString());
@@ -68,9 +90,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         line.Action = TCommandLine::TAction::Answer;
-        // The parser names the program only once an application object exists.
-        line.Text = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                              QLatin1String(ProgramName));
+        // The parser names the program by its whole path once an application object exists
+        // (to answer in the player's language), and by a stand-in before.
+        const QString named = QCoreApplication::instance() != nullptr
+                                  ? QCoreApplication::arguments().constFirst()
+                                  : QStringLiteral("<executable_name>");
+        line.Text = parser.helpText().replace(named, QLatin1String(ProgramName));
         return line;
     }
     if (parser.isSet(version)) {
@@ -91,18 +116,46 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
             line.Text = Refusal(EmptyGameFileNameText());
             return line;
         }
-        // The box about a bad file names it in full, as the file dialog's answer would.
+        // The box about a bad file names it in full, as the file dialog's answer would; made
+        // absolute now, as the current folder may change before the file is read.
         line.GameFile = QFileInfo(files.front()).absoluteFilePath();
+    }
+    if (parser.isSet(userConfig)) {
+        line.SettingsFolder =
+            UserConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
+        if (line.SettingsFolder.isEmpty()) {
+            line.Action = TCommandLine::TAction::Refuse;
+            line.Text = Refusal(NoConfigFolderText());
+        }
     }
     return line;
 }
 
+bool EnterSettingsFolder(const QString& folder, QString& reason) {
+    namespace fs = std::filesystem;
+    const fs::path path(QFile::encodeName(folder).toStdString());
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error) {
+        fs::current_path(path, error);
+    }
+    if (error) {
+        reason = QString::fromLocal8Bit(error.message());
+        return false;
+    }
+    return true;
+}
+
+int TellNoSettingsFolder(const QString& folder, const QString& reason) {
+    Print(NoSettingsFolderText(QLatin1String(ProgramName), folder, reason), stderr);
+    return NoSettingsFolder;
+}
+
 int TellCommandLine(const TCommandLine& line) {
-    const QByteArray text = line.Text.toLocal8Bit();
     if (line.Action == TCommandLine::TAction::Refuse) {
-        std::fputs(text.constData(), stderr);
+        Print(line.Text, stderr);
         return BadCommandLine;
     }
-    std::fputs(text.constData(), stdout);
+    Print(line.Text, stdout);
     return 0;
 }

@@ -24,6 +24,13 @@ QString VersionOptionText() {
     return CommandLineText::tr("Shows the program's version and ends.");
 }
 
+QString UserConfigOptionText() {
+    return CommandLineText::tr(
+        "Keeps the settings file QEM.INI in the user's configuration folder, "
+        "$XDG_CONFIG_HOME/jorvalen (normally ~/.config/jorvalen), instead of the current folder. "
+        "The desktop menu starts the game this way.");
+}
+
 QString OptionValueName() {
     return CommandLineText::tr("value");
 }
@@ -46,4 +53,14 @@ QString TooManyGameFilesText(int count) {
 
 QString EmptyGameFileNameText() {
     return CommandLineText::tr("the game file's name is empty");
+}
+
+QString NoConfigFolderText() {
+    return CommandLineText::tr(
+        "--user-config needs XDG_CONFIG_HOME or HOME to name an absolute folder");
+}
+
+QString NoSettingsFolderText(const QString& program, const QString& folder, const QString& reason) {
+    return CommandLineText::tr("%1: cannot keep the settings in %2: %3\n")
+        .arg(program, folder, reason);
 }

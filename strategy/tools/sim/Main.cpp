@@ -2,6 +2,7 @@
 // reviews the choices of a saved two-player game against the Expert's table.
 //   jorvalen-sim --players expert,good [--games N] [--seed S] [--threads T] [--table PATH]
 //   jorvalen-sim --review FILE [--json] [--table PATH]
+//   jorvalen-sim --version
 // Seat orders rotate through every arrangement of the players evenly; game i deals from a seed
 // made of (S, i), so a run gives the same figures for any number of threads.
 #include "../ToolSupport.h"
@@ -57,13 +58,14 @@ const TStrength* ComputerStrength(const std::string& name) {
 std::string Usage() {
     return std::string("usage: jorvalen-sim --players LIST [--games N] [--seed S] [--threads T] "
                        "[--table PATH]\n"
-                       "       jorvalen-sim --review FILE [--json] [--table PATH]\n") +
+                       "       jorvalen-sim --review FILE [--json] [--table PATH]\n"
+                       "       jorvalen-sim --version\n") +
            "  LIST     2 to 4 strengths separated by commas: " + ComputerNames(", ") +
            " (e.g. expert,good)\n"
            "  N        games to play (default 100000)\n"
            "  S        seed of the whole run (default 1)\n"
            "  T        threads (default: all cores)\n"
-           "  PATH     the Expert table (default: the installed or source-tree expert2p.bin)\n"
+           "  PATH     the Expert table (default: the one beside the tool or installed)\n"
            "  FILE     a saved two-player game, whose choices are reviewed: each player's chance\n"
            "           to win at every turn start and choice, and the costliest choices\n"
            "  --json   the review as JSON\n";
@@ -97,9 +99,18 @@ int main(int argc, char** argv) {
             std::cout << Usage();
             return 0;
         }
+        if (arg == "--version") {
+            std::cout << VersionLine("jorvalen-sim");
+            return 0;
+        }
         if (arg == "--json") {
             json = true;
             continue;
+        }
+        if (const std::string refused = UnknownArgument(
+                arg, {"--players", "--games", "--seed", "--threads", "--table", "--review"});
+            !refused.empty()) {
+            return Fail(refused);
         }
         if (k + 1 >= argc) {
             return Fail("missing value after " + arg);
@@ -138,8 +149,6 @@ int main(int argc, char** argv) {
             tablePath = value;
         } else if (arg == "--review") {
             reviewed = value;
-        } else {
-            return Fail("unknown option " + arg);
         }
     }
     if (!reviewed.empty()) {

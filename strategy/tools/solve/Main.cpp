@@ -1,6 +1,7 @@
 // jorvalen-solve: computes the Expert table of the two-player game, or asks one.
 //   jorvalen-solve --out PATH [--threads T] [--tolerance E]
 //   jorvalen-solve --query A B MA MB [--table PATH]
+//   jorvalen-solve --version
 #include "../ToolSupport.h"
 #include "strategy/ExpertSolver.h"
 
@@ -20,10 +21,12 @@ constexpr int Failed = 1;
 const char* const Usage =
     "usage: jorvalen-solve --out PATH [--threads T] [--tolerance E] [--verbose]\n"
     "       jorvalen-solve --query A B MA MB [--table PATH]\n"
+    "       jorvalen-solve --version\n"
     "  --out    solve the two-player game and write the Expert table to PATH\n"
     "  --query  print the chance that the player to move wins, with totals A (the mover's) and\n"
     "           B (multiples of 5 from 0 to 995) and minus counts MA and MB (0 to 2)\n"
     "  T        threads (default: all cores); E: stop when no value moves more (default 1e-9)\n"
+    "  PATH     with --table: the Expert table (default: the one beside the tool or installed)\n"
     "  --verbose  print every sweep\n";
 
 int Fail(const std::string& message) {
@@ -46,6 +49,10 @@ int main(int argc, char** argv) {
             std::cout << Usage;
             return 0;
         }
+        if (arg == "--version") {
+            std::cout << VersionLine("jorvalen-solve");
+            return 0;
+        }
         if (arg == "--verbose") {
             verbose = true;
             continue;
@@ -57,6 +64,11 @@ int main(int argc, char** argv) {
             query.assign(argv + k + 1, argv + k + 5);
             k += 4;
             continue;
+        }
+        if (const std::string refused =
+                UnknownArgument(arg, {"--out", "--table", "--threads", "--tolerance"});
+            !refused.empty()) {
+            return Fail(refused);
         }
         if (k + 1 >= argc) {
             return Fail("missing value after " + arg);
@@ -79,8 +91,6 @@ int main(int argc, char** argv) {
                             "'");
             }
             options.Tolerance = *e;
-        } else {
-            return Fail("unknown option " + arg);
         }
     }
     if (out.empty() == query.empty()) {

@@ -4,6 +4,9 @@
 #include "ui/commandline/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +101,7 @@ TEST(CommandLineAnswerTest, HelpNamesTheProgramItsOptionsAndTheFile) {
         const TCommandLine line = Read({QLatin1String(asked), QStringLiteral("g.jorvalen")});
         EXPECT_EQ(line.Action, TAction::Answer) << asked;
         EXPECT_TRUE(line.Text.startsWith("Usage: jorvalen [options] [file]\n")) << asked;
-        for (const char* shown : {"-h, --help", "-v, --version", "file "}) {
+        for (const char* shown : {"-h, --help", "-v, --version", "--user-config", "file "}) {
             EXPECT_TRUE(line.Text.contains(QLatin1String(shown))) << shown;
         }
         // Qt's own options work, but are Qt's to describe.
@@ -113,4 +116,67 @@ TEST(CommandLineAnswerTest, VersionIsTheProjectsVersion) {
         EXPECT_EQ(line.Action, TAction::Answer) << asked;
         EXPECT_EQ(line.Text, QStringLiteral("jorvalen " JORVALEN_VERSION "\n")) << asked;
     }
+}
+
+// The configuration folder by the base directory rules: an absolute XDG_CONFIG_HOME, else
+// ~/.config; a relative or empty value counts as unset.
+TEST(UserConfigFolderTest, FollowsTheBaseDirectoryRules) {
+    const struct {
+        const char* XdgConfigHome;
+        const char* Home;
+        const char* Folder;
+    } cases[] = {
+        {"/home/ann/.config", "/home/ann", "/home/ann/.config/jorvalen"},
+        {"/srv/conf/", "/home/ann", "/srv/conf/jorvalen"},
+        {"", "/home/ann", "/home/ann/.config/jorvalen"},
+        {"conf", "/home/ann", "/home/ann/.config/jorvalen"},
+        {"conf", "home", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserConfigFolder(QLatin1String(c.XdgConfigHome), QLatin1String(c.Home)),
+                  QLatin1String(c.Folder))
+            << c.XdgConfigHome << " | " << c.Home;
+    }
+}
+
+// The desktop entry's option: the folder from the environment, a relative game file still made
+// absolute from the folder the program was started in; without a place for the folder, refused.
+TEST(UserConfigFolderTest, IsTakenFromTheEnvironmentAndTheFileStaysWhereItWas) {
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/conf");
+    TCommandLine line = Read({QStringLiteral("--user-config"), QStringLiteral("g.jorvalen")});
+    EXPECT_EQ(line.Action, TAction::Play);
+    EXPECT_EQ(line.SettingsFolder, QStringLiteral("/tmp/conf/jorvalen"));
+    EXPECT_EQ(line.GameFile, QDir::current().absoluteFilePath(QStringLiteral("g.jorvalen")));
+    EXPECT_EQ(Read({}).SettingsFolder, QString()) << "without the option, the current folder";
+
+    qputenv("XDG_CONFIG_HOME", "");
+    qputenv("HOME", "");
+    line = Read({QStringLiteral("--user-config")});
+    EXPECT_EQ(line.Action, TAction::Refuse);
+    EXPECT_EQ(line.Text,
+              Refused("--user-config needs XDG_CONFIG_HOME or HOME to name an absolute folder"));
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("HOME", savedHome);
+}
+
+TEST(EnterSettingsFolderTest, MakesTheFolderOrSaysWhyNot) {
+    const QString start = QDir::currentPath();
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("a/b/jorvalen"));
+    QString reason;
+    ASSERT_TRUE(EnterSettingsFolder(folder, reason)) << reason.toStdString();
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(folder).canonicalFilePath());
+    EXPECT_TRUE(EnterSettingsFolder(folder, reason)) << "an existing folder is entered";
+    QDir::setCurrent(start);
+
+    QFile file(scratch.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(EnterSettingsFolder(file.fileName() + QStringLiteral("/jorvalen"), reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(QDir::currentPath(), start) << "a failure keeps the current folder";
 }

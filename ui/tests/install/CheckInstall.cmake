@@ -2,7 +2,7 @@
 # Linux desktop looks for it, the icon's pictures at their sizes, and the installed tree valid
 # for appstreamcli:
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DPROBE=... -DREADELF=readelf -DRUN_PATH_CHECK=<script>
-#         -DAPP_ID=... -DICON_SIZES=16;24;... -DAPPSTREAMCLI=appstreamcli
+#         -DAPP_ID=... -DLIBDIR=lib/games/jorvalen -DDATADIR=share/games/jorvalen -DICON_SIZES=16;24;... -DAPPSTREAMCLI=appstreamcli
 #         [-DVALIDATE=desktop-file-validate] -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
@@ -17,10 +17,10 @@ foreach(file
         bin/jorvalen
         bin/jorvalen-solve
         bin/jorvalen-sim
-        lib/jorvalen/Mostrel.dll
-        lib/jorvalen/JorvalenSound.so
-        lib/jorvalen/JorvalenChart.so
-        lib/jorvalen/expert2p.bin
+        ${LIBDIR}/Mostrel.dll
+        ${LIBDIR}/JorvalenSound.so
+        ${LIBDIR}/JorvalenChart.so
+        ${DATADIR}/expert2p.bin
         ${entryFile}
         share/metainfo/${APP_ID}.metainfo.xml
         share/mime/packages/jorvalen.xml
@@ -74,7 +74,7 @@ if(NOT result EQUAL 0 OR NOT tags STREQUAL "cid-maybe-not-rdns")
     message(FATAL_ERROR "appstreamcli validate-tree (${result}):\n${report}")
 endif()
 if(EXISTS "${PREFIX}/bin/Mostrel.dll")
-    message(FATAL_ERROR "the card picture library belongs in lib/jorvalen, not in bin")
+    message(FATAL_ERROR "the card picture library belongs in ${LIBDIR}, not in bin")
 endif()
 
 # The installed program's run path must not name the current folder either.
@@ -87,7 +87,8 @@ endif()
 
 # Whole lines only; the categories hold semicolons, so the entry is searched as one text.
 file(READ "${PREFIX}/${entryFile}" entry)
-foreach(line "Name=Jorvalen" "Exec=jorvalen %f" "Icon=jorvalen" "Categories=Game[;]CardGame[;]")
+foreach(line "Name=Mostrel - Jorvalen" "Exec=jorvalen --user-config %f" "Icon=jorvalen"
+             "Categories=Game[;]CardGame[;]")
     string(REPLACE "[;]" ";" line "${line}")
     string(FIND "\n${entry}" "\n${line}\n" at)
     if(at EQUAL -1)
@@ -115,7 +116,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the installed program would not find its card library")
 endif()
 file(REAL_PATH "${loaded}" loaded)
-file(REAL_PATH "${PREFIX}/lib/jorvalen/Mostrel.dll" expected)
+file(REAL_PATH "${PREFIX}/${LIBDIR}/Mostrel.dll" expected)
 if(NOT loaded STREQUAL expected)
     message(FATAL_ERROR "the library came from ${loaded}, not ${expected}")
 endif()

@@ -1,8 +1,9 @@
 # Starts the real program from a folder holding a planted "Mostrel.dll" and checks that the
 # planted library never runs, whether or not the program has a library beside it and whatever
 # LD_LIBRARY_PATH says. The program is copied into four layouts: alone, beside a broken library,
-# beside the real library, and in the installed bin/ + lib/jorvalen/ layout.
-#   cmake -DPROGRAM=... -DLIBRARY=... -DPLANTED=... -DHOOK=... -DWORK=... [-DSANITIZED=ON]
+# beside the real library, and in the installed bin/ + LIBDIR layout.
+#   cmake -DPROGRAM=... -DLIBRARY=... -DPLANTED=... -DHOOK=... -DWORK=...
+#         -DLIBDIR=lib/games/jorvalen [-DSANITIZED=ON]
 #         -P CheckLibrarySearch.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
@@ -11,20 +12,20 @@ file(COPY_FILE "${PLANTED}" "${WORK}/cwd/Mostrel.dll")
 set(marker "${WORK}/cwd/planted-library-ran")
 
 file(MAKE_DIRECTORY "${WORK}/alone" "${WORK}/broken" "${WORK}/beside" "${WORK}/installed/bin"
-     "${WORK}/installed/lib/jorvalen")
+     "${WORK}/installed/${LIBDIR}")
 foreach(folder alone broken beside installed/bin)
     file(COPY "${PROGRAM}" DESTINATION "${WORK}/${folder}")
 endforeach()
 file(WRITE "${WORK}/broken/Mostrel.dll" "not a library\n")
 file(COPY_FILE "${LIBRARY}" "${WORK}/beside/Mostrel.dll")
-file(COPY_FILE "${LIBRARY}" "${WORK}/installed/lib/jorvalen/Mostrel.dll")
+file(COPY_FILE "${LIBRARY}" "${WORK}/installed/${LIBDIR}/Mostrel.dll")
 get_filename_component(programName "${PROGRAM}" NAME)
 
 # The card library each layout should end up with.
 set(expect_alone "none")
 set(expect_broken "none")
 file(REAL_PATH "${WORK}/beside/Mostrel.dll" expect_beside)
-file(REAL_PATH "${WORK}/installed/lib/jorvalen/Mostrel.dll" expect_installed)
+file(REAL_PATH "${WORK}/installed/${LIBDIR}/Mostrel.dll" expect_installed)
 
 # A preloaded library is not first in the sanitizer runtime's list, which it would refuse.
 set(asanOptions "$ENV{ASAN_OPTIONS}")

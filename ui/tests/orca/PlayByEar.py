@@ -8,7 +8,8 @@ these: two throws in one turn, a bank, a zero throw and a change of turn. What t
 screen is read through AT-SPI (the cards' names, the status labels) and compared with what Orca
 said. Every wait is for a condition, with a bound.
 
-Usage: PlayByEar.py <program> <work folder>   (under a display and a private D-Bus session)
+Usage: PlayByEar.py <program> <work folder> [the game's locale, e.g. de_DE.UTF-8]
+       (under a display and a private D-Bus session)
 """
 
 import os
@@ -53,7 +54,9 @@ WORDS = {
         "zero": "nichts gewertet",
     },
 }
-LANGUAGE = "de" if os.environ.get("LANG", "").startswith("de") else "en"
+# The game's language, given as a locale name (the game's own environment only).
+LOCALE = sys.argv[3] if len(sys.argv) > 3 else "C.UTF-8"
+LANGUAGE = "de" if LOCALE.startswith("de") else "en"
 W = WORDS[LANGUAGE]
 SECONDS = 20
 
@@ -221,7 +224,8 @@ class Game:
     def start(self, program, environment, attempts=3):
         # A fresh virtual display on a loaded machine can refuse the very first client.
         for attempt in range(attempts):
-            process = subprocess.Popen([program], env=environment, cwd=self.work)
+            process = subprocess.Popen([program], env=dict(environment, LANG=LOCALE),
+                                       cwd=self.work)
             deadline = time.monotonic() + SECONDS
             while time.monotonic() < deadline and process.poll() is None:
                 app = application(process.pid)
@@ -308,12 +312,10 @@ def play(game):
     key("ctrl+n")
     new_game = wait_until("new-game dialog", game.dialog)
     ear.wait_for(f"the new-game dialog {new_game.name!r}", lambda line: True, mark)
-    players = []
     key("Return")
     wait_until("new-game dialog closed", lambda: game.dialog() is not new_game)
     game.close_boxes()
     first = game.player()
-    players.append(first)
     # Back in the main window, the focus is on the hand, which is read with the news.
     ear.wait_for_text(W["turn"].format(name=first), mark)
     checked.append(f"the first turn is told with its player's name, {first}")
@@ -399,12 +401,10 @@ def tab_through(game, checked):
     checked.append("Tab from the hand reaches Throw Cards, then Add Points")
     mark = ear.mark()
     key("Tab")
-    first = game.players[0] if hasattr(game, "players") else None
     cell = ear.wait_for("a cell of the Scores table with its player's name",
                         lambda line: re.search(W["cell"].format(name=".+", entry=r"\d+",
                                                                 total=r"-?\d+"), line), mark)
     checked.append(f"the Scores table's cell is said with its player: {cell!r}")
-    del first
     # Back to the hand, where the game's news is read.
     mark = ear.mark()
     for _ in range(3):

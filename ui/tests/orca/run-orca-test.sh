@@ -29,7 +29,9 @@ cd "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export LANG="$language" LANGUAGE= LC_ALL= LC_MESSAGES=
+# The game runs in the language given; the rest of the session in the C locale, which is there
+# on every machine (speech-dispatcher will not start in a locale that is not installed).
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 
 # Without a sound server speech-dispatcher hangs on its first message and Orca with it: its audio
 # goes to ALSA's null device instead, set up in this home only.
@@ -63,7 +65,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 status=0
 # The display's number is looked for from a random start, so runs side by side do not meet.
 timeout 150 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$python" "$here/PlayByEar.py" "$program" "$work" || status=$?
+  dbus-run-session -- "$python" -B "$here/PlayByEar.py" "$program" "$work" "$language" || status=$?
 if [ -s "$speechd_pid" ]; then
   kill "$(cat "$speechd_pid")" 2>/dev/null || true
 fi

@@ -29,12 +29,16 @@ PACKAGES=(
   # The program read by a real screen reader's client: a virtual display, a private D-Bus session
   # with its accessibility bus, and the AT-SPI client library for Python.
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  # The game played by ear: the screen reader Orca itself, speaking through speech-dispatcher and
+  # espeak-ng (to a null sound device in the test), xdotool to press the player's keys, and a
+  # small window manager that gives the keyboard back to the game when a box closes.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool openbox
 )
 case "${1:-}" in
   --extras)
-    # A small window manager for the screenshots taken with window frames, and lintian for the
-    # package (the virtual display is installed for the tests already).
-    PACKAGES+=(openbox lintian)
+    # lintian for the package (the virtual display and the window manager for the screenshots
+    # taken with window frames are installed for the tests already).
+    PACKAGES+=(lintian)
     ;;
   --package)
     # lintian, which checks the Debian package (scripts/package.sh).

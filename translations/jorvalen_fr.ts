@@ -210,6 +210,21 @@
         <comment>between the lines of the chart</comment>
         <translation>; </translation>
     </message>
+    <message>
+        <source>%1 — pot %2</source>
+        <comment>the hand, then the points it has scored so far</comment>
+        <translation>%1 — pot %2</translation>
+    </message>
+    <message>
+        <source>%1, entry %2: %3</source>
+        <comment>a total in the score grid</comment>
+        <translation>%1, entrée %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two pieces of news read together</comment>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>AppText</name>

@@ -100,8 +100,12 @@ void TMainFrm::ShowNames(const TGameState& game) {
 void TMainFrm::ShowScores(const TGameState& game) {
     int newest = 0;
     for (int p = 1; p <= game.NumPlayers; ++p) {
+        // Each total is said with its player, whose whole name the grid's header shows cut short.
+        const QString name = QString::fromStdString(game.PlayerNames[p]);
         for (int r = 1; r <= game.ScoreCount[p]; ++r) {
-            SetGridCell(*ui->ScoreField, p - 1, r, QString::number(game.Scores[p].At(r)));
+            const std::int32_t total = game.Scores[p].At(r);
+            SetGridCell(*ui->ScoreField, p - 1, r, QString::number(total),
+                        ScoreCellName(name, r, total));
         }
         newest = std::max(newest, static_cast<int>(game.ScoreCount[p]));
     }

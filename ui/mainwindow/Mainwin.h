@@ -7,6 +7,7 @@
 #include "session/GameView.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ class TGameSession;
 class TGuideFrm;
 class TMoveLogFrm;
 class TNewsLine;
+class TSpokenNotice;
 class TOptionsFrm;
 class TStartGameFrm;
 class TStatsFrm;
@@ -148,8 +150,9 @@ private:
     void NameParts();
     void TellHand(const TCardHand& hand);
     void TellStatus(const TStatusView& status);
-    /// Tells the news to assistive technology; empty news tells nothing.
-    void TellNews(const QString& news);
+    /// Tells the news to assistive technology; empty news tells nothing. The hand, which has the
+    /// focus while the game is played, reads it unless `toHand` is false.
+    void TellNews(const QString& news, bool toHand = true);
 
     // What the session asks to be shown (MainView.cpp).
     void ShowHand(const TCardHand& hand, bool faceDown) override;
@@ -180,6 +183,12 @@ private:
     bool cardsFaceUp_ = false;
     /// Carries each move's news to assistive technology.
     TNewsLine* newsLine_ = nullptr;
+    /// Says each move at once, wherever the focus is.
+    TSpokenNotice* notice_ = nullptr;
+    /// The hand as last shown, named with the pot once the status brings it.
+    TCardHand spokenHand_{};
+    /// The news told so far by the command under way, read together by the hand.
+    QStringList commandNews_;
     TStartGameFrm* startGame_ = nullptr;
     TOptionsFrm* options_ = nullptr;
     // Windows of their own beside the game, made on first use; they go with the main window.

@@ -82,7 +82,7 @@ TEST_F(AccessibilityTest, TheCardsAndTheStatusAreNamedWithWhatTheyShow) {
     ClickThrow();
     EXPECT_EQ(CardNames(), (QStringList{"Card 1: Ace, scored", "Card 2: Five, scored",
                                         "Card 3: Five, scored", "Card 4: Three", "Card 5: Two"}));
-    EXPECT_EQ(NameOf("Panel1"), "Hand: Ace scored, Five scored, Five scored, Three, Two");
+    EXPECT_EQ(NameOf("Panel1"), "Hand: Ace scored, Five scored, Five scored, Three, Two — pot 20");
     EXPECT_EQ(NameOf("PlayerName"), "Player to move: Ann");
     EXPECT_EQ(NameOf("StatusLbl"), "Scoring status: Starting gate (0)");
     EXPECT_EQ(NameOf("ScoreLbl"), "Current score: 0");
@@ -102,7 +102,8 @@ TEST_F(AccessibilityTest, TheGridsColumnsAreHeadedByThePlayersWholeNames) {
     ASSERT_NE(table, nullptr);
     QAccessibleInterface* first = table->cellAt(0, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(QAccessible::Name), "100");
+    EXPECT_EQ(first->text(QAccessible::Name), "Annabel, entry 1: 100")
+        << "a total is said with its player, whose name the grid cuts short";
     // The table's own header cells, as its children (those Qt keeps for the table).
     const QStringList headers = NamesOfRole(MainFrm, QAccessible::ColumnHeader);
     ASSERT_EQ(headers.size(), 4) << "four columns, one a seat";
@@ -156,6 +157,52 @@ TEST_F(AccessibilityTest, ThrowsBanksRefusalsZeroThrowsAndAWinAreAnnounced) {
     ClickAdd();
     EXPECT_EQ(News(), QStringList{"Ann passes the final gate and wins"});
     driver.TakeBoxes();
+}
+
+// A screen reader speaks a notification that appears, wherever the focus is, and a second one
+// cuts the first short: each throw is said once, as the hand then reads (the cards and the pot),
+// and the news of one command is said as one. The hand, which keeps the focus while the keys
+// play, reads the same again when the focus comes back to it after a box.
+TEST_F(AccessibilityTest, EachMoveIsSaidOnceThroughTheNoticeAndTheHandReadsItAgain) {
+    const auto notices = [this] {
+        QStringList said;
+        for (const HeardEvent& event : heard.Take()) {
+            if (event.Part == "SpokenNotice" && event.Type == QAccessible::ObjectShow) {
+                said << event.Name;
+            }
+        }
+        return said;
+    };
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(notices(), QStringList{"Ann's turn: score 0, minuses 0"});
+    QTest::qWait(0);
+
+    deal.Add({1, 5, 2, 3, 4});
+    ClickThrow();
+    EXPECT_EQ(notices(), QStringList{"Hand: Ace scored, Five scored, Two, Three, Four — pot 15"});
+    EXPECT_EQ(NameOf("Panel1"), "Hand: Ace scored, Five scored, Two, Three, Four — pot 15");
+    deal.Add({1, 1, 1});
+    ClickThrow();
+    EXPECT_EQ(notices(),
+              QStringList{"Hand: Ace scored, Five scored, Ace scored, Ace scored, Ace scored — "
+                          "pot 115"});
+    EXPECT_EQ(Spoken(Child<QWidget>(MainFrm, "Panel1"))->text(QAccessible::Description),
+              "Ann's turn: score 0, minuses 0")
+        << "a throw that scored is in the hand's name already";
+
+    ClickAdd();
+    EXPECT_EQ(notices(), (QStringList{"Ann adds 115 points: total 115",
+                                      "Ann adds 115 points: total 115. Bob's turn: score 0, "
+                                      "minuses 0"}));
+    EXPECT_EQ(Spoken(Child<QWidget>(MainFrm, "Panel1"))->text(QAccessible::Description),
+              "Ann adds 115 points: total 115. Bob's turn: score 0, minuses 0");
+    QTest::qWait(0);
+    deal.Add({2, 3, 4, 6, 2});
+    ClickThrow();
+    EXPECT_EQ(Spoken(Child<QWidget>(MainFrm, "Panel1"))->text(QAccessible::Description),
+              "Ann's turn: score 115, minuses 0")
+        << "a later command's news starts afresh";
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{Turn("Ann"), Turn("Bob"), ZeroThrow, Turn("Ann")}));
 }
 
 TEST_F(AccessibilityTest, TheComputersMovesAreAnnouncedTheSameWay) {

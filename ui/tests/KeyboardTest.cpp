@@ -100,6 +100,26 @@ TEST_F(KeyboardTest, ThrowAndAddPointsByKeyPlayATurn) {
     EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Bob")});
 }
 
+TEST_F(KeyboardTest, TabGoesFromTheHandToBothCommandsAndTheScoresInOneStop) {
+    StartGame({"Ann", "Bob"});
+    EXPECT_EQ(driver.TakeBoxes(), Boxes{Turn("Ann")});
+    deal.Add({1, 5, 2, 3, 4});
+    Press("Ctrl+T");
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Child<QPushButton>(MainFrm, "AddScoreBtn")->isEnabled(); }));
+    // The keys that play leave the focus on the hand, where the game is read.
+    ASSERT_EQ(QApplication::focusWidget(), Child<QWidget>(MainFrm, "Panel1"));
+    QStringList stops;
+    for (int k = 0; k < 4; ++k) {
+        Press("Tab");
+        stops << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(stops, (QStringList{"ThrowCardsBtn", "AddScoreBtn", "ScoreField", "Panel1"}));
+    Press("Shift+Tab");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ScoreField")
+        << "the scores are one stop backwards too";
+}
+
 std::string KeyName(Qt::Key key) {
     return QKeySequence(key).toString().toStdString();
 }

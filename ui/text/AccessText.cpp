@@ -62,7 +62,7 @@ QString CardName(int place, int value, bool scored, bool faceDown) {
                   : AccessText::tr("Card %1: %2").arg(QString::number(place), CardValueName(value));
 }
 
-QString HandName(const TCardHand& hand, bool faceDown) {
+QString HandName(const TCardHand& hand, bool faceDown, std::int32_t pot) {
     if (faceDown) {
         return AccessText::tr("Hand: five cards face down");
     }
@@ -71,8 +71,13 @@ QString HandName(const TCardHand& hand, bool faceDown) {
         cards << (hand[k].Held != 0 ? AccessText::tr("%1 scored").arg(CardValueName(hand[k].Value))
                                     : CardValueName(hand[k].Value));
     }
-    return AccessText::tr("Hand: %1")
-        .arg(cards.join(AccessText::tr(", ", "between the cards of a hand")));
+    const QString shown = AccessText::tr("Hand: %1")
+                              .arg(cards.join(AccessText::tr(", ", "between the cards of a hand")));
+    if (pot == 0) {
+        return shown;
+    }
+    return AccessText::tr("%1 — pot %2", "the hand, then the points it has scored so far")
+        .arg(shown, QString::number(pot));
 }
 
 QString PlayerToMoveName(const QString& name) {
@@ -101,6 +106,11 @@ QString ScoreGridName() {
 
 QString ScoreGridDescription() {
     return AccessText::tr("Each player's total after every change, the newest at the bottom");
+}
+
+QString ScoreCellName(const QString& player, int entry, std::int32_t total) {
+    return AccessText::tr("%1, entry %2: %3", "a total in the score grid")
+        .arg(player, QString::number(entry), QString::number(total));
 }
 
 QString NewsLineName() {
@@ -179,6 +189,10 @@ QString MoveNewsText(const TMoveNews& news) {
     }
     return AccessText::tr("%1 throws: %2 — %3 scored, pot %4")
         .arg(name, ValueList(news.Values), QString::number(news.Points), QString::number(news.Pot));
+}
+
+QString JoinedNews(const QStringList& news) {
+    return news.join(AccessText::tr(". ", "between two pieces of news read together"));
 }
 
 QString MessageNewsText(const TGameMessage& message, const TStatusView& status) {

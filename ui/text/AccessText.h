@@ -5,6 +5,7 @@
 #include "session/GameView.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -13,8 +14,9 @@
 QString CardValueName(int value);
 /// One card by its place in the hand, e.g. "Card 3: Five, scored" or "Card 5: face down".
 QString CardName(int place, int value, bool scored, bool faceDown);
-/// The hand as a whole, e.g. "Hand: Ace scored, Five, Five, Three, Two".
-QString HandName(const TCardHand& hand, bool faceDown);
+/// The hand as a whole, e.g. "Hand: Ace scored, Five, Five, Three, Two", and the pot when there is
+/// one: "Hand: Ace scored, Five, Five, Three, Two — pot 100".
+QString HandName(const TCardHand& hand, bool faceDown, std::int32_t pot = 0);
 
 /// The status area's parts, each named with what it shows.
 QString PlayerToMoveName(const QString& name);
@@ -26,6 +28,8 @@ QString PotName(std::int32_t pot);
 /// The score grid, and a column's header: the player's whole name where the grid shows initials.
 QString ScoreGridName();
 QString ScoreGridDescription();
+/// One total of the grid with its player and its place in the column, e.g. "Ann, entry 3: 250".
+QString ScoreCellName(const QString& player, int entry, std::int32_t total);
 /// The part that carries the news of the game to a screen reader, before any news.
 QString NewsLineName();
 /// The pictures behind the cards, the score area and the window.
@@ -56,6 +60,8 @@ QString RecordsTableName();
 
 /// A throw or a bank as it is announced, e.g. "Ann throws: 1, 5, 5, 3, 2 — 200 scored, pot 200".
 QString MoveNewsText(const TMoveNews& news);
+/// The news of one command read as one, e.g. "Ann adds 120 points: total 370. Bob's turn: …".
+QString JoinedNews(const QStringList& news);
 /// A box of the game as it is announced, with the status of the player to move now (a new
 /// turn tells where that player stands); empty for a box the move's news told already.
 QString MessageNewsText(const TGameMessage& message, const TStatusView& status);

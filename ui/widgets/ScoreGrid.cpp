@@ -1,8 +1,44 @@
 #include "ui/widgets/ScoreGrid.h"
 
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
+
+class TGridFocus : public QObject {
+public:
+    explicit TGridFocus(QTableWidget& grid) : QObject(&grid), grid_(grid) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &grid_ && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+                !grid_.currentIndex().isValid()) {
+                // After the grid itself is reported focused, so that the cell is read last.
+                QTimer::singleShot(0, this, [this] { MakeNewestCurrent(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    void MakeNewestCurrent() {
+        if (!grid_.hasFocus() || grid_.currentIndex().isValid()) {
+            return;
+        }
+        for (int row = grid_.rowCount() - 1; row >= 0; --row) {
+            if (grid_.item(row, 0) != nullptr) {
+                grid_.selectionModel()->setCurrentIndex(grid_.model()->index(row, 0),
+                                                        QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+    }
+
+    QTableWidget& grid_;
+};
 
 // Header row 0 is the widget's horizontal header; total row r is the widget's row r - 1.
 QTableWidgetItem* CellItem(const QTableWidget& grid, int column, int row) {
@@ -31,7 +67,8 @@ void ClearGrid(QTableWidget& grid) {
     grid.scrollToTop();
 }
 
-void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
+void SetGridCell(QTableWidget& grid, int column, int row, const QString& text,
+                 const QString& spoken) {
     if (row == 0) {
         grid.setHorizontalHeaderItem(column, new QTableWidgetItem(text));
         return;
@@ -39,17 +76,30 @@ void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {
     if (row > grid.rowCount()) {
         grid.setRowCount(row);
     }
-    if (QTableWidgetItem* item = grid.item(row - 1, column)) {
+    QTableWidgetItem* item = grid.item(row - 1, column);
+    if (item != nullptr) {
         item->setText(text);
     } else {
-        grid.setItem(row - 1, column, NewCellItem(text));
+        item = NewCellItem(text);
+        grid.setItem(row - 1, column, item);
     }
+    item->setData(Qt::AccessibleTextRole, spoken.isEmpty() ? QVariant() : QVariant(spoken));
 }
 
 void SetGridHeader(QTableWidget& grid, int column, const QString& shown, const QString& spoken) {
     auto* item = new QTableWidgetItem(shown);
     item->setData(Qt::AccessibleTextRole, spoken);
     grid.setHorizontalHeaderItem(column, item);
+}
+
+void MakeGridOneStop(QTableWidget& grid) {
+    grid.setTabKeyNavigation(false);
+    // Installed once, however often the window names its parts.
+    constexpr const char* Installed = "jorvalenOneStop";
+    if (!grid.property(Installed).toBool()) {
+        grid.setProperty(Installed, true);
+        grid.installEventFilter(new TGridFocus(grid));
+    }
 }
 
 void ShowGridRow(QTableWidget& grid, int row) {

@@ -15,12 +15,20 @@ inline constexpr int GridColumns = 4;
 /// the top, and leaves no cell current until the player picks one.
 void ClearGrid(QTableWidget& grid);
 
-/// Writes one cell; row 0 is the header row. Adds rows when `row` lies beyond the last one.
-void SetGridCell(QTableWidget& grid, int column, int row, const QString& text);
+/// Writes one cell; row 0 is the header row. Adds rows when `row` lies beyond the last one. A
+/// screen reader says `spoken` for it where one is given, the cell's text otherwise.
+void SetGridCell(QTableWidget& grid, int column, int row, const QString& text,
+                 const QString& spoken = {});
 
 /// Writes a column's header as shown and as a screen reader says it (the initials shown, the
 /// whole name said).
 void SetGridHeader(QTableWidget& grid, int column, const QString& shown, const QString& spoken);
+
+/// Lets the keyboard reach the grid as one stop: Tab passes over it rather than from cell to
+/// cell, and when Tab brings the focus to a grid without a current cell, the newest total of the
+/// first column becomes current (without being selected), so a screen reader reads a total at
+/// once; the arrow keys go on from there.
+void MakeGridOneStop(QTableWidget& grid);
 
 /// Scrolls the grid, if need be, so that total row `row` is in view; row 0 or less goes to the
 /// top. The player may scroll elsewhere afterwards.

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* PictureProperty = "jorvalenPicture";
+constexpr const char* GroupProperty = "jorvalenGroup";
 
 QAccessibleInterface* SpokenPartInterface(const QString& className, QObject* object) {
     if (!object->isWidgetType()) {
@@ -16,8 +17,14 @@ QAccessibleInterface* SpokenPartInterface(const QString& className, QObject* obj
     if (className == QLatin1String("TNewsLine")) {
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     }
+    if (className == QLatin1String("TSpokenNotice")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     if (object->property(PictureProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (object->property(GroupProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
     return nullptr;
 }
@@ -33,6 +40,11 @@ void SetSpokenName(QWidget& part, const QString& name) {
 void MarkAsPicture(QWidget& part) {
     TNewsLine::InstallAccessibleRoles();
     part.setProperty(PictureProperty, true);
+}
+
+void MarkAsGroup(QWidget& part) {
+    TNewsLine::InstallAccessibleRoles();
+    part.setProperty(GroupProperty, true);
 }
 
 TNewsLine::TNewsLine(QWidget* parent) : QWidget(parent) {
@@ -57,4 +69,21 @@ void TNewsLine::InstallAccessibleRoles() {
         return true;
     }();
     static_cast<void>(installed);
+}
+
+TSpokenNotice::TSpokenNotice(QWidget* parent) : QWidget(parent) {
+    TNewsLine::InstallAccessibleRoles();
+    setObjectName(QStringLiteral("SpokenNotice"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpokenNotice::Say(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    setAccessibleName(text);
+    // Shown anew to assistive technology only: the widget stays as it is on the screen.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

@@ -13,6 +13,10 @@ void SetSpokenName(QWidget& part, const QString& name);
 /// have no picture while the card library is missing).
 void MarkAsPicture(QWidget& part);
 
+/// Makes `part` a group of parts to assistive technology (the hand of cards), which a screen
+/// reader names as a panel.
+void MarkAsGroup(QWidget& part);
+
 /// A line for assistive technology only: it paints nothing and lets every click through, so the
 /// window looks and works exactly as without it. Its name is the latest news; it is a status bar
 /// to a screen reader, which can read it again on request.
@@ -28,4 +32,18 @@ public:
 
     /// Gives the line and the pictures their roles to assistive technology; installed once.
     static void InstallAccessibleRoles();
+};
+
+/// A notice for assistive technology only, painting nothing like the news line: each `Say` is
+/// reported as a notification that has just appeared, which a screen reader speaks at once
+/// wherever the keyboard focus is (it does not speak a changed name of a part without the focus,
+/// and Qt reports a changed name in a form some screen readers cannot read).
+class TSpokenNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TSpokenNotice(QWidget* parent);
+
+    /// Makes `text` the notice's name and reports the notice as shown anew.
+    void Say(const QString& text);
 };

@@ -188,3 +188,25 @@ TEST(ExpertSolverTest, SameValuesForAnyNumberOfThreads) {
     };
     EXPECT_EQ(solve(1), solve(2));
 }
+
+TEST(ExpertSolverTest, MixedSweepsReachTheFixedPointOfPlainSweeps) {
+    // The Final gate, where banks are refused and the penalties make slow echoes of the solve.
+    const auto solve = [](int mixing) {
+        std::vector<double> values(ExpertStateCount, 0.5);
+        TSolveOptions options;
+        options.Floor = 174;
+        options.Tolerance = 1e-12;
+        options.Mixing = mixing;
+        const TSolveReport report = SolveTwoPlayer(values, options);
+        EXPECT_TRUE(report.Converged) << "mixing " << mixing;
+        return std::pair(values, report.Sweeps);
+    };
+    const auto [plain, plainSweeps] = solve(0);
+    const auto [mixed, mixedSweeps] = solve(5);
+    double largest = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        largest = std::max(largest, std::abs(plain[k] - mixed[k]));
+    }
+    EXPECT_LT(largest, 1e-10);
+    EXPECT_LT(mixedSweeps, plainSweeps) << plainSweeps;
+}

@@ -80,6 +80,10 @@ std::vector<TGroup> SweepGroups(int floor) {
     return groups;
 }
 
+bool Cancelled(const TSolveOptions& options) {
+    return options.Cancel != nullptr && options.Cancel->load();
+}
+
 // Runs work(t) for t = 0 .. threads - 1 at once, the calling thread taking t = 0.
 template <typename Work> void RunOnThreads(int threads, const Work& work) {
     std::vector<std::thread> pool;
@@ -195,6 +199,11 @@ private:
 
 TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options) {
     values.resize(ExpertStateCount, 0.5);
+    if (Cancelled(options)) {
+        TSolveReport cancelled;
+        cancelled.Cancelled = true;
+        return cancelled;
+    }
     const TBankTargets targets(std::max(0, options.Floor));
     const auto groups = SweepGroups(std::max(0, options.Floor));
     const int threads = std::max(1, options.Threads);
@@ -289,7 +298,8 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
                 if (options.Progress) {
                     options.Progress(report.Sweeps, moved);
                 }
-                if (report.Converged || report.Sweeps >= options.MaxSweeps) {
+                report.Cancelled = !report.Converged && Cancelled(options);
+                if (report.Converged || report.Cancelled || report.Sweeps >= options.MaxSweeps) {
                     done.store(true);
                 } else {
                     if (options.Mixing > 0 && moved < options.MixFrom) {
@@ -313,6 +323,31 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
     settle = options.Tolerance * 1e-3;
     RunOnThreads(threads, work);
     return report;
+}
+
+std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& progress,
+                                             const std::atomic<bool>* cancel, int threads) {
+    TSolveOptions options;
+    options.Threads =
+        threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.Cancel = cancel;
+    // The largest change falls about evenly on a logarithmic scale, from 1/2 at the first
+    // sweeps to the tolerance at the last.
+    double done = 0;
+    options.Progress = [&](int, double change) {
+        const double fraction =
+            std::log(std::max(change, options.Tolerance) / 0.5) / std::log(options.Tolerance / 0.5);
+        done = std::max(done, std::clamp(fraction, 0.0, 1.0));
+        if (progress) {
+            progress(done);
+        }
+    };
+    std::vector<double> values(ExpertStateCount, 0.5);
+    const TSolveReport report = SolveTwoPlayer(values, options);
+    if (!report.Converged) {
+        return std::nullopt;
+    }
+    return TExpertTable::FromValues(values);
 }
 
 double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,

@@ -11,6 +11,10 @@
 #pragma once
 
 #include "strategy/ExpertModel.h"
+#include "strategy/ExpertTable.h"
+
+#include <atomic>
+#include <optional>
 
 #include <functional>
 #include <vector>
@@ -29,16 +33,25 @@ struct TSolveOptions {
     double MixFrom = 0.15;
     /// Called after every sweep with its number and largest change.
     std::function<void(int, double)> Progress;
+    /// When set, read before every sweep: the solve stops and says it was cancelled.
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 struct TSolveReport {
     int Sweeps = 0;
     double LastChange = 0;
     bool Converged = false;
+    bool Cancelled = false;
 };
 
 /// Solves in place: `values` (ExpertStateCount of them) hold the start and the boundary.
 TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options);
+
+/// The whole Expert table, for a background solve: `progress` hears the fraction done (0 to 1,
+/// never going back) after every sweep, and `cancel` (may be null) stops the solve, which then
+/// gives nothing. `threads` 0 takes every core.
+std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& progress,
+                                             const std::atomic<bool>* cancel, int threads = 0);
 
 /// The value one turn gives a state, against `values` (the Bellman update of that state).
 double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -209,4 +210,24 @@ TEST(ExpertSolverTest, MixedSweepsReachTheFixedPointOfPlainSweeps) {
     }
     EXPECT_LT(largest, 1e-10);
     EXPECT_LT(mixedSweeps, plainSweeps) << plainSweeps;
+}
+
+TEST(ExpertSolverTest, StopsWhenCancelled) {
+    std::atomic<bool> cancel{false};
+    std::vector<double> values(ExpertStateCount, 0.5);
+    TSolveOptions options;
+    options.Floor = 185;
+    options.Cancel = &cancel;
+    options.Progress = [&](int sweep, double) { cancel.store(sweep == 2); };
+    const TSolveReport report = SolveTwoPlayer(values, options);
+    EXPECT_TRUE(report.Cancelled);
+    EXPECT_FALSE(report.Converged);
+    EXPECT_EQ(report.Sweeps, 2);
+}
+
+TEST(ExpertSolverTest, ATableSolveCancelledBeforeItBeginsGivesNothing) {
+    const std::atomic<bool> cancel{true};
+    int heard = 0;
+    EXPECT_FALSE(SolveExpertTable([&](double) { ++heard; }, &cancel, 1));
+    EXPECT_EQ(heard, 0);
 }

@@ -2,10 +2,19 @@
 // the highest sum of both totals down (a bank raises the sum, so most values a state needs are
 // already fresh), and within one sum from the most minuses down (a zero throw adds one). The
 // states of one such group are computed together from the values before the group (Jacobi),
-// which makes the result the same for any number of threads.
+// which makes the result the same for any number of threads. A state whose zero throw stays in
+// its group (no minus is counted) comes after the rest of the group, so that it reads their
+// fresh values; where two such states hand the move to each other, the pair is solved to
+// convergence on the spot. Between sweeps the last few sweeps are mixed (Anderson) to take out
+// the slow echoes of the penalties, which lead back down to states already swept; the values
+// handed back are those of a plain last sweep, which moved no value by more than the tolerance.
 #pragma once
 
 #include "strategy/ExpertModel.h"
+#include "strategy/ExpertTable.h"
+
+#include <atomic>
+#include <optional>
 
 #include <functional>
 #include <vector>
@@ -18,18 +27,31 @@ struct TSolveOptions {
     double Tolerance = 1e-9;
     int Threads = 1;
     int MaxSweeps = 10000;
+    /// How many earlier sweeps are mixed into the next start (0: plain sweeps).
+    int Mixing = 5;
+    /// Mixing begins once the largest change of a sweep falls below this.
+    double MixFrom = 0.15;
     /// Called after every sweep with its number and largest change.
     std::function<void(int, double)> Progress;
+    /// When set, read before every sweep: the solve stops and says it was cancelled.
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 struct TSolveReport {
     int Sweeps = 0;
     double LastChange = 0;
     bool Converged = false;
+    bool Cancelled = false;
 };
 
 /// Solves in place: `values` (ExpertStateCount of them) hold the start and the boundary.
 TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options);
+
+/// The whole Expert table, for a background solve: `progress` hears the fraction done (0 to 1,
+/// never going back) after every sweep, and `cancel` (may be null) stops the solve, which then
+/// gives nothing. `threads` 0 takes every core.
+std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& progress,
+                                             const std::atomic<bool>* cancel, int threads = 0);
 
 /// The value one turn gives a state, against `values` (the Bellman update of that state).
 double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -108,6 +110,28 @@ void BM_SolveThreeSweeps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolveThreeSweeps)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The whole solve as jorvalen-solve runs it, on 2 threads; the table it makes must be the shipped
+// one byte for byte. Wall time is what a player waits for; the processor time is in the counter.
+void BM_FullSolve(benchmark::State& state) {
+    std::ifstream file(JORVALEN_SOURCE_TABLE, std::ios::binary);
+    const std::vector<unsigned char> shipped((std::istreambuf_iterator<char>(file)),
+                                             std::istreambuf_iterator<char>());
+    TSolveReport report;
+    for (auto _ : state) {
+        std::vector<double> values(ExpertStateCount, 0.5);
+        TSolveOptions options;
+        options.Threads = static_cast<int>(state.range(0));
+        report = SolveTwoPlayer(values, options);
+        state.PauseTiming();
+        if (!report.Converged || EncodeExpertTable(TExpertTable::FromValues(values)) != shipped) {
+            state.SkipWithError("the solve does not give the shipped table");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["sweeps"] = report.Sweeps;
+}
+BENCHMARK(BM_FullSolve)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Good against Good, one game an iteration; run on 1 and 2 threads, games/s in the counter.
 void BM_SelfPlayGoodVsGood(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,4 +188,46 @@ TEST(ExpertSolverTest, SameValuesForAnyNumberOfThreads) {
         return values;
     };
     EXPECT_EQ(solve(1), solve(2));
+}
+
+TEST(ExpertSolverTest, MixedSweepsReachTheFixedPointOfPlainSweeps) {
+    // The Final gate, where banks are refused and the penalties make slow echoes of the solve.
+    const auto solve = [](int mixing) {
+        std::vector<double> values(ExpertStateCount, 0.5);
+        TSolveOptions options;
+        options.Floor = 174;
+        options.Tolerance = 1e-12;
+        options.Mixing = mixing;
+        const TSolveReport report = SolveTwoPlayer(values, options);
+        EXPECT_TRUE(report.Converged) << "mixing " << mixing;
+        return std::pair(values, report.Sweeps);
+    };
+    const auto [plain, plainSweeps] = solve(0);
+    const auto [mixed, mixedSweeps] = solve(5);
+    double largest = 0;
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        largest = std::max(largest, std::abs(plain[k] - mixed[k]));
+    }
+    EXPECT_LT(largest, 1e-10);
+    EXPECT_LT(mixedSweeps, plainSweeps) << plainSweeps;
+}
+
+TEST(ExpertSolverTest, StopsWhenCancelled) {
+    std::atomic<bool> cancel{false};
+    std::vector<double> values(ExpertStateCount, 0.5);
+    TSolveOptions options;
+    options.Floor = 185;
+    options.Cancel = &cancel;
+    options.Progress = [&](int sweep, double) { cancel.store(sweep == 2); };
+    const TSolveReport report = SolveTwoPlayer(values, options);
+    EXPECT_TRUE(report.Cancelled);
+    EXPECT_FALSE(report.Converged);
+    EXPECT_EQ(report.Sweeps, 2);
+}
+
+TEST(ExpertSolverTest, ATableSolveCancelledBeforeItBeginsGivesNothing) {
+    const std::atomic<bool> cancel{true};
+    int heard = 0;
+    EXPECT_FALSE(SolveExpertTable([&](double) { ++heard; }, &cancel, 1));
+    EXPECT_EQ(heard, 0);
 }

@@ -130,6 +130,16 @@ bool EarlierRoundsMake(std::int64_t points) {
 
 } // namespace
 
+bool ReferencePotWithFreeCards(std::int64_t pot, int free) {
+    const int held = free == 5 ? 5 : 5 - free;
+    for (const TEnd& end : Rounds().Pending) {
+        if (Count(std::get<0>(end)) == held && EarlierRoundsMake(pot - std::get<2>(end))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ReferencePendingReachable(const TRefCounts& held, const TRefCounts& free, std::int64_t pot) {
     const auto from = Rounds().Pending.lower_bound({held, free, 0});
     for (auto it = from; it != Rounds().Pending.end(); ++it) {

@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
     // Read before the window system is asked for anything, so that --help, --version and a
     // mistake are answered on a text console too and never open a window.
-    const TCommandLine line = ReadCommandLine(ProgramArguments(argc, argv));
+    const TCommandLine line =
+        ReadCommandLine(ProgramArguments(argc, argv), ArgumentBytes(argc, argv));
     if (line.Action != TCommandLine::TAction::Play) {
         return TellCommandLine(line);
     }
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     StartApplication();
     if (!line.GameFile.isEmpty()) {
         // Opened once the window stands, so that a box about a bad file shows over it.
-        QTimer::singleShot(0, MainFrm, [file = line.GameFile] { MainFrm->OpenGameFile(file); });
+        QTimer::singleShot(0, MainFrm, [file = line.GameFile, bytes = line.GameFileBytes] {
+            MainFrm->OpenGameFile(file, bytes);
+        });
     }
     const int result = QApplication::exec();
     DestroyForms();

@@ -4,6 +4,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -31,6 +33,18 @@ QString Refusal(const QString& reason) {
     return CommandLineRefusal(QLatin1String(ProgramName), reason);
 }
 
+// The absolute name of `file` in the bytes it was given in, when its text lost some of them (a
+// byte that is no UTF-8 decodes as a replacement character); empty when its text is the name.
+QByteArray NameBytes(const QString& file, const QStringList& arguments,
+                     const QByteArrayList& bytes) {
+    const qsizetype k = arguments.lastIndexOf(file);
+    if (k < 0 || k >= bytes.size() || QFile::encodeName(file) == bytes[k]) {
+        return {};
+    }
+    const QByteArray& given = bytes[k];
+    return given.startsWith('/') ? given : QFile::encodeName(QDir::currentPath()) + '/' + given;
+}
+
 } // namespace
 
 QStringList ProgramArguments(int argc, char** argv) {
@@ -41,7 +55,15 @@ QStringList ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
-TCommandLine ReadCommandLine(const QStringList& arguments) {
+QByteArrayList ArgumentBytes(int argc, char** argv) {
+    QByteArrayList bytes;
+    for (int k = 0; k < argc; ++k) {
+        bytes << QByteArray(argv[k]);
+    }
+    return bytes;
+}
+
+TCommandLine ReadCommandLine(const QStringList& arguments, const QByteArrayList& bytes) {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform), so single letters are not bundled.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -93,6 +115,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         }
         // The box about a bad file names it in full, as the file dialog's answer would.
         line.GameFile = QFileInfo(files.front()).absoluteFilePath();
+        line.GameFileBytes = NameBytes(files.front(), arguments, bytes);
     }
     return line;
 }

@@ -3,6 +3,8 @@
 // and never opens a window.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ struct TCommandLine {
     TAction Action = TAction::Play;
     /// The game file to open, as an absolute path; empty for none.
     QString GameFile;
+    /// The bytes the system names the game file by (absolute), when they are no UTF-8 text and
+    /// GameFile only shows them; empty otherwise. A file name on Linux is any bytes.
+    QByteArray GameFileBytes;
     /// What to print for Answer and Refuse, ending in a line break.
     QString Text;
 };
@@ -25,11 +30,13 @@ inline constexpr int BadCommandLine = 2;
 
 /// The arguments of main as text, decoded as Qt decodes them.
 QStringList ProgramArguments(int argc, char** argv);
+/// The arguments of main as the bytes they are.
+QByteArrayList ArgumentBytes(int argc, char** argv);
 
-/// Reads the arguments (the first is the program itself). Qt's own options for the window
-/// system and the widgets (-platform, -style, -session ...) are let through to the application
-/// object, which takes them itself.
-TCommandLine ReadCommandLine(const QStringList& arguments);
+/// Reads the arguments (the first is the program itself), and `bytes`, the same as the system
+/// gave them, when at hand. Qt's own options for the window system and the widgets (-platform,
+/// -style, -session ...) are let through to the application object, which takes them itself.
+TCommandLine ReadCommandLine(const QStringList& arguments, const QByteArrayList& bytes = {});
 
 /// Prints an Answer or a Refuse and returns the program's exit status.
 int TellCommandLine(const TCommandLine& line);

@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"TwelveLetter", "TwelveLe", "TwelveLetters"},
                       CutCase{"Ann Ann ", "Ann Ann ", "TrailingSpace"},
                       CutCase{"Es\x1b"
-                              "c\aD\x7f\tx",
-                              "Es c D  x", "ControlsBlanked"},
+                              "c\aD\x7f\t",
+                              "Es c D  ", "ControlsBlanked"},
                       CutCase{"C\u0085D\nE\rF", "C D E F", "LineBreaksBlanked"},
                       CutCase{"Émilie-Åsa", "Émilie-Å", "Accents"},
                       CutCase{"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀", "Emoji"},

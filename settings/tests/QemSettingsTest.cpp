@@ -334,9 +334,9 @@ TEST_F(QemSettingsTest, AByteOrderMarkIsReadPastAndKept) {
 // A file in UTF-16 (or any with zero bytes) read as lines of bytes would be spoilt by the next
 // save: every access refuses it with what it is, and it stays as it was.
 TEST_F(QemSettingsTest, AFileThatIsNotUtf8TextIsRefusedAndLeftAlone) {
-    const std::string utf16le("\xff\xfe[\0O\0]\0\r\0\n\0", 12);
-    const std::string utf16be("\xfe\xff\0[\0O\0]", 8);
-    const std::string zero("[Options]\r\nSound\0Effects=0\r\n", 31);
+    const std::string utf16le = "\xff\xfe[\0O\0]\0\r\0\n\0"s;
+    const std::string utf16be = "\xfe\xff\0[\0O\0]"s;
+    const std::string zero = "[Options]\r\nSound\0Effects=0\r\n"s;
     const std::string text =
         "Cannot open file \"QEM.INI\". Not a text file in UTF-8: it is left as "
         "it is";

@@ -2,8 +2,8 @@
 // verdict of a second judge written apart from it from the rules alone (ReferenceGame). A file
 // it takes must be a game the rules allow: the turn flow takes it up, gives it back unchanged,
 // and writing and reading it again gives the same game and the same text, with the same
-// statistics when the file has them. A file it refuses must be answered by a fault that names
-// its line. The line finder of the faults must also stand any text, valid JSON or not.
+// statistics and decisions when the file has them. A file it refuses must be answered by a fault
+// that names its line. The line finder of the faults must also stand any text, valid JSON or not.
 
 #include "engine/TurnFlow.h"
 #include "fuzz/ReferenceGame.h"
@@ -95,6 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the written statistics read as others:", Facts(back.Fault));
         Require(GameText(*back.Game, &*back.Stats) == withStats,
                 "writing the statistics read changes the text");
+    }
+    // So do the decisions, beside the statistics the file has.
+    if (read.Decisions) {
+        const TGameStats* stats = read.Stats ? &*read.Stats : nullptr;
+        Require(DecisionsFitGame(*read.Decisions, game, stats),
+                "took decisions that do not fit the game");
+        const QByteArray withDecisions = GameText(game, stats, &*read.Decisions);
+        const TGameRead back = ParseGameText(withDecisions);
+        Require(back.Game == game && back.Stats == read.Stats && back.Decisions == read.Decisions,
+                "the written decisions read as others:", Facts(back.Fault));
+        Require(GameText(*back.Game, stats, &*back.Decisions) == withDecisions,
+                "writing the decisions read changes the text");
     }
     return 0;
 }

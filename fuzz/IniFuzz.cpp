@@ -88,6 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& file = SettingsFile();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
 
+    // UTF-16 or UTF-32 text (a byte-order mark of either, or any zero byte) is no file of lines
+    // of bytes: it is refused as it stands and left untouched.
+    if (input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF") ||
+        input.find('\0') != std::string_view::npos) {
+        try {
+            TMemIniFile refused(file);
+            Fail("took a file that is not UTF-8 text");
+        } catch (const EFileError& error) {
+            Require(error.Fault().Reason == TFileReason::NotText, "refused it for another reason");
+        }
+        Require(FileText(file) == input, "changed a file it refused");
+        return 0;
+    }
     auto keys = ReferenceKeys(input);
     if (keys.size() > MaxKeysChecked)
         keys.resize(MaxKeysChecked);

@@ -9,7 +9,11 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -96,6 +100,7 @@ int Characters(const QString& text) {
 
 void CheckName(const QJsonValue& value) {
     Expect(value.isString(), "a name is no text");
+    Expect(value.toString().isValidUtf16(), "a name holds half a character");
     const QByteArray utf8 = value.toString().toUtf8();
     Expect(utf8.size() <= 256, "a name is longer than 256 bytes");
     const QString name = QString::fromUtf8(utf8);
@@ -126,6 +131,7 @@ bool GatesAllow(std::int64_t from, std::int64_t to) {
 
 struct TSeat {
     std::vector<std::int64_t> Totals;
+    std::int64_t Minuses = 0;
 };
 
 std::vector<TSeat> CheckPlayers(const QJsonValue& value) {
@@ -159,6 +165,7 @@ std::vector<TSeat> CheckPlayers(const QJsonValue& value) {
         }
         const std::int64_t minuses = Number(player["minuses"], 0, 2, "minuses");
         Expect(minuses == 0 || fifty, "minuses below 50");
+        seat.Minuses = minuses;
         seats.push_back(seat);
     }
     return seats;
@@ -197,7 +204,10 @@ struct TChange {
     std::int64_t Total;
 };
 
-void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
+// Each player's counts of the statistics, in the order of their names in the file.
+using TCounts = std::vector<std::array<std::int64_t, 9>>;
+
+TCounts CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
     Expect(value.isObject(), "statistics is no object");
     const QJsonObject stats = value.toObject();
     Keys(stats, {"players", "changes"}, {}, "the statistics");
@@ -231,6 +241,7 @@ void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
 
     Expect(stats["players"].isArray() && stats["players"].toArray().size() == n,
            "counts of another number of players");
+    TCounts all;
     const QStringList names = {"turns",   "throws",           "zeroThrows",
                                "minuses", "threeMinusLosses", "overtakenLosses",
                                "banks",   "pointsBanked",     "bestTurn"};
@@ -239,10 +250,11 @@ void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
         Expect(item.isObject(), "counts that are no object");
         const QJsonObject counts = item.toObject();
         Keys(counts, names, {}, "the counts");
-        std::int64_t c[9];
-        for (int k = 0; k < 9; ++k) {
-            c[k] = Number(counts[names[k]], 0, 10'000'000, "a count");
+        std::array<std::int64_t, 9> c{};
+        for (std::size_t k = 0; k < 9; ++k) {
+            c[k] = Number(counts[names[static_cast<int>(k)]], 0, 10'000'000, "a count");
         }
+        all.push_back(c);
         const auto [turns, throws, zeroThrows, minuses, threeMinus, overtaken, banks, banked,
                     best] = std::tuple(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
         std::int64_t wantBanks = 0, wantBanked = 0, wantBest = 0, wantThree = 0, wantOver = 0;
@@ -268,7 +280,7 @@ void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
     }
 
     if (lossOfUnknownCause) {
-        return; // the order of the game is not known
+        return all; // the order of the game is not known
     }
     // A bank from below another player's total to above it costs that player 50 at once, seat
     // by seat, when both then stand at 50 or more; nothing else is an overtake.
@@ -294,6 +306,168 @@ void CheckStatistics(const QJsonValue& value, const std::vector<TSeat>& seats) {
             standing[static_cast<std::size_t>(other)] = changes[k].Total;
         }
     }
+    return all;
+}
+
+// One turn of the decisions as the file gives it.
+struct TRefTurn {
+    int Player = 1;
+    std::array<std::int64_t, 2> Totals{};
+    std::array<std::int64_t, 2> Minuses{};
+    struct TChoice {
+        std::int64_t Pot;
+        std::int64_t Free;
+        bool Bank;
+    };
+    std::vector<TChoice> Choices;
+    bool EndsInBank() const { return !Choices.empty() && Choices.back().Bank; }
+};
+
+std::array<std::int64_t, 2> Pair(const QJsonValue& value, const std::string& what) {
+    Expect(value.isArray() && value.toArray().size() == 2, what + " is no pair");
+    return {Number(value.toArray().at(0), INT32_MIN, INT32_MAX, what),
+            Number(value.toArray().at(1), INT32_MIN, INT32_MAX, what)};
+}
+
+std::vector<TRefTurn> ReadTurns(const QJsonValue& value) {
+    Expect(value.isArray(), "decisions is no list");
+    const QJsonArray list = value.toArray();
+    Expect(!list.isEmpty() && list.size() <= 1000, "not 1 to 1000 turns");
+    std::vector<TRefTurn> turns;
+    int choices = 0;
+    for (const QJsonValue& item : list) {
+        Expect(item.isObject(), "a turn is no object");
+        const QJsonObject object = item.toObject();
+        Keys(object, {"player", "totals", "minuses", "choices"}, {}, "a turn");
+        TRefTurn turn;
+        turn.Player = static_cast<int>(Number(object["player"], 1, 2, "a turn's player"));
+        turn.Totals = Pair(object["totals"], "a turn's totals");
+        turn.Minuses = Pair(object["minuses"], "a turn's minuses");
+        Expect(object["choices"].isArray(), "choices is no list");
+        for (const QJsonValue& c : object["choices"].toArray()) {
+            Expect(++choices <= 2000, "more than 2000 choices");
+            Expect(c.isObject(), "a choice is no object");
+            const QJsonObject choice = c.toObject();
+            Keys(choice, {"pot", "freeCards", "choice"}, {}, "a choice");
+            const std::int64_t pot = Number(choice["pot"], INT32_MIN, INT32_MAX, "a pot");
+            const std::int64_t free = Number(choice["freeCards"], 1, 5, "free cards");
+            const QString what = choice["choice"].toString();
+            Expect(choice["choice"].isString() && (what == "throw cards" || what == "add points"),
+                   "an unknown choice");
+            Expect(pot > 0 && pot <= 1'000'000'000 && pot % 5 == 0 &&
+                       ReferencePotWithFreeCards(pot, static_cast<int>(free)),
+                   "a pot no turn leaves with those free cards");
+            turn.Choices.push_back({pot, free, what == "add points"});
+        }
+        turns.push_back(turn);
+    }
+    return turns;
+}
+
+// The decisions of a two-player game, followed through the rules: whose turn, the totals and
+// minuses each turn leaves, the ledgers' last entries, and the turn in play.
+void CheckDecisions(const QJsonValue& value, const QJsonObject& root,
+                    const std::vector<TSeat>& seats, const TCounts* counts) {
+    Expect(seats.size() == 2, "decisions of a game that is not of two players");
+    const std::vector<TRefTurn> turns = ReadTurns(value);
+    std::array<std::vector<std::int64_t>, 2> made; // the ledger entries the turns wrote
+    // The least each count of the statistics can be: turns, throws, zero throws, minuses, banks.
+    std::array<std::array<std::int64_t, 5>, 2> least{};
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        const TRefTurn& turn = turns[t];
+        const bool last = t + 1 == turns.size();
+        const std::size_t me = static_cast<std::size_t>(turn.Player - 1);
+        const std::size_t other = 1 - me;
+        for (const std::int64_t m : turn.Minuses) {
+            Expect(m >= 0 && m <= 2, "a turn's minuses out of range");
+        }
+        for (std::size_t k = 0; k < turn.Choices.size(); ++k) {
+            const auto& choice = turn.Choices[k];
+            if (k > 0) {
+                const auto& before = turn.Choices[k - 1];
+                Expect(!before.Bank, "a choice after a bank");
+                Expect(choice.Pot > before.Pot, "a pot that does not rise");
+                Expect(choice.Free < before.Free || choice.Free == 5,
+                       "free cards that do not fall");
+            }
+            if (choice.Bank) {
+                const std::int64_t to = turn.Totals[me] + choice.Pot;
+                Expect(!last, "a bank in the turn in play");
+                Expect(to < 1000 && GatesAllow(turn.Totals[me], to), "a bank the gates refuse");
+            }
+        }
+        std::int64_t throwsAfter = 0;
+        for (const auto& choice : turn.Choices) {
+            throwsAfter += choice.Bank ? 0 : 1;
+        }
+        const bool pending = root["phase"].toString() == "pot pending";
+        least[me][1] += throwsAfter + (t > 0 && (!last || pending) ? 1 : 0);
+        if (last) {
+            break;
+        }
+        std::array<std::int64_t, 2> totals = turn.Totals;
+        std::array<std::int64_t, 2> minuses = turn.Minuses;
+        ++least[me][0];
+        if (turn.EndsInBank()) {
+            ++least[me][4];
+            const std::int64_t before = totals[me];
+            totals[me] += turn.Choices.back().Pot;
+            minuses[me] = 0;
+            made[me].push_back(totals[me]);
+            if (before < totals[other] && totals[other] < totals[me] && totals[other] >= 50 &&
+                totals[me] >= 50) {
+                totals[other] -= 50;
+                made[other].push_back(totals[other]);
+            }
+        } else {
+            ++least[me][2];
+            if (totals[me] >= 50) {
+                ++least[me][3];
+                if (++minuses[me] == 3) {
+                    totals[me] -= 50;
+                    minuses[me] = 0;
+                    made[me].push_back(totals[me]);
+                }
+            }
+        }
+        const TRefTurn& next = turns[t + 1];
+        Expect(next.Player == 3 - turn.Player, "turns that do not alternate");
+        Expect(next.Totals == totals && next.Minuses == minuses,
+               "a turn that does not begin where the one before left");
+    }
+    for (std::size_t p = 0; p < 2; ++p) {
+        const std::vector<std::int64_t>& ledger = seats[p].Totals;
+        Expect(made[p].size() <= ledger.size(), "turns that make more totals than the ledger");
+        const std::size_t first = ledger.size() - made[p].size();
+        Expect(std::equal(made[p].begin(), made[p].end(), ledger.begin() + first),
+               "turns that are not the ledger's last entries");
+        Expect(turns.front().Totals[p] == (first == 0 ? 0 : ledger[first - 1]),
+               "a first turn off the ledger");
+        const bool fifty = std::any_of(ledger.begin(), ledger.begin() + first,
+                                       [](std::int64_t total) { return total >= 50; });
+        Expect(turns.front().Minuses[p] == 0 || fifty, "a first turn with minuses below 50");
+        const TRefTurn& now = turns.back();
+        Expect(now.Totals[p] == (ledger.empty() ? 0 : ledger.back()) &&
+                   now.Minuses[p] == seats[p].Minuses,
+               "a last turn off the game");
+    }
+    const TRefTurn& now = turns.back();
+    Expect(now.Player == root["currentPlayer"].toInt(), "a last turn not of the player to move");
+    if (!now.Choices.empty()) {
+        Expect(root["phase"].toString() == "pot pending" &&
+                   now.Choices.back().Pot < root["pot"].toInteger(),
+               "a last throw not below the pot pending");
+    }
+    if (counts != nullptr) {
+        // turns, throws, zeroThrows, minuses and banks are the 1st, 2nd, 3rd, 4th and 7th counts
+        constexpr std::size_t Index[5] = {0, 1, 2, 3, 6};
+        for (std::size_t p = 0; p < 2; ++p) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                Expect((*counts)[p][Index[k]] >= least[p][k],
+                       "statistics that count less than the decisions");
+            }
+        }
+    }
 }
 
 void CheckGame(const QByteArray& text) {
@@ -304,15 +478,19 @@ void CheckGame(const QByteArray& text) {
     NoKeyTwice(text);
     const QJsonObject root = document.object();
     Keys(root, {"format", "version", "players", "currentPlayer", "phase", "pot", "hand"},
-         {"statistics"}, "the game");
+         {"statistics", "decisions"}, "the game");
     Expect(root["format"].isString() && root["format"].toString() == "Jorvalen game",
            "another format");
     Number(root["version"], 1, 1, "version");
     const std::vector<TSeat> seats = CheckPlayers(root["players"]);
     Number(root["currentPlayer"], 1, static_cast<std::int64_t>(seats.size()), "currentPlayer");
     CheckHand(root);
+    std::optional<TCounts> counts;
     if (root.contains("statistics")) {
-        CheckStatistics(root["statistics"], seats);
+        counts = CheckStatistics(root["statistics"], seats);
+    }
+    if (root.contains("decisions")) {
+        CheckDecisions(root["decisions"], root, seats, counts ? &*counts : nullptr);
     }
 }
 

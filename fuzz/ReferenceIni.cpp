@@ -29,6 +29,9 @@ struct TLine {
 
 // Every CR and LF ends a line; the empty lines this makes of CR LF are skipped like any other.
 std::vector<TLine> Lines(std::string_view text) {
+    // A UTF-8 byte-order mark at the start belongs to no line.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::vector<TLine> lines;
     std::string raw;
     const auto finish = [&] {

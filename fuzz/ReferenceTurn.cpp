@@ -130,6 +130,24 @@ bool EarlierRoundsMake(std::int64_t points) {
 
 } // namespace
 
+bool ReferencePotWithFreeCards(std::int64_t pot, int free) {
+    // The points a round can stand at with each number of held cards, gathered once.
+    static const std::array<std::set<int>, 6> points = [] {
+        std::array<std::set<int>, 6> byHeld;
+        for (const TEnd& end : Rounds().Pending) {
+            byHeld[static_cast<std::size_t>(Count(std::get<0>(end)))].insert(std::get<2>(end));
+        }
+        return byHeld;
+    }();
+    const int held = free == 5 ? 5 : 5 - free;
+    for (const int round : points[static_cast<std::size_t>(held)]) {
+        if (EarlierRoundsMake(pot - round)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ReferencePendingReachable(const TRefCounts& held, const TRefCounts& free, std::int64_t pot) {
     const auto from = Rounds().Pending.lower_bound({held, free, 0});
     for (auto it = from; it != Rounds().Pending.end(); ++it) {

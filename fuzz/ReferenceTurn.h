@@ -11,3 +11,7 @@ using TRefCounts = std::array<int, 7>;
 
 /// True when some turn leaves these held and free cards with this pot pending.
 bool ReferencePendingReachable(const TRefCounts& held, const TRefCounts& free, std::int64_t pot);
+
+/// True when some turn leaves this pot pending with `free` cards to throw next (5 once all five
+/// cards of the round are held), whatever the cards.
+bool ReferencePotWithFreeCards(std::int64_t pot, int free);

@@ -1,6 +1,7 @@
 #include "savegame/GameDecisionFields.h"
 
 #include "engine/GameSyst.h"
+#include "savegame/GameFileFormat.h"
 
 #include <QByteArrayList>
 
@@ -134,7 +135,7 @@ public:
 
     const TRules& rules() const { return game_.Rules; }
 
-    void Run() {
+    void Run() const {
         const std::vector<std::array<std::vector<std::int32_t>, 2>> made = ChangesOfEachTurn();
         std::array<std::size_t, 2> next{};
         for (int p = 0; p < Seats; ++p) {
@@ -151,6 +152,7 @@ public:
                              TReader::At(TCode::FirstTurnOffLedger, TurnWhere(0), {p + 1, begins}));
             }
             next[static_cast<std::size_t>(p)] = first;
+            CheckMinusesReached(p, first);
         }
         for (std::size_t t = 0; t < made.size(); ++t) {
             for (int p = 0; p < Seats; ++p) {
@@ -167,7 +169,72 @@ public:
         CheckTurnInPlay();
     }
 
+    // Each count of the statistics is at least what the turns recorded give; a count may be
+    // more, since the statistics go back to the start of the game and the decisions may begin
+    // where a game was taken up without them.
+    void CheckStats(const TGameStats& stats) const {
+        std::array<TPlayerStats, 2> least{};
+        const std::size_t last = log_.Turns.size() - 1;
+        for (std::size_t t = 0; t < log_.Turns.size(); ++t) {
+            const TTurnRecord& turn = log_.Turns[t];
+            const std::size_t me = static_cast<std::size_t>(turn.Player - 1);
+            TPlayerStats& counts = least[me];
+            const auto thrown = static_cast<std::int32_t>(
+                std::count_if(turn.Choices.begin(), turn.Choices.end(), [](const auto& choice) {
+                    return choice.Choice == TChoiceMade::ThrowCards;
+                }));
+            // The first throw of a turn begun before the record (the first turn) may have gone
+            // unrecorded; a turn in play has had its first throw once a pot is pending.
+            const bool firstThrown = t > 0 && (t < last || game_.Phase == TPhase::PotPending);
+            counts.Throws += thrown + (firstThrown ? 1 : 0);
+            if (t == last) {
+                continue;
+            }
+            ++counts.Turns;
+            if (!turn.Choices.empty() && turn.Choices.back().Choice == TChoiceMade::AddPoints) {
+                ++counts.Banks;
+            } else {
+                ++counts.ZeroThrows;
+                counts.Minuses += AfterZeroThrow(turn.Totals[me], 0).Minuses != 0 ? 1 : 0;
+            }
+        }
+        constexpr std::array<std::pair<const char*, std::int32_t TPlayerStats::*>, 5> Counts = {{
+            {"turns", &TPlayerStats::Turns},
+            {"throws", &TPlayerStats::Throws},
+            {"zeroThrows", &TPlayerStats::ZeroThrows},
+            {"minuses", &TPlayerStats::Minuses},
+            {"banks", &TPlayerStats::Banks},
+        }};
+        for (int p = 0; p < Seats; ++p) {
+            const TPlayerStats& counted = stats.Players[p + 1];
+            for (const auto& [key, count] : Counts) {
+                const std::int32_t given = least[static_cast<std::size_t>(p)].*count;
+                if (counted.*count < given) {
+                    reader_.Fail(Path({GameFileStatistics, "players", QString::number(p), key}),
+                                 TReader::At(TCode::StatsUnderDecisions,
+                                             FieldOf(Owner(TOwner::PlayerStatistics, p + 1), key),
+                                             {counted.*count, given}));
+                }
+            }
+        }
+    }
+
 private:
+    // A minus is counted only once a total has reached the end of the Starting gate, so the first
+    // turn has minuses only when the ledger entries before it reached that far.
+    void CheckMinusesReached(int p, std::size_t first) const {
+        const std::vector<std::int32_t>& ledger = Ledger(p);
+        const bool reached =
+            std::any_of(ledger.begin(), ledger.begin() + static_cast<std::ptrdiff_t>(first),
+                        [this](std::int32_t total) { return total >= rules().EntryScore; });
+        const std::int32_t minuses = log_.Turns.front().Minuses[static_cast<std::size_t>(p)];
+        if (minuses > 0 && !reached) {
+            reader_.Fail(TurnPath(0) + "/minuses",
+                         TReader::At(TCode::MinusesBeforeGate, FieldOf(TurnWhere(0), "minuses"),
+                                     {p + 1, minuses, rules().EntryScore}));
+        }
+    }
+
     const std::vector<std::int32_t>& Ledger(int seat) const {
         return game_.Players[static_cast<std::size_t>(seat)].Totals;
     }
@@ -252,6 +319,15 @@ private:
                              TReader::At(TCode::PotNotGrown, ChoiceWhere(t, k),
                                          {choice.Pot, turn.Choices[k - 1].Pot}));
             }
+            // A throw that scores holds at least one more card, or completes the round and
+            // frees all five again.
+            const std::int32_t before = k > 0 ? turn.Choices[k - 1].FreeCards : 0;
+            if (k > 0 && choice.FreeCards >= before && choice.FreeCards != HandSize) {
+                reader_.Fail(ChoicePath(t, k) + "/freeCards",
+                             TReader::At(TCode::FreeCardsNotFewer,
+                                         FieldOf(ChoiceWhere(t, k), "freeCards"),
+                                         {choice.FreeCards, before}));
+            }
             if (choice.Choice != TChoiceMade::AddPoints) {
                 continue;
             }
@@ -327,7 +403,7 @@ QByteArray GameDecisionsText(const TDecisionLog& log) {
 }
 
 TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
-                               const TGameSnapshot& game) {
+                               const TGameSnapshot& game, const TGameStats* stats) {
     const QJsonArray turns = reader.List(value, Decisions, Top(Decisions));
     if (game.Players.size() != static_cast<std::size_t>(Seats)) {
         reader.Fail(Decisions, TReader::At(TCode::DecisionsNotOfTwo, Top(Decisions),
@@ -346,6 +422,10 @@ TDecisionLog ReadGameDecisions(const TReader& reader, const QJsonValue& value,
         }
         log.Turns.push_back(ReadTurn(reader, turns.at(k), turn, choices));
     }
-    TTurnsCheck(reader, log, game).Run();
+    const TTurnsCheck check(reader, log, game);
+    check.Run();
+    if (stats != nullptr) {
+        check.CheckStats(*stats);
+    }
     return log;
 }

@@ -5,6 +5,7 @@
 #include "engine/GameSnapshot.h"
 #include "savegame/GameFileFields.h"
 #include "stats/DecisionLog.h"
+#include "stats/GameStats.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -22,6 +23,8 @@ QByteArray GameDecisionsText(const TDecisionLog& log);
 /// Reads the "decisions" member for `game`, whose rules have been checked: a two-player game,
 /// turns taking turns from the moment the record began, each turn beginning where the one
 /// before it left the totals and minus counts, every bank one the gates take, the totals the
-/// turns leave the last entries of the ledgers, and the last turn the one in play.
+/// turns leave the last entries of the ledgers, and the last turn the one in play. With the
+/// file's `stats` (null when it has none), each count of the statistics is at least what the
+/// turns recorded give: the statistics may have begun before the decisions, never after.
 TDecisionLog ReadGameDecisions(const GameFileFields::TReader& reader, const QJsonValue& value,
-                               const TGameSnapshot& game);
+                               const TGameSnapshot& game, const TGameStats* stats);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string LocalName(const QString& fileName) {
@@ -29,15 +31,16 @@ TGameFileFault Fault(TGameFileFaultCode code, QString text = QString(),
 // every game file.
 static_assert(MaxGameFileSize <= MaxIniFileSize);
 
-TGameRead ReadWholeGameFile(const QString& fileName) {
-    const QFileInfo info(fileName);
+TGameRead ReadWholeGameFile(const QString& fileName, const std::string& local) {
+    struct stat info {};
     // Told before any byte is read, so a huge file costs nothing.
-    if (info.isFile() && static_cast<std::size_t>(info.size()) > MaxGameFileSize) {
+    if (::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) > MaxGameFileSize) {
         return {std::nullopt, std::nullopt,
-                Fault(TGameFileFaultCode::TooBig, fileName, {info.size()})};
+                Fault(TGameFileFaultCode::TooBig, fileName, {info.st_size})};
     }
     try {
-        const std::optional<std::string> bytes = ReadFileBytes(LocalName(fileName));
+        const std::optional<std::string> bytes = ReadFileBytes(local);
         if (!bytes) {
             return {std::nullopt, std::nullopt, Fault(TGameFileFaultCode::Missing, fileName)};
         }
@@ -86,8 +89,9 @@ QString LogFacts(const TGameFileFault& fault) {
 
 } // namespace
 
-TGameRead ReadGameFile(const QString& fileName) {
-    TGameRead read = ReadWholeGameFile(fileName);
+TGameRead ReadGameFile(const QString& fileName, const QByteArray& fileBytes) {
+    TGameRead read = ReadWholeGameFile(fileName, fileBytes.isEmpty() ? LocalName(fileName)
+                                                                     : fileBytes.toStdString());
     if (read.Game) {
         qCInfo(LogGameFiles).noquote() << "read" << QFileInfo(fileName).absoluteFilePath();
     } else {

@@ -15,8 +15,10 @@ inline constexpr std::size_t MaxGameFileSize = 1024 * 1024;
 /// The extension of game files, without its dot.
 inline constexpr const char* GameFileSuffix = "jorvalen";
 
-/// Reads a game file: the game, or the fault that says what is wrong and where.
-TGameRead ReadGameFile(const QString& fileName);
+/// Reads a game file: the game, or the fault that says what is wrong and where. `fileBytes`,
+/// when given, are the bytes the system names the file by (no UTF-8 text), which `fileName`
+/// only shows.
+TGameRead ReadGameFile(const QString& fileName, const QByteArray& fileBytes = {});
 
 /// Writes a game file (with the game's statistics when given) in place of any file of that name;
 /// returns nothing, or the fault that says why the game was not written (the old file then stays

@@ -46,6 +46,7 @@ enum class TGameFileFaultCode : std::uint8_t {
     Missing,    ///< Text: the file that does not exist
     TooBig,     ///< Text: the file; its size
     SystemRead, ///< Text: the reason the system gives
+    NotRemoved, ///< the kept game, read, cannot be removed: Text, the reason the system gives
     // Its text.
     Empty,          ///< nothing but blanks
     NotJson,        ///< ParseError says why
@@ -55,15 +56,16 @@ enum class TGameFileFaultCode : std::uint8_t {
     OtherFormat,    ///< Text: the format the file names
     UnknownVersion, ///< the version the file names
     // Its fields, each at Where.
-    NoField,      ///< Where's owner lacks Where.Field
-    UnknownField, ///< Where's owner has Where.Field, which no game file has
-    WrongKind,    ///< Found is not the Expected kind
-    NotWhole,     ///< Value is not a whole number
-    FarBeyond,    ///< Value is far beyond any number of a game
-    UnknownName,  ///< Text is none of Choices
-    OutOfRange,   ///< the number, the least and the most it may be
-    HandSize,     ///< the cards of the hand, HandSize
-    Rules,        ///< the game breaks the rules: Rules says how
+    NoField,       ///< Where's owner lacks Where.Field
+    UnknownField,  ///< Where's owner has Where.Field, which no game file has
+    WrongKind,     ///< Found is not the Expected kind
+    NotWhole,      ///< Value is not a whole number
+    HalfCharacter, ///< the text holds half of a character (a lone surrogate escape)
+    FarBeyond,     ///< Value is far beyond any number of a game
+    UnknownName,   ///< Text is none of Choices
+    OutOfRange,    ///< the number, the least and the most it may be
+    HandSize,      ///< the cards of the hand, HandSize
+    Rules,         ///< the game breaks the rules: Rules says how
     // The statistics beside the game.
     StatsPlayers,         ///< the players the statistics count, those of the game
     ZeroThrowsOverThrows, ///< of the statistics of player Where.Index
@@ -78,7 +80,7 @@ enum class TGameFileFaultCode : std::uint8_t {
     TurnsNotFromChanges, ///< the turns at Where, the banks, the zero throws, their sum
     OvertakenUnpassed,   ///< change Where.Index: its player
     OvertakeUnpaid, ///< change Where.Index: the banker, the total before, after, the player passed,
-                    ///< the passed player's total, PenaltyPoints
+                    ///< the passed player's total, the penalty
     // The decisions beside a two-player game; a turn or choice is the one at Where.
     DecisionsNotOfTwo,    ///< the players of the game
     NoDecisionTurn,       ///< the "decisions" hold no turn
@@ -92,6 +94,8 @@ enum class TGameFileFaultCode : std::uint8_t {
     TurnOutOfOrder,       ///< the turn's player, the player of the turn before
     TurnStartNotLeft,     ///< Where.Field's two numbers, the turn before (from 1), its two
     MinusCountOutOfRange, ///< the player, the count, the most
+    MinusesBeforeGate,    ///< the player, its minuses, the entry score
+    FreeCardsNotFewer,    ///< the free cards, those of the throw before
     PotNotGrown,          ///< the pot, the pot of the throw before
     ChoiceAfterBank,      ///< the choice that follows a bank
     BankThatWins,         ///< the pot, the total it adds to
@@ -100,6 +104,7 @@ enum class TGameFileFaultCode : std::uint8_t {
     LastTurnNotToMove,    ///< the turn's player, the player to move
     LastTurnOffGame,      ///< the player, its total and minuses, the game's total and minuses
     ThrowPastGamePot,     ///< the choice's pot, the game's pot
+    StatsUnderDecisions,  ///< the count at Where, the least the decisions give
     // Writing.
     NotKeepable, ///< the game breaks the rules: Rules says how
     GameTooBig,  ///< the size of the game's text

@@ -120,7 +120,13 @@ public:
 
     QString Text(const QJsonValue& value, const QString& path, const TFileWhere& where) const {
         Expect(value.isString(), value, path, where, TFileValueKind::Text);
-        return value.toString();
+        // An escape of one half of a surrogate pair is valid JSON but no character; written back
+        // it would come out as "?", so the text is refused rather than changed.
+        const QString text = value.toString();
+        if (!text.isValidUtf16()) {
+            Fail(path, At(TGameFileFaultCode::HalfCharacter, where));
+        }
+        return text;
     }
 
     QJsonArray List(const QJsonValue& value, const QString& path, const TFileWhere& where) const {

@@ -37,9 +37,11 @@ struct TGameRead {
 /// that very game, their changes its ledgers.
 bool StatsFitGame(const TGameStats& stats, const TGameSnapshot& game);
 
-/// True when the choices can go into a game file with the game: they follow its ledgers, and
-/// they are few enough for a file.
-bool DecisionsFitGame(const TDecisionLog& log, const TGameSnapshot& game);
+/// True when the choices can go into a game file with the game and the statistics going with
+/// it (none when null): they follow its ledgers, the statistics count at least what they record,
+/// and they are few enough for a file.
+bool DecisionsFitGame(const TDecisionLog& log, const TGameSnapshot& game,
+                      const TGameStats* stats = nullptr);
 
 /// Reads the text of a game file; a UTF-8 byte-order mark at its start is passed over.
 TGameRead ParseGameText(const QByteArray& text);

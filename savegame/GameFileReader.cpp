@@ -205,8 +205,8 @@ TGameRead ParseGameText(const QByteArray& file) {
         }
         std::optional<TDecisionLog> decisions;
         if (root.contains(QLatin1String(GameFileDecisions))) {
-            decisions =
-                ReadGameDecisions(reader, root.value(QLatin1String(GameFileDecisions)), game);
+            decisions = ReadGameDecisions(reader, root.value(QLatin1String(GameFileDecisions)),
+                                          game, stats ? &*stats : nullptr);
         }
         return {std::move(game), std::move(stats), std::nullopt, std::move(decisions)};
     } catch (const TGameFileFault& fault) {

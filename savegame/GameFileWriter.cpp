@@ -68,8 +68,8 @@ bool StatsFitGame(const TGameStats& stats, const TGameSnapshot& game) {
     return ParseGameText(GameText(game, &stats)).Stats.has_value();
 }
 
-bool DecisionsFitGame(const TDecisionLog& log, const TGameSnapshot& game) {
-    return ParseGameText(GameText(game, nullptr, &log)).Decisions.has_value();
+bool DecisionsFitGame(const TDecisionLog& log, const TGameSnapshot& game, const TGameStats* stats) {
+    return ParseGameText(GameText(game, stats, &log)).Decisions.has_value();
 }
 
 std::size_t CountGraphemes(std::string_view utf8) {

@@ -28,3 +28,14 @@ QString CutToName(const QString& text) {
     }
     return text.first(end);
 }
+
+QString KeptName(const QString& text) {
+    QString blanked = text;
+    for (QChar& c : blanked) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            c = u' ';
+        }
+    }
+    return CutToName(blanked);
+}

@@ -11,3 +11,8 @@ QString CutToChars(const QString& text, int count);
 /// A name as the game keeps it: cut between characters to at most NameCapacity characters and
 /// NameByteCapacity bytes of UTF-8.
 QString CutToName(const QString& text);
+
+/// A name typed or read from the settings as the game starts with it: every control character
+/// (a tab, an escape, a line break, DEL, the C1 controls) a blank, since no game file keeps one,
+/// and then cut as CutToName cuts it. The game can keep every name this gives.
+QString KeptName(const QString& text);

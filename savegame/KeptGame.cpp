@@ -5,12 +5,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 QString KeptGameFileName() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return folder.isEmpty()
                ? QString()
                : QDir(folder).filePath(
                      QStringLiteral("last-game.%1").arg(QLatin1String(GameFileSuffix)));
+}
+
+int RemoveFile(const QString& fileName) {
+    return ::unlink(QFile::encodeName(fileName).constData()) == 0 ? 0 : errno;
 }
 
 bool TKeptGame::Exists() const {
@@ -35,7 +44,13 @@ std::optional<TKeepFault> TKeptGame::Keep(const TGameSnapshot& game, const TGame
 TKeptRead TKeptGame::Take() const {
     TKeptRead taken{ReadGameFile(fileName_), TKeptRead::TFate::Taken, QString()};
     if (taken.Read.Game) {
-        QFile::remove(fileName_);
+        if (const int error = remove_(fileName_); error != 0 && error != ENOENT) {
+            TGameFileFault fault;
+            fault.Code = TGameFileFaultCode::NotRemoved;
+            fault.Text = QString::fromLocal8Bit(std::strerror(error));
+            taken.Read = {std::nullopt, std::nullopt, std::move(fault)};
+            taken.Fate = TKeptRead::TFate::Left;
+        }
         return taken;
     }
     const QString aside = fileName_ + QStringLiteral(".bad");

@@ -34,10 +34,16 @@ struct TKeepFault {
     std::optional<TGameFileFault> FileFault;
 };
 
+/// Removes a file as remove(2) does: 0, or the system's error number.
+using TRemoveFile = int (*)(const QString& fileName);
+int RemoveFile(const QString& fileName);
+
 class TKeptGame {
 public:
     /// `fileName`: the file the game is kept in; empty keeps nothing, and says nothing of it.
-    explicit TKeptGame(QString fileName) : fileName_(std::move(fileName)) {}
+    /// `remove` takes a file away (a test hands in one that fails, as a read-only folder does).
+    explicit TKeptGame(QString fileName, TRemoveFile remove = RemoveFile)
+        : fileName_(std::move(fileName)), remove_(remove) {}
 
     const QString& FileName() const { return fileName_; }
     /// True when a game is kept.
@@ -46,10 +52,13 @@ public:
     /// it was not kept.
     std::optional<TKeepFault> Keep(const TGameSnapshot& game, const TGameStats* stats = nullptr,
                                    const TDecisionLog* decisions = nullptr) const;
-    /// Takes the kept game: read, and removed once read. A file that cannot be read is renamed
-    /// with ".bad" added (in place of an older one), or removed when it cannot be.
+    /// Takes the kept game: read, and removed once read; a game whose file cannot be removed is
+    /// not taken (it would be resumed a second time), the fault saying why. A file that cannot
+    /// be read is renamed with ".bad" added (in place of an older one), or removed when it
+    /// cannot be.
     TKeptRead Take() const;
 
 private:
     QString fileName_;
+    TRemoveFile remove_;
 };

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* FormatName = "Jorvalen records";
 constexpr int FormatVersion = 1;
 /// No count of games or points comes near this; anything above is not ours.
-constexpr double MostCounted = 1'000'000'000;
+constexpr double MostCounted = MostRecordCount;
 
 struct TFeatField {
     TFeat TRecords::*Feat;
@@ -171,6 +171,11 @@ QString ProblemEnglish(const TRecordsFault& fault) {
         break;
     case TFaultKind::RecordOfZero:
         reason = QStringLiteral("a record of 0");
+        break;
+    case TFaultKind::TooManyNames:
+        reason = QStringLiteral("%1 names, more than the %2 the records keep")
+                     .arg(fault.Number)
+                     .arg(MaxRecordNames);
         break;
     }
     if (fault.Player != 0) {

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <optional>
 
+/// The most games a count of the records file holds; counts stop here, so that the file the
+/// program writes is always one it reads back.
+inline constexpr std::int32_t MostRecordCount = 1'000'000'000;
+
 /// Where the program keeps its records: a file in the user's application data folder; empty
 /// when the user has no such folder.
 QString RecordsFilePath();
@@ -33,6 +37,7 @@ struct TRecordsFault {
         MoreWonThanPlayed, ///< of Player
         NameTwice,         ///< Player's Name is listed twice
         RecordOfZero,      ///< Feat holds a record of 0
+        TooManyNames,      ///< the file is sound, but lists Number names, past MaxRecordNames
     };
     TKind Kind = TKind::None;
     /// The records file, once read from one (ReadRecordsFile).

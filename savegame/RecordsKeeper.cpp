@@ -4,6 +4,20 @@
 
 #include "platform/ini/EFileError.h"
 
+#include <algorithm>
+
+namespace {
+
+// A count past what the reader takes would lock the player out of every record.
+void StopCountsAtTheMost(TRecords& records) {
+    for (auto& [name, record] : records.Names) {
+        record.Played = std::min(record.Played, MostRecordCount);
+        record.Won = std::min(record.Won, MostRecordCount);
+    }
+}
+
+} // namespace
+
 const TRecords& TRecordsKeeper::Records() {
     Load();
     return records_;
@@ -12,6 +26,7 @@ const TRecords& TRecordsKeeper::Records() {
 void TRecordsKeeper::CountWonGame(const TGameStats& game) {
     Load();
     if (CountGame(records_, game)) {
+        StopCountsAtTheMost(records_);
         Save();
     }
 }
@@ -35,6 +50,18 @@ void TRecordsKeeper::Load() {
         return;
     }
     const TRecordsRead read = ReadRecordsFile(path_);
+    if (read.Records && read.Records->Names.size() > MaxRecordNames) {
+        // The next won game would forget the oldest names: not without the player's word.
+        records_ = *read.Records;
+        TRecordsFault many;
+        many.Kind = TRecordsFault::TKind::TooManyNames;
+        many.Path = path_;
+        many.Number = static_cast<std::int64_t>(read.Records->Names.size());
+        if (!ask_ || !ask_(many)) {
+            notSaved_.Why = TRecordsNotSaved::TWhy::FileLeftAsItIs;
+        }
+        return;
+    }
     if (read.Records) {
         records_ = *read.Records;
         return;

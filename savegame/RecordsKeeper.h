@@ -29,7 +29,8 @@ struct TRecordsNotSaved {
 class TRecordsKeeper {
 public:
     /// Tells the player why the records file cannot be read and asks whether new records may
-    /// replace it; true for Yes.
+    /// replace it; or, for a file of more names than the records keep (TooManyNames), whether
+    /// the oldest may be forgotten when the next game is recorded. True for Yes.
     using TAsk = std::function<bool(const TRecordsFault& fault)>;
 
     /// `path`: the records file; empty to keep the records of this run in memory only.
@@ -37,7 +38,8 @@ public:
 
     /// The records, read on first use.
     const TRecords& Records();
-    /// Adds a won game and saves; throws EFileError when the file cannot be written.
+    /// Adds a won game and saves; throws EFileError when the file cannot be written. A count
+    /// stops at MostRecordCount.
     void CountWonGame(const TGameStats& game);
     /// Forgets every record and saves; throws EFileError when the file cannot be written, the
     /// records then kept as they were.

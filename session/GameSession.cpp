@@ -13,7 +13,10 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
       players_(places.ExpertTable), kept_(places.KeptGameFile),
       records_(places.RecordsFile,
                [this](const TRecordsFault& fault) {
-                   return view_.Ask(TQuestion::ReplaceRecords, fault);
+                   return view_.Ask(fault.Kind == TRecordsFault::TKind::TooManyNames
+                                        ? TQuestion::ForgetOldNames
+                                        : TQuestion::ReplaceRecords,
+                                    fault);
                }),
       story_(records_, [this](const TFileFault& fault) { view_.ShowFileError(fault); }) {
     computer_.SetChooser([this](const TTurnFlow& flow) { return players_.WantsBank(flow); });

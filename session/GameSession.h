@@ -52,8 +52,9 @@ public:
     void SaveGame();
     /// Asks the view for a game file and takes it up when the whole file is valid.
     void LoadGame();
-    /// Takes up the game in `path` as LoadGame does with a chosen file.
-    void LoadGameFile(const QString& path);
+    /// Takes up the game in `path` as LoadGame does with a chosen file; `pathBytes`, when given,
+    /// are the bytes the system names it by, which `path` only shows.
+    void LoadGameFile(const QString& path, const QByteArray& pathBytes = {});
     /// Takes up the game kept on closing, once.
     void ResumeLastGame();
     /// Shows the hint for the person to move; nothing when no throw is possible.

@@ -125,6 +125,8 @@ struct TNotice {
 /// A question the session asks the player.
 enum class TQuestion : std::uint8_t {
     ReplaceRecords, ///< the records file cannot be read (the fault): start new records over it?
+    ForgetOldNames, ///< the records file lists more names than the records keep (the fault):
+                    ///< forget the oldest when the next game is recorded?
 };
 
 class IGameView {

@@ -12,10 +12,11 @@ const TGameStats* TGameSession::StatsToKeep(const TGameSnapshot& game) const {
 }
 
 const TDecisionLog* TGameSession::DecisionsToKeep(const TGameSnapshot& game) const {
-    // Only a two-player game records its choices; a game past the file's bound on them is kept
-    // without them, as one whose choices were never recorded.
+    // Only a two-player game records its choices; a game past the file's bound on them, or whose
+    // statistics count less than they record (taken up from a file without its statistics), is
+    // kept without them, as one whose choices were never recorded.
     const TDecisionLog& log = std::as_const(story_).Decisions();
-    return !log.Turns.empty() && DecisionsFitGame(log, game) ? &log : nullptr;
+    return !log.Turns.empty() && DecisionsFitGame(log, game, StatsToKeep(game)) ? &log : nullptr;
 }
 
 void TGameSession::SaveGame() {
@@ -43,9 +44,9 @@ void TGameSession::LoadGame() {
     computer_.Continue();
 }
 
-void TGameSession::LoadGameFile(const QString& path) {
+void TGameSession::LoadGameFile(const QString& path, const QByteArray& pathBytes) {
     computer_.Stop();
-    TakeUpGame(ReadGameFile(path), path, TNotice::TKind::CannotLoad);
+    TakeUpGame(ReadGameFile(path, pathBytes), path, TNotice::TKind::CannotLoad);
     computer_.Continue();
 }
 

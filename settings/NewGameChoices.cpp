@@ -33,29 +33,41 @@ bool HasSection(const TMemIniFile& ini) {
     });
 }
 
-// Quoted, so that blanks at either end survive the file's trimming of its lines; a control
-// character would break the line and is kept as a blank.
-std::string QuotedName(const std::string& name) {
-    std::string kept = name.substr(0, NameBytes);
-    if (kept.size() < name.size()) {
-        // Cut between characters, never inside one.
-        while (!kept.empty() && (static_cast<unsigned char>(name[kept.size()]) & 0xC0) == 0x80) {
-            kept.pop_back();
+// A control character would break the line, and no game keeps one in a name: each is a blank,
+// those of one byte (C0, DEL) and the C1 controls, two bytes in UTF-8 (C2 80 to C2 9F).
+std::string BlankControls(std::string name) {
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto c = static_cast<unsigned char>(name[k]);
+        if (c < 0x20 || c == 0x7F) {
+            name[k] = ' ';
+        } else if (c == 0xC2 && k + 1 < name.size() &&
+                   static_cast<unsigned char>(name[k + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(name[k + 1]) <= 0x9F) {
+            name.replace(k, 2, " ");
         }
     }
-    for (char& c : kept) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = ' ';
+    return name;
+}
+
+// Quoted, so that blanks at either end survive the file's trimming of its lines.
+std::string QuotedName(const std::string& name) {
+    const std::string blanked = BlankControls(name);
+    std::string kept = blanked.substr(0, NameBytes);
+    if (kept.size() < blanked.size()) {
+        // Cut between characters, never inside one.
+        while (!kept.empty() && (static_cast<unsigned char>(blanked[kept.size()]) & 0xC0) == 0x80) {
+            kept.pop_back();
         }
     }
     return '"' + kept + '"';
 }
 
+// A name as the file holds it, read by the rule it is written by.
 std::string UnquotedName(const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        return value.substr(1, value.size() - 2);
+        return BlankControls(value.substr(1, value.size() - 2));
     }
-    return value;
+    return BlankControls(value);
 }
 
 } // namespace

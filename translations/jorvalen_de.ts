@@ -627,6 +627,10 @@ Try &apos;%1 --help&apos; for the options.
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
+    <message>
+        <source>Not a text file in UTF-8: it is left as it is</source>
+        <translation>Keine Textdatei in UTF-8: sie bleibt, wie sie ist</translation>
+    </message>
 </context>
 <context>
     <name>GameFileText</name>
@@ -963,6 +967,26 @@ Try &apos;%1 --help&apos; for the options.
         <source>choice %1 of turn %2 of the decisions</source>
         <translation>Entscheidung %1 in Zug %2 der Entscheidungen</translation>
     </message>
+    <message>
+        <source>%1 is %2, but the decisions record at least %3</source>
+        <translation>%1 ist %2, aber die Entscheidungen verzeichnen mindestens %3</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 %3 minuses, but the totals before it never reached %4, where minuses begin</source>
+        <translation>%1 gibt Spieler %2 %3 Minus, aber die Stände davor erreichten nie %4, wo Minus zu zählen beginnen</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the throw before it had %3: a throw that scores holds at least one more card, or frees all five</source>
+        <translation>%1 ist %2, aber der Wurf davor hatte %3: ein Wurf, der punktet, hält mindestens eine Karte mehr oder gibt alle fünf frei</translation>
+    </message>
+    <message>
+        <source>the file cannot be removed (%1), and a game left there would be resumed a second time</source>
+        <translation>die Datei kann nicht entfernt werden (%1), und ein dort gelassenes Spiel würde ein zweites Mal fortgesetzt</translation>
+    </message>
+    <message>
+        <source>%1 holds half of a character (a lone surrogate), not text</source>
+        <translation>%1 enthält ein halbes Zeichen (ein einzelnes Surrogat), keinen Text</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1163,6 +1187,14 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
         <source>Seat %1: no player</source>
         <comment>a score column no player of the game has</comment>
         <translation>Platz %1: kein Spieler</translation>
+    </message>
+    <message>
+        <source>%1
+
+Forget the oldest names when the next won game is recorded? With No, the file is left as it is.</source>
+        <translation>%1
+
+Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wird? Mit Nein bleibt die Datei, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1632,14 @@ Neue Rekordliste anlegen und die Datei ersetzen?</translation>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>Die Rekorddatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 names, more than the %2 the records keep</source>
+        <translation>%1 Namen, mehr als die %2, die die Rekorde behalten</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; lists %2 names, but the records keep the latest %3.</source>
+        <translation>Die Rekorddatei „%1“ führt %2 Namen, aber die Rekorde behalten die letzten %3.</translation>
     </message>
 </context>
 <context>

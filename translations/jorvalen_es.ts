@@ -627,6 +627,10 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
+    <message>
+        <source>Not a text file in UTF-8: it is left as it is</source>
+        <translation>No es un archivo de texto en UTF-8: se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>GameFileText</name>
@@ -963,6 +967,26 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>choice %1 of turn %2 of the decisions</source>
         <translation>la elección %1 del turno %2 de las decisiones</translation>
     </message>
+    <message>
+        <source>%1 is %2, but the decisions record at least %3</source>
+        <translation>%1 es %2, pero las decisiones registran al menos %3</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 %3 minuses, but the totals before it never reached %4, where minuses begin</source>
+        <translation>%1 da al jugador %2 %3 negativos, pero los totales anteriores nunca llegaron a %4, donde empiezan los negativos</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the throw before it had %3: a throw that scores holds at least one more card, or frees all five</source>
+        <translation>%1 es %2, pero la tirada anterior tenía %3: una tirada que puntúa retiene al menos una carta más, o libera las cinco</translation>
+    </message>
+    <message>
+        <source>the file cannot be removed (%1), and a game left there would be resumed a second time</source>
+        <translation>no se puede quitar el archivo (%1), y una partida dejada allí se reanudaría una segunda vez</translation>
+    </message>
+    <message>
+        <source>%1 holds half of a character (a lone surrogate), not text</source>
+        <translation>%1 contiene medio carácter (un sustituto suelto), no texto</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1163,6 +1187,14 @@ Start new records and replace the file?</source>
         <source>Seat %1: no player</source>
         <comment>a score column no player of the game has</comment>
         <translation>Puesto %1: sin jugador</translation>
+    </message>
+    <message>
+        <source>%1
+
+Forget the oldest names when the next won game is recorded? With No, the file is left as it is.</source>
+        <translation>%1
+
+¿Olvidar los nombres más antiguos cuando se registre la próxima partida ganada? Con No, el archivo se deja como está.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1632,14 @@ Start new records and replace the file?</source>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>No se puede leer el archivo de récords «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>%1 names, more than the %2 the records keep</source>
+        <translation>%1 nombres, más que los %2 que guardan los récords</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; lists %2 names, but the records keep the latest %3.</source>
+        <translation>El archivo de récords «%1» lista %2 nombres, pero los récords guardan los %3 últimos.</translation>
     </message>
 </context>
 <context>

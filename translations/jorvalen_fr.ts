@@ -627,6 +627,10 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
+    <message>
+        <source>Not a text file in UTF-8: it is left as it is</source>
+        <translation>Ce n&apos;est pas un fichier texte en UTF-8&#xa0;: il est laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>GameFileText</name>
@@ -963,6 +967,26 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>choice %1 of turn %2 of the decisions</source>
         <translation>le choix %1 du tour %2 des décisions</translation>
     </message>
+    <message>
+        <source>%1 is %2, but the decisions record at least %3</source>
+        <translation>%1 vaut %2, mais les décisions en consignent au moins %3</translation>
+    </message>
+    <message>
+        <source>%1 gives player %2 %3 minuses, but the totals before it never reached %4, where minuses begin</source>
+        <translation>%1 donne au joueur %2 %3 malus, mais les totaux d&apos;avant n&apos;ont jamais atteint %4, où les malus commencent</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the throw before it had %3: a throw that scores holds at least one more card, or frees all five</source>
+        <translation>%1 vaut %2, mais le lancer d&apos;avant en avait %3&#xa0;: un lancer qui marque garde au moins une carte de plus, ou libère les cinq</translation>
+    </message>
+    <message>
+        <source>the file cannot be removed (%1), and a game left there would be resumed a second time</source>
+        <translation>le fichier ne peut pas être supprimé (%1), et une partie laissée là serait reprise une seconde fois</translation>
+    </message>
+    <message>
+        <source>%1 holds half of a character (a lone surrogate), not text</source>
+        <translation>%1 contient une moitié de caractère (un substitut isolé), pas du texte</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -1163,6 +1187,14 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
         <source>Seat %1: no player</source>
         <comment>a score column no player of the game has</comment>
         <translation>Place %1&#xa0;: aucun joueur</translation>
+    </message>
+    <message>
+        <source>%1
+
+Forget the oldest names when the next won game is recorded? With No, the file is left as it is.</source>
+        <translation>%1
+
+Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregistrée&#xa0;? Avec Non, le fichier est laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1632,14 @@ Repartir de records vierges et remplacer le fichier&#xa0;?</translation>
     <message>
         <source>The records file &quot;%1&quot; cannot be read: %2.</source>
         <translation>Le fichier des records «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 names, more than the %2 the records keep</source>
+        <translation>%1 noms, plus que les %2 que gardent les records</translation>
+    </message>
+    <message>
+        <source>The records file &quot;%1&quot; lists %2 names, but the records keep the latest %3.</source>
+        <translation>Le fichier des records «&#xa0;%1&#xa0;» compte %2 noms, mais les records gardent les %3 derniers.</translation>
     </message>
 </context>
 <context>

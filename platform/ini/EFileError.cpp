@@ -27,6 +27,8 @@ std::string ReasonEnglish(const TFileFault& fault) {
         return "File too large: the settings would exceed 1 MiB, the most the program reads back";
     case TFileReason::RecordsTooLarge:
         return "File too large: the records would exceed 1 MiB, the most the program reads back";
+    case TFileReason::NotText:
+        return "Not a text file in UTF-8: it is left as it is";
     }
     return fault.SystemDetail;
 }

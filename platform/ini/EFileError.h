@@ -20,6 +20,7 @@ enum class TFileReason : std::uint8_t {
     NotRegularFile,   ///< the name is taken by something else than a file
     SettingsTooLarge, ///< the settings would exceed what the program reads back
     RecordsTooLarge,  ///< the records would exceed what the program reads back
+    NotText,          ///< the settings file is not text the program reads (UTF-16, say)
 };
 
 /// A failed file, as facts.

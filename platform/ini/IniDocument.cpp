@@ -61,8 +61,18 @@ void RequireOneLine(std::string_view text, const char* what) {
 
 } // namespace
 
+bool IsIniText(std::string_view bytes) {
+    return !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF") &&
+           bytes.find('\0') == std::string_view::npos;
+}
+
 TIniDocument TIniDocument::Parse(std::string_view text) {
     TIniDocument document;
+    // Read past, or it would spoil the first header; kept, so the file keeps its form.
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        text.remove_prefix(Utf8ByteOrderMark.size());
+        document.byteOrderMark_ = true;
+    }
     TIniSection* current = nullptr;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -87,7 +97,7 @@ TIniDocument TIniDocument::Parse(std::string_view text) {
 }
 
 std::string TIniDocument::Format() const {
-    std::string text;
+    std::string text(byteOrderMark_ ? Utf8ByteOrderMark : std::string_view());
     for (const auto& section : sections_) {
         text += '[';
         text += section.Name;

@@ -18,11 +18,13 @@ class TIniDocument {
 public:
     TIniDocument() = default;
 
-    /// Reads text: lines end at CR LF, lone CR or lone LF; each is trimmed of blanks and control
-    /// characters; empty lines, ";" comments and lines before the first header are dropped.
+    /// Reads text: a UTF-8 byte-order mark at its start is passed over and kept for Format;
+    /// lines end at CR LF, lone CR or lone LF; each is trimmed of blanks and control characters;
+    /// empty lines, ";" comments and lines before the first header are dropped.
     static TIniDocument Parse(std::string_view text);
 
-    /// Every section in order: header, lines, one empty line; each line ends in CR LF.
+    /// Every section in order: header, lines, one empty line; each line ends in CR LF. The
+    /// byte-order mark of the text read comes first.
     std::string Format() const;
 
     /// The value of the last key spelled like key (letter case aside) in the last section
@@ -42,4 +44,12 @@ private:
     const TIniSection* FindSection(std::string_view name) const;
 
     std::vector<TIniSection> sections_;
+    bool byteOrderMark_ = false;
 };
+
+/// The UTF-8 byte-order mark some editors put at the start of a text file.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+/// False for bytes that are not text this layer can read: a UTF-16 or UTF-32 file (a byte-order
+/// mark of either, or a zero byte anywhere, which no line of text holds).
+bool IsIniText(std::string_view bytes);

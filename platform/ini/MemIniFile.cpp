@@ -12,6 +12,10 @@ TMemIniFile::TMemIniFile(std::string fileName, const TFileSystem& files)
     std::optional<std::string> bytes;
     try {
         bytes = ReadFileBytes(fileName_, *files_);
+        // Read as lines of single bytes it would be mangled by the next save: it is left alone.
+        if (bytes && !IsIniText(*bytes)) {
+            throw EFileError(TFileFault{TFileAction::Open, fileName_, TFileReason::NotText, {}});
+        }
     } catch (const EFileError& error) {
         TellIniFileListener({TIniFileNote::TKind::Failed, fileName_, 0, error.what()});
         throw;

@@ -202,6 +202,8 @@ const BadText NumbersOutOfRange[] = {
      "line 12: the name \"Alexandra\" is longer than 8 characters"},
     {"NameWithTab", Replace("\"Bob\"", "\"B\\tob\""),
      "line 12: the name of player 2 holds a control character"},
+    {"NameWithHalfACharacter", Replace("\"Bob\"", "\"\\ud800X\""),
+     "line 12: \"name\" of player 2 holds half of a character (a lone surrogate), not text"},
     {"OnePlayer", OnePlayer, "line 4: the number of players is 1, not 2 to 4"},
     {"NameOfOneLetterAndManyMarks",
      ReplaceBy("\"Bob\"", "\"B" + QByteArray("\xCC\x81").repeated(200'000) + "\""),

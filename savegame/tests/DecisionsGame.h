@@ -53,3 +53,26 @@ inline const QByteArray DecisionsGameText = R"json({
     ]
 }
 )json";
+
+// The statistics of the game above from its start, put before its decisions: Ann threw five
+// times in three turns (a bank, two zero throws that counted minuses, an overtake), Bob four
+// times in two banked turns and the one in play.
+inline const QByteArray DecisionsStatsText = R"json(    "statistics": {
+        "players": [
+            { "turns": 3, "throws": 5, "zeroThrows": 2, "minuses": 2, "threeMinusLosses": 0, "overtakenLosses": 1, "banks": 1, "pointsBanked": 100, "bestTurn": 100 },
+            { "turns": 2, "throws": 4, "zeroThrows": 0, "minuses": 0, "threeMinusLosses": 0, "overtakenLosses": 0, "banks": 2, "pointsBanked": 360, "bestTurn": 300 }
+        ],
+        "changes": [
+            { "player": 1, "kind": "bank", "total": 100 },
+            { "player": 2, "kind": "bank", "total": 60 },
+            { "player": 2, "kind": "bank", "total": 360 },
+            { "player": 1, "kind": "overtaken", "total": 50 }
+        ]
+    },
+)json";
+
+inline QByteArray DecisionsGameWithStatsText() {
+    QByteArray text = DecisionsGameText;
+    const qsizetype at = text.indexOf("    \"decisions\"");
+    return text.insert(at, DecisionsStatsText);
+}

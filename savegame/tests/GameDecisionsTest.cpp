@@ -9,6 +9,7 @@
 #include "savegame/tests/FaultText.h"
 #include "savegame/tests/SampleGame.h"
 #include "stats/DecisionCollector.h"
+#include "stats/StatsCollector.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,7 +72,9 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         TTurnFlow flow;
         TDecisionCollector collector;
+        TStatsCollector stats;
         flow.AddObserver(collector);
+        flow.AddObserver(stats);
         flow.SetDrawSource(SeededDraws(seed));
         const TPlayerNames names{};
         ASSERT_TRUE(flow.Start(2, names));
@@ -83,14 +86,20 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
                 continue;
             }
             SCOPED_TRACE("seed " + std::to_string(seed) + ", move " + std::to_string(move));
-            const TGameRead read = ParseGameText(GameText(*game, nullptr, &collector.Log()));
+            const TGameRead read = ParseGameText(GameText(*game, &stats.Stats(), &collector.Log()));
             ASSERT_EQ(ErrorOf(read), "");
             ASSERT_EQ(read.Decisions, collector.Log());
             ++kept;
 
+            // Taken up without either, it counts its statistics from the ledgers and records
+            // its choices from here: the two still go into a file together.
             TTurnFlow taken;
             TDecisionCollector again;
+            TDecisionCollector fresh;
+            TStatsCollector counted;
             taken.AddObserver(again);
+            taken.AddObserver(fresh);
+            taken.AddObserver(counted);
             ASSERT_TRUE(taken.Restore(*read.Game, CountGraphemes));
             again.Restore(*read.Decisions);
             TTurnFlow played = flow;
@@ -106,12 +115,19 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
                 second.Move(taken);
             }
             EXPECT_EQ(again.Log(), original.Log());
+            if (const std::optional<TGameSnapshot> now = taken.Snapshot()) {
+                EXPECT_EQ(ErrorOf(ParseGameText(GameText(*now, &counted.Stats(), &fresh.Log()))),
+                          "");
+            }
+            taken.RemoveObserver(counted);
+            taken.RemoveObserver(fresh);
             taken.RemoveObserver(again);
             played.RemoveObserver(original);
         }
         for (const TTurnRecord& turn : collector.Log().Turns) {
             banks += !turn.Choices.empty() && turn.Choices.back().Choice == TChoiceMade::AddPoints;
         }
+        flow.RemoveObserver(stats);
         flow.RemoveObserver(collector);
     }
     EXPECT_GT(kept, 200);
@@ -233,6 +249,26 @@ const BadDecisions BadDecisionCases[] = {
      "line 29: turn 1 of the decisions has a field \"seat\" that a game file does not have"},
     {"NoTurn", ReplaceLinesOf(28, 46, "    \"decisions\": []"),
      "line 28: the \"decisions\" hold no turn, not even the one in play"},
+    {"PotUnchangedBetweenThrows",
+     ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 50, \"freeCards\": 2"),
+     "line 31: choice 2 of turn 1 of the decisions has a pot of 50, but the throw before it left "
+     "50"},
+    {"ThrowAtTheGamesOwnPot",
+     ReplaceLinesOf(44, 44,
+                    "            { \"pot\": 20, \"freeCards\": 3, \"choice\": \"throw cards\" }"),
+     "line 44: choice 1 of turn 6 of the decisions throws at a pot of 20, but the game's pot is "
+     "20"},
+    {"FirstTurnWithMinuses", ReplaceFirst("\"minuses\": [0, 0]", "\"minuses\": [2, 0]"),
+     "line 29: \"minuses\" of turn 1 of the decisions gives player 1 2 minuses, but the totals "
+     "before it never reached 50, where minuses begin"},
+    {"FreeCardsStayBetweenThrows",
+     ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 100, \"freeCards\": 3"),
+     "line 31: \"freeCards\" of choice 2 of turn 1 of the decisions is 3, but the throw before it "
+     "had 3: a throw that scores holds at least one more card, or frees all five"},
+    {"FreeCardsGrowWithoutARound",
+     ReplaceFirst("\"pot\": 50, \"freeCards\": 3", "\"pot\": 50, \"freeCards\": 1"),
+     "line 31: \"freeCards\" of choice 2 of turn 1 of the decisions is 2, but the throw before it "
+     "had 1: a throw that scores holds at least one more card, or frees all five"},
 };
 
 } // namespace
@@ -246,6 +282,41 @@ TEST_P(BadGameDecisions, RefuseTheWholeFileWithTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(Decisions, BadGameDecisions, ::testing::ValuesIn(BadDecisionCases),
                          DecisionsCaseName);
+
+// The statistics go back to the game's start and the decisions may begin later, where a game
+// was taken up without them: a count may be more than the turns recorded give, never less.
+TEST(GameDecisions, StatisticsCountAtLeastWhatTheTurnsRecorded) {
+    const TGameRead read = ParseGameText(DecisionsGameWithStatsText());
+    ASSERT_EQ(ErrorOf(read), "");
+    EXPECT_TRUE(read.Stats && read.Decisions);
+    QByteArray more = DecisionsGameWithStatsText();
+    more.replace("\"turns\": 2, \"throws\": 4, \"zeroThrows\": 0",
+                 "\"turns\": 12, \"throws\": 50, \"zeroThrows\": 10");
+    EXPECT_EQ(ErrorOf(ParseGameText(more)), "") << "turns before the decisions began";
+
+    const struct {
+        const char* From;
+        const char* To;
+        const char* Message;
+    } fewer[] = {
+        {"\"turns\": 2, \"throws\": 4", "\"turns\": 2, \"throws\": 3",
+         "line 31: \"throws\" of the statistics of player 2 is 3, but the decisions record at "
+         "least 4"},
+        {"\"turns\": 3, \"throws\": 5, \"zeroThrows\": 2, \"minuses\": 2",
+         "\"turns\": 2, \"throws\": 5, \"zeroThrows\": 1, \"minuses\": 1",
+         "line 30: \"turns\" of the statistics of player 1 is 2, but the decisions record at "
+         "least 3"},
+        {"\"zeroThrows\": 2, \"minuses\": 2", "\"zeroThrows\": 2, \"minuses\": 1",
+         "line 30: \"minuses\" of the statistics of player 1 is 1, but the decisions record at "
+         "least 2"},
+    };
+    for (const auto& change : fewer) {
+        QByteArray text = DecisionsGameWithStatsText();
+        ASSERT_TRUE(text.contains(change.From)) << change.From;
+        text.replace(change.From, change.To);
+        EXPECT_EQ(ErrorOf(ParseGameText(text)), change.Message);
+    }
+}
 
 TEST(BadGameDecisionsOfThree, AreRefusedAsKeptForTwoPlayersOnly) {
     QByteArray text = SampleGameText;

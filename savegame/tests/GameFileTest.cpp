@@ -3,6 +3,8 @@
 // leaving the old file as it was.
 #include "savegame/GameFile.h"
 #include "engine/TurnFlow.h"
+#include "savegame/Graphemes.h"
+#include "savegame/KeptGame.h"
 #include "stats/StatsCollector.h"
 
 #include "engine/testing/RandomGames.h"
@@ -12,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +140,27 @@ TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
     EXPECT_EQ(read.Game, game);
 }
 
+// However a name was typed or read from the settings, the game it starts with can be kept.
+TEST_F(GameFileTest, EveryNameAGameStartsWithIsOneItsFileKeeps) {
+    const QString given[] = {QStringLiteral("A\x1b"
+                                            "B"),
+                             QStringLiteral("\a\x7f\t"),
+                             QString::fromUtf8("Zo\u0085e\u009f\n\r"),
+                             QStringLiteral("\x01"),
+                             QString::fromUtf8("😀\x1b😀😀😀😀😀😀😀😀"),
+                             QString()};
+    for (const QString& name : given) {
+        TGameSnapshot game = SampleGame();
+        game.Players[0].Name = KeptName(name).toStdString();
+        const TGameRead read = ParseGameText(GameText(game));
+        EXPECT_EQ(ErrorOf(read), "") << name.toStdString();
+        EXPECT_EQ(read.Game, game);
+    }
+    EXPECT_EQ(KeptName(QStringLiteral("Es\x1b"
+                                      "c")),
+              QStringLiteral("Es c"));
+}
+
 TEST_F(GameFileTest, StatisticsGoWithTheGameAndComeBackAsTheyWere) {
     const TGameStats stats = SampleStats();
     const QByteArray text = GameText(SampleGame(), &stats);
@@ -157,11 +183,13 @@ TEST_F(GameFileTest, StatisticsOfAnotherGameDoNotFit) {
 TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
     const QDir seeds(QStringLiteral(GAME_SEEDS_DIR));
     const QStringList names = seeds.entryList({"*.jorvalen"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(names, (QStringList{"bad.jorvalen", "long.jorvalen", "sample.jorvalen",
+    EXPECT_EQ(names, (QStringList{"bad.jorvalen", "decisions-statistics.jorvalen",
+                                  "decisions.jorvalen", "long.jorvalen", "sample.jorvalen",
                                   "start.jorvalen", "statistics.jorvalen"}));
     for (const QString& name : names) {
         const TGameRead read = ReadGameFile(seeds.filePath(name));
         EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << ErrorOf(read).toStdString();
+        EXPECT_EQ(read.Decisions.has_value(), name.startsWith("decisions")) << name.toStdString();
     }
 }
 
@@ -172,6 +200,31 @@ TEST_F(GameFileTest, ASaveReplacesTheOldFileWhole) {
     EXPECT_EQ(Contents(name), SampleGameText);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.jorvalen"})
         << "no temporary file is left beside it";
+}
+
+// Root removes a file from a read-only folder all the same, so the folder's refusal is handed in.
+TEST_F(GameFileTest, AKeptGameThatCannotBeRemovedIsNotResumedAndStays) {
+    const QString name = File("last-game.jorvalen");
+    ASSERT_FALSE(TKeptGame(name).Keep(SampleGame()));
+    const TKeptGame readOnly(name, [](const QString&) { return EACCES; });
+    const TKeptRead refused = readOnly.Take();
+    EXPECT_FALSE(refused.Read.Game);
+    EXPECT_EQ(ErrorOf(refused.Read), "the file cannot be removed (Permission denied), and a game "
+                                     "left there would be resumed a second time");
+    EXPECT_EQ(Contents(name), SampleGameText);
+
+    const TKeptRead taken = TKeptGame(name).Take();
+    EXPECT_EQ(taken.Read.Game, SampleGame());
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+TEST_F(GameFileTest, AFileWhoseNameIsNoUtf8IsReadByItsBytes) {
+    const QByteArray bytes = QFile::encodeName(folder.path()) + "/bad\xffname.jorvalen";
+    std::ofstream(bytes.constData(), std::ios::binary) << SampleGameText.toStdString();
+    const QString shown = QString::fromLocal8Bit(bytes);
+    EXPECT_EQ(ReadGameFile(shown, bytes).Game, SampleGame());
+    EXPECT_EQ(ErrorOf(ReadGameFile(shown)), QStringLiteral("\"%1\" does not exist").arg(shown))
+        << "its text alone names another file";
 }
 
 TEST_F(GameFileTest, AReadOnlyFileIsRefusedAndKept) {

@@ -1,4 +1,6 @@
 #include "settings/QemSettings.h"
+#include "settings/LanguageChoice.h"
+#include "settings/NewGameChoices.h"
 
 #include "platform/ini/tests/FailingFileSystem.h"
 
@@ -221,8 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const auto& o) { return o.SoundEffects; }},
                     TValueCase{"NegativeColour", "[Colors]\nScoreBack1=-16777216\n",
                                [](const auto& o) { return o.ScoreBackColor1 == 0xFF000000u; }},
+                    // Without a zero byte, which no text holds (see below).
                     TValueCase{"BinaryBytes",
-                               "\x00\xff[\x01\r\n[Options\x00]\r\nSoundEffects=\x00\r\n\x80\x81"s,
+                               "\x01\xff[\x01\r\n[Options\x02]\r\nSoundEffects=\x03\r\n\x80\x81"s,
                                [](const auto& o) { return o == TSavedOptions{}; }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -297,6 +300,53 @@ TEST_F(QemSettingsTest, SaveKeepsAnotherKeyOrderAndTheFileUnchangedElsewhere) {
                      "StdPlScoreBack=1\r\nStdCardBack=1\r\nStdProgBack=1\r\n"
                      "SoundEffects=1\r\n\r\n" +
                          rest);
+}
+
+// A game keeps no control character in a name, so the names are read by the rule they are
+// written by: each control character, of one byte or a C1 control of two, is a blank.
+TEST_F(QemSettingsTest, NewGameNamesAreReadWithTheirControlCharactersBlanked) {
+    Put("[NewGame]\r\nName1=\"A\x1b\x07"
+        "B\x7f\"\r\nName2=C\xc2\x85"
+        "D\xc2\xa0\r\n"
+        "Name3=\"\t\"\r\n");
+    const std::optional<TNewGameChoices> choices = ReadNewGameChoices();
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(choices->Names[1], "A  B ");
+    EXPECT_EQ(choices->Names[2], "C D\xc2\xa0") << "a no-break space is no control";
+    EXPECT_EQ(choices->Names[3], " ");
+    WriteNewGameChoices(*choices);
+    EXPECT_EQ(ReadNewGameChoices(), choices);
+}
+
+// Some editors start a text file with a UTF-8 byte-order mark: the first section is read past it
+// and the mark is written back with the file.
+TEST_F(QemSettingsTest, AByteOrderMarkIsReadPastAndKept) {
+    const std::string options = "[Options]\r\nSoundEffects=0\r\nCustomKey=keepme\r\n";
+    Put("\xef\xbb\xbf" + options + "[Language]\r\nName=de\r\n");
+    EXPECT_FALSE(ReadSoundEffects());
+    WriteLanguageChoice("fr");
+    EXPECT_EQ(Get(), "\xef\xbb\xbf" + options + "\r\n[Language]\r\nName=fr\r\n\r\n");
+
+    Put("\xef\xbb\xbf[Language]\r\nName=de\r\n");
+    EXPECT_EQ(ReadLanguageChoice(), "de") << "the first section is the language";
+}
+
+// A file in UTF-16 (or any with zero bytes) read as lines of bytes would be spoilt by the next
+// save: every access refuses it with what it is, and it stays as it was.
+TEST_F(QemSettingsTest, AFileThatIsNotUtf8TextIsRefusedAndLeftAlone) {
+    const std::string utf16le = "\xff\xfe[\0O\0]\0\r\0\n\0"s;
+    const std::string utf16be = "\xfe\xff\0[\0O\0]"s;
+    const std::string zero = "[Options]\r\nSound\0Effects=0\r\n"s;
+    const std::string text =
+        "Cannot open file \"QEM.INI\". Not a text file in UTF-8: it is left as "
+        "it is";
+    for (const std::string& bytes : {utf16le, utf16be, zero}) {
+        Put(bytes);
+        ExpectFileError([] { ReadSettings(); }, text);
+        ExpectFileError([] { WriteSettings(TSavedOptions{}); }, text);
+        ExpectFileError([] { WriteLanguageChoice("de"); }, text);
+        EXPECT_EQ(Get(), bytes);
+    }
 }
 
 TEST_F(QemSettingsTest, ForeignBytesAreWrittenBackUnchanged) {

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     // Read before the window system is asked for anything, so that --help, --version and a
     // mistake are answered on a text console too and never open a window.
     const QStringList arguments = ProgramArguments(argc, argv);
-    const TCommandLine line = ReadCommandLine(arguments);
+    const QByteArrayList bytes = ArgumentBytes(argc, argv);
+    const TCommandLine line = ReadCommandLine(arguments, bytes);
     if (line.Action != TCommandLine::TAction::Play) {
         // Answered in the player's language: an application object without a window system
         // holds the translations, and the line is read again to word it in them.
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
     StartApplication();
     if (!line.GameFile.isEmpty()) {
         // Opened once the window stands, so that a box about a bad file shows over it.
-        QTimer::singleShot(0, MainFrm, [file = line.GameFile] { MainFrm->OpenGameFile(file); });
+        QTimer::singleShot(0, MainFrm, [file = line.GameFile, bytes = line.GameFileBytes] {
+            MainFrm->OpenGameFile(file, bytes);
+        });
     }
     const int result = QApplication::exec();
     DestroyForms();

@@ -40,6 +40,18 @@ void Print(const QString& text, std::FILE* stream) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The absolute name of `file` in the bytes it was given in, when its text lost some of them (a
+// byte that is no UTF-8 decodes as a replacement character); empty when its text is the name.
+QByteArray NameBytes(const QString& file, const QStringList& arguments,
+                     const QByteArrayList& bytes) {
+    const qsizetype k = arguments.lastIndexOf(file);
+    if (k < 0 || k >= bytes.size() || QFile::encodeName(file) == bytes[k]) {
+        return {};
+    }
+    const QByteArray& given = bytes[k];
+    return given.startsWith('/') ? given : QFile::encodeName(QDir::currentPath()) + '/' + given;
+}
+
 } // namespace
 
 QStringList ProgramArguments(int argc, char** argv) {
@@ -61,7 +73,15 @@ QString UserConfigFolder(const QString& xdgConfigHome, const QString& home) {
     return {};
 }
 
-TCommandLine ReadCommandLine(const QStringList& arguments) {
+QByteArrayList ArgumentBytes(int argc, char** argv) {
+    QByteArrayList bytes;
+    for (int k = 0; k < argc; ++k) {
+        bytes << QByteArray(argv[k]);
+    }
+    return bytes;
+}
+
+TCommandLine ReadCommandLine(const QStringList& arguments, const QByteArrayList& bytes) {
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform), so single letters are not bundled.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -119,6 +139,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         // The box about a bad file names it in full, as the file dialog's answer would; made
         // absolute now, as the current folder may change before the file is read.
         line.GameFile = QFileInfo(files.front()).absoluteFilePath();
+        line.GameFileBytes = NameBytes(files.front(), arguments, bytes);
     }
     if (parser.isSet(userConfig)) {
         line.SettingsFolder =

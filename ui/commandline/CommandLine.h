@@ -3,6 +3,8 @@
 // text console too and never opens a window.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,9 @@ struct TCommandLine {
     /// The folder the program makes current before the settings file is first read (--user-config,
     /// which the desktop entry passes), as an absolute path; empty to keep the current folder.
     QString SettingsFolder;
+    /// The bytes the system names the game file by (absolute), when they are no UTF-8 text and
+    /// GameFile only shows them; empty otherwise. A file name on Linux is any bytes.
+    QByteArray GameFileBytes;
     /// What to print for Answer and Refuse, ending in a line break.
     QString Text;
 };
@@ -31,17 +36,20 @@ inline constexpr int NoSettingsFolder = 1;
 
 /// The arguments of main as text, decoded as Qt decodes them.
 QStringList ProgramArguments(int argc, char** argv);
+/// The arguments of main as the bytes they are.
+QByteArrayList ArgumentBytes(int argc, char** argv);
 
 /// The user's configuration folder for the program, as the XDG base directory rules place it:
 /// $XDG_CONFIG_HOME/jorvalen, or ~/.config/jorvalen when that variable is unset, empty or not an
 /// absolute path. Empty when neither gives an absolute path.
 QString UserConfigFolder(const QString& xdgConfigHome, const QString& home);
 
-/// Reads the arguments (the first is the program itself). Qt's own options for the window
-/// system and the widgets (-platform, -style, -session ...) are let through to the application
-/// object, which takes them itself. A game file is made absolute here, before any change of
-/// folder; --user-config takes its folder from the environment.
-TCommandLine ReadCommandLine(const QStringList& arguments);
+/// Reads the arguments (the first is the program itself), and `bytes`, the same as the system
+/// gave them, when at hand. Qt's own options for the window system and the widgets (-platform,
+/// -style, -session ...) are let through to the application object, which takes them itself. A
+/// game file is made absolute here, before any change of folder; --user-config takes its folder
+/// from the environment.
+TCommandLine ReadCommandLine(const QStringList& arguments, const QByteArrayList& bytes = {});
 
 /// Makes `folder` (and any folder above it that is missing) and makes it the current folder.
 /// On failure returns false with the system's reason in `reason`.

@@ -121,8 +121,8 @@ void TMainFrm::ResumeLastGame() {
     session_->ResumeLastGame();
 }
 
-void TMainFrm::OpenGameFile(const QString& fileName) {
-    session_->LoadGameFile(fileName);
+void TMainFrm::OpenGameFile(const QString& fileName, const QByteArray& fileBytes) {
+    session_->LoadGameFile(fileName, fileBytes);
 }
 
 // --- Options -------------------------------------------------------------------------------------

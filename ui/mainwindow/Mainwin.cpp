@@ -25,7 +25,7 @@ TPlayerNames PackNames(const QString& name1, const QString& name2, const QString
     TPlayerNames names;
     const QString given[] = {name1, name2, name3, name4};
     for (int k = 1; k <= MaxPlayers; ++k) {
-        names[k] = CutToName(given[k - 1]).toStdString();
+        names[k] = KeptName(given[k - 1]).toStdString();
     }
     return names;
 }

@@ -68,7 +68,7 @@ public:
     void KeepNoGame();
     /// Opens a game file as File, Load does with the file chosen: a valid game takes the place
     /// of the one on screen, anything else is answered with a box and changes nothing.
-    void OpenGameFile(const QString& fileName);
+    void OpenGameFile(const QString& fileName, const QByteArray& fileBytes = {});
 
     /// Reads the sound setting from the settings file.
     void ReadSoundOption();

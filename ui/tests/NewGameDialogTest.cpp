@@ -257,6 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CutCase{"Alexandra", "Alexandr", "NineLetters"}, CutCase{"Bo", "Bo", "Short"},
                       CutCase{"TwelveLetter", "TwelveLe", "TwelveLetters"},
                       CutCase{"Ann Ann ", "Ann Ann ", "TrailingSpace"},
+                      CutCase{"Es\x1b"
+                              "c\aD\x7f\t",
+                              "Es c D  ", "ControlsBlanked"},
+                      CutCase{"C\u0085D\nE\rF", "C D E F", "LineBreaksBlanked"},
                       CutCase{"Émilie-Åsa", "Émilie-Å", "Accents"},
                       CutCase{"😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀", "Emoji"},
                       CutCase{"abcdefg😀x", "abcdefg😀", "EmojiAtTheCut"},

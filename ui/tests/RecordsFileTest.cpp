@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TRecords SomeRecords() {
@@ -116,6 +119,74 @@ TEST(RecordsKeeperTest, AClearThatCannotBeWrittenKeepsTheRecords) {
     EXPECT_THROW(keeper.Clear(), EFileError);
     EXPECT_EQ(keeper.Records(), SomeRecords());
     EXPECT_EQ(ReadRecordsFile(path).Records, SomeRecords());
+}
+
+namespace {
+
+TGameStats WonByAnn() {
+    TGameStats game;
+    game.NumPlayers = 2;
+    game.Players[1].Name = "Ann";
+    game.Players[1].Turns = 3;
+    game.Players[2].Name = "Bob";
+    game.Winner = 1;
+    return game;
+}
+
+} // namespace
+
+// The counts stop at the most the reader takes, so a win never writes a file it then refuses.
+TEST(RecordsKeeperTest, CountsStopAtTheMostTheFileHolds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    TRecords most;
+    most.Names["Ann"] = {MostRecordCount, MostRecordCount};
+    most.Names["Bob"] = {MostRecordCount - 1, 0};
+    WriteRecordsFile(path, most);
+    bool asked = false;
+    TRecordsKeeper keeper(path, [&asked](const TRecordsFault&) { return asked = true; });
+    keeper.CountWonGame(WonByAnn());
+    EXPECT_FALSE(asked);
+    const TRecordsRead read = ReadRecordsFile(path);
+    ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
+    EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{MostRecordCount, MostRecordCount}));
+    EXPECT_EQ(read.Records->Names.at("Bob"), (TNameRecord{MostRecordCount, 0}));
+}
+
+// A file of more names than the records keep (made by hand, or by another program) loses its
+// oldest names at the next win only when the player agrees; otherwise it is left as it is.
+TEST(RecordsKeeperTest, AFileOfMoreNamesThanTheRecordsKeepIsCutOnlyWithThePlayersWord) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    TRecords many;
+    for (std::size_t k = 0; k < MaxRecordNames + 5; ++k) {
+        const std::string name = "P" + std::to_string(k);
+        many.Names[name] = {1, 0};
+        many.ByAge.push_back(name);
+    }
+    WriteRecordsFile(path, many);
+    for (const bool agree : {false, true}) {
+        std::vector<QString> asked;
+        TRecordsKeeper keeper(path, [&](const TRecordsFault& fault) {
+            asked.push_back(RecordsFaultText(fault));
+            return agree;
+        });
+        EXPECT_EQ(keeper.Records(), many);
+        keeper.CountWonGame(WonByAnn());
+        EXPECT_EQ(asked, std::vector<QString>{
+                             QStringLiteral(
+                                 "The records file \"%1\" lists 1005 names, but the records keep "
+                                 "the latest 1000.")
+                                 .arg(path)});
+        EXPECT_EQ(keeper.Records().Names.size(), MaxRecordNames);
+        const std::optional<TRecords> file = ReadRecordsFile(path).Records;
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->Names.size(), agree ? MaxRecordNames : MaxRecordNames + 5);
+        EXPECT_EQ(keeper.NotSaved().Why,
+                  agree ? TRecordsNotSaved::TWhy::Saved : TRecordsNotSaved::TWhy::FileLeftAsItIs);
+    }
 }
 
 // A name the game would never keep is no name of the records: one letter and two hundred marks

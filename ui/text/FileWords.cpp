@@ -22,6 +22,8 @@ QString FileReasonText(const TFileFault& fault) {
     case TFileReason::RecordsTooLarge:
         return FileWords::tr(
             "File too large: the records would exceed 1 MiB, the most the program reads back");
+    case TFileReason::NotText:
+        return FileWords::tr("Not a text file in UTF-8: it is left as it is");
     }
     return QString::fromLocal8Bit(fault.SystemDetail);
 }

@@ -115,6 +115,9 @@ QString StatsFaultText(const TGameFileFault& fault) {
             .arg(n(0), n(1), n(2));
     case TCode::CountNotFromChanges:
         return GameFileText::tr("%1 is %2, but its changes give %3").arg(where, n(0), n(1));
+    case TCode::StatsUnderDecisions:
+        return GameFileText::tr("%1 is %2, but the decisions record at least %3")
+            .arg(where, n(0), n(1));
     case TCode::TurnsNotFromChanges:
         return GameFileText::tr("%1 is %2, but its %3 banks and %4 zero throws ended %5 turns")
             .arg(where, n(0), n(1), n(2), n(3));
@@ -181,6 +184,16 @@ QString DecisionsFaultText(const TGameFileFault& fault) {
     case TCode::MinusCountOutOfRange:
         return GameFileText::tr("%1 gives player %2 a minus count of %3, not 0 to %4")
             .arg(where, n(0), n(1), n(2));
+    case TCode::MinusesBeforeGate:
+        return GameFileText::tr(
+                   "%1 gives player %2 %3 minuses, but the totals before it never reached %4, "
+                   "where minuses begin")
+            .arg(where, n(0), n(1), n(2));
+    case TCode::FreeCardsNotFewer:
+        return GameFileText::tr(
+                   "%1 is %2, but the throw before it had %3: a throw that scores holds at least "
+                   "one more card, or frees all five")
+            .arg(where, n(0), n(1));
     case TCode::PotNotGrown:
         return GameFileText::tr("%1 has a pot of %2, but the throw before it left %3")
             .arg(where, n(0), n(1));
@@ -228,6 +241,11 @@ QString FaultSentence(const TGameFileFault& fault) {
     case TCode::SystemRead:
     case TCode::SystemWrite:
         return fault.Text;
+    case TCode::NotRemoved:
+        return GameFileText::tr(
+                   "the file cannot be removed (%1), and a game left there would be resumed "
+                   "a second time")
+            .arg(fault.Text);
     case TCode::Empty:
         return GameFileText::tr("the file is empty");
     case TCode::NotJson: {
@@ -257,6 +275,9 @@ QString FaultSentence(const TGameFileFault& fault) {
     case TCode::WrongKind:
         return GameFileText::tr("%1 is %2, not %3")
             .arg(where, FoundText(fault.Found), ExpectedText(fault.Expected));
+    case TCode::HalfCharacter:
+        return GameFileText::tr("%1 holds half of a character (a lone surrogate), not text")
+            .arg(where);
     case TCode::NotWhole:
         return GameFileText::tr("%1 is %2, not a whole number")
             .arg(where, QString::number(fault.Value, 'g', 17));

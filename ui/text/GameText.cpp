@@ -193,6 +193,10 @@ QString QuestionText(TQuestion question, const QString& detail) {
     switch (question) {
     case TQuestion::ReplaceRecords:
         return GameText::tr("%1\n\nStart new records and replace the file?").arg(detail);
+    case TQuestion::ForgetOldNames:
+        return GameText::tr("%1\n\nForget the oldest names when the next won game is recorded? "
+                            "With No, the file is left as it is.")
+            .arg(detail);
     }
     return {};
 }

@@ -41,6 +41,9 @@ QString RecordsReasonText(const TRecordsFault& fault) {
         return RecordsText::tr("the name %1 is listed twice").arg(fault.Name);
     case TKind::RecordOfZero:
         return RecordsText::tr("a record of 0");
+    case TKind::TooManyNames:
+        return RecordsText::tr("%1 names, more than the %2 the records keep")
+            .arg(QString::number(fault.Number), QString::number(MaxRecordNames));
     }
     return {};
 }
@@ -63,6 +66,11 @@ QString RecordsProblemText(const TRecordsFault& fault) {
 QString RecordsFaultText(const TRecordsFault& fault) {
     if (fault.Kind == TRecordsFault::TKind::FileError) {
         return FileFaultText(fault.File);
+    }
+    if (fault.Kind == TRecordsFault::TKind::TooManyNames) {
+        return RecordsText::tr("The records file \"%1\" lists %2 names, but the records keep the "
+                               "latest %3.")
+            .arg(fault.Path, QString::number(fault.Number), QString::number(MaxRecordNames));
     }
     return RecordsText::tr("The records file \"%1\" cannot be read: %2.")
         .arg(fault.Path, RecordsProblemText(fault));

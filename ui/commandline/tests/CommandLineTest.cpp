@@ -96,6 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyFileName", {""}, TAction::Refuse, {}, Refused("the game file's name is empty")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A file name on Linux is bytes: one that is no UTF-8 text is shown with a replacement character
+// but opened by its own bytes.
+TEST(CommandLineFileTest, AFileNameThatIsNoUtf8IsOpenedByItsBytes) {
+    const QByteArrayList given{"/usr/bin/jorvalen", "saved/bad\xffname.jorvalen"};
+    QStringList arguments;
+    for (const QByteArray& argument : given) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    const TCommandLine line = ReadCommandLine(arguments, given);
+    EXPECT_EQ(line.Action, TAction::Play);
+    EXPECT_EQ(line.GameFile, QDir::current().absoluteFilePath(arguments[1]));
+    EXPECT_EQ(line.GameFileBytes,
+              QFile::encodeName(QDir::currentPath()) + "/saved/bad\xffname.jorvalen");
+
+    const QByteArrayList plain{"/usr/bin/jorvalen", "-style", "fusion", "/tmp/Zo\xc3\xab.jorvalen"};
+    const TCommandLine text = ReadCommandLine(
+        {"/usr/bin/jorvalen", "-style", "fusion", QString::fromUtf8("/tmp/Zoë.jorvalen")}, plain);
+    EXPECT_EQ(text.GameFile, QString::fromUtf8("/tmp/Zoë.jorvalen"));
+    EXPECT_EQ(text.GameFileBytes, QByteArray()) << "its text names it";
+}
+
 TEST(CommandLineAnswerTest, HelpNamesTheProgramItsOptionsAndTheFile) {
     for (const char* asked : {"--help", "-h"}) {
         const TCommandLine line = Read({QLatin1String(asked), QStringLiteral("g.jorvalen")});

@@ -14,7 +14,7 @@ struct TFileCase {
     const char* Text;
 };
 
-const std::array<TFileCase, 6> FileCases = {{
+const std::array<TFileCase, 7> FileCases = {{
     {{TFileAction::Open, "QEM.INI", TFileReason::System, "Permission denied"},
      "Cannot open file \"QEM.INI\". Permission denied"},
     {{TFileAction::Open, "/tmp/QEM.INI", TFileReason::NotRegularFile, {}},
@@ -29,6 +29,8 @@ const std::array<TFileCase, 6> FileCases = {{
     {{TFileAction::Write, "r\xC3\xA9sultats.json", TFileReason::RecordsTooLarge, {}},
      "Cannot write file \"r\xC3\xA9sultats.json\". File too large: the records would exceed 1 "
      "MiB, the most the program reads back"},
+    {{TFileAction::Open, "QEM.INI", TFileReason::NotText, {}},
+     "Cannot open file \"QEM.INI\". Not a text file in UTF-8: it is left as it is"},
 }};
 
 TEST(FileWordsTest, EachActionAndReasonIsWordedAsTheFileErrorReads) {

@@ -294,6 +294,23 @@ const FaultWords Words[] = {
      Fault(TCode::LastTurnOffGame, 42, Where(TOwner::DecisionTurn, 6), {1, 50, 2, 50, 1}),
      "line 42: turn 6 of the decisions, the last, has player 1 at 50 with 2 minuses, but the game "
      "has 50 with 1"},
+    {"MinusesBeforeGate",
+     Fault(TCode::MinusesBeforeGate, 29, Where(TOwner::DecisionTurn, 1, "minuses"), {1, 2, 50}),
+     "line 29: \"minuses\" of turn 1 of the decisions gives player 1 2 minuses, but the totals "
+     "before it never reached 50, where minuses begin"},
+    {"FreeCardsNotFewer",
+     Fault(TCode::FreeCardsNotFewer, 31, Where(TOwner::DecisionChoice, 1, "freeCards", 2), {2, 1}),
+     "line 31: \"freeCards\" of choice 2 of turn 1 of the decisions is 2, but the throw before it "
+     "had 1: a throw that scores holds at least one more card, or frees all five"},
+    {"StatsUnderDecisions",
+     Fault(TCode::StatsUnderDecisions, 31, Where(TOwner::PlayerStatistics, 2, "throws"), {3, 4}),
+     "line 31: \"throws\" of the statistics of player 2 is 3, but the decisions record at least "
+     "4"},
+    {"HalfCharacter", Fault(TCode::HalfCharacter, 12, Where(TOwner::Player, 2, "name")),
+     "line 12: \"name\" of player 2 holds half of a character (a lone surrogate), not text"},
+    {"NotRemoved", WithText(Fault(TCode::NotRemoved, 0), "Read-only file system"),
+     "the file cannot be removed (Read-only file system), and a game left there would be resumed "
+     "a second time"},
     {"ThrowPastGamePot",
      Fault(TCode::ThrowPastGamePot, 44, Where(TOwner::DecisionChoice, 6, "", 1), {30, 20}),
      "line 44: choice 1 of turn 6 of the decisions throws at a pot of 30, but the game's pot is "

@@ -73,8 +73,8 @@ std::int64_t Count(std::size_t count) {
 }
 
 // How ledger entry `entry` of player `p` follows from the one before, or what is wrong with it.
-std::optional<TSnapshotFault> StepFault(const TRules& rules, int p, int entry,
-                                        std::int32_t before, std::int32_t after) {
+std::optional<TSnapshotFault> StepFault(const TRules& rules, int p, int entry, std::int32_t before,
+                                        std::int32_t after) {
     const std::int64_t change = static_cast<std::int64_t>(after) - before;
     // A penalty takes its points, or every point of a smaller total.
     const auto penalty = [&](bool on, std::int32_t points) {

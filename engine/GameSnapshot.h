@@ -125,16 +125,16 @@ using TCountChars = std::size_t (*)(std::string_view utf8);
 /// The number of Unicode code points of UTF-8 text (a name in plain letters).
 std::size_t CountCodePoints(std::string_view utf8);
 
-/// Checks a snapshot against its rules, which must themselves pass CheckRules: 2 to 4 seats; names of valid UTF-8 without control
-/// characters, of at most NameByteCapacity bytes and NameCapacity characters (as `countChars`
-/// counts them); at most MaxLedgerEntries ledger entries in all, each from 0 to below the winning
-/// total and following from the one before by a bank the gates accept or a penalty; minus
-/// counts below the minus limit; the current player a seat; card values 1 to 6 and held marks 0 or 1; and the
-/// phase, the pot and the cards agreeing: a turn that begins has no pot and no held card; a
-/// pending pot is a positive multiple of 5 with at least one card held, every held card one that
-/// scores (an Ace, a Five, or one of a held set of three or more), no free card one the last throw
-/// would have scored, and the pot what the held cards can have scored, or that plus 25 or more
-/// from earlier rounds of five held cards. Returns the first fault, or nothing when the snapshot
-/// is sound.
+/// Checks a snapshot against its rules, which must themselves pass CheckRules: 2 to 4 seats; names
+/// of valid UTF-8 without control characters, of at most NameByteCapacity bytes and NameCapacity
+/// characters (as `countChars` counts them); at most MaxLedgerEntries ledger entries in all, each
+/// from 0 to below the winning total and following from the one before by a bank the gates accept
+/// or a penalty; minus counts below the minus limit; the current player a seat; card values 1 to 6
+/// and held marks 0 or 1; and the phase, the pot and the cards agreeing: a turn that begins has no
+/// pot and no held card; a pending pot is a positive multiple of 5 with at least one card held,
+/// every held card one that scores (an Ace, a Five, or one of a held set of three or more), no free
+/// card one the last throw would have scored, and the pot what the held cards can have scored, or
+/// that plus 25 or more from earlier rounds of five held cards. Returns the first fault, or nothing
+/// when the snapshot is sound.
 std::optional<TSnapshotFault> CheckSnapshot(const TGameSnapshot& game,
                                             TCountChars countChars = CountCodePoints);

@@ -59,8 +59,7 @@ bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names) {
     return true;
 }
 
-bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names,
-             const TRules& rules) {
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names, const TRules& rules) {
     if (CheckRules(rules) || !NewGame(game, count, names)) {
         return false;
     }

@@ -95,8 +95,7 @@ constexpr bool IsPlayerNumber(std::int32_t player) {
 /// Another count is refused (false) and changes nothing. The game keeps its rules.
 bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names);
 /// The same under `rules`, which CheckRules must pass (refused otherwise).
-bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names,
-             const TRules& rules);
+bool NewGame(TGameState& game, std::uint8_t count, const TPlayerNames& names, const TRules& rules);
 bool NewGame(std::uint8_t count, const TPlayerNames& names);
 /// Clears a won game: totals of the players in it, every minus count and every name.
 void ResetGame(TGameState& game);

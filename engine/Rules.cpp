@@ -96,7 +96,8 @@ std::optional<TRulesFault> CheckRules(const TRules& rules) {
     return check.Fault();
 }
 
-// --- Presets ---------------------------------------------------------------------------------------
+// --- Presets
+// ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -140,8 +141,7 @@ TRules FamilyRules() {
 const std::vector<TRulesPresetInfo>& RulesPresets() {
     static const std::vector<TRulesPresetInfo> presets = {
         {TRulesPreset::Designed, "designed", JORVALEN_TEXT("Rules", "As designed"), TRules{}},
-        {TRulesPreset::Quick, "quick", JORVALEN_TEXT("Rules", "Quick game to 500"),
-         QuickRules()},
+        {TRulesPreset::Quick, "quick", JORVALEN_TEXT("Rules", "Quick game to 500"), QuickRules()},
         {TRulesPreset::Long, "long", JORVALEN_TEXT("Rules", "Long game to 2000"), LongRules()},
         {TRulesPreset::Family, "family",
          JORVALEN_TEXT("Rules", "Family game: Starting gate only, no overtaking penalty"),
@@ -168,18 +168,19 @@ const TRulesPresetInfo* PresetOf(const TRules& rules) {
     return nullptr;
 }
 
-// --- Keeping ---------------------------------------------------------------------------------------
+// --- Keeping
+// ---------------------------------------------------------------------------------------
 
 namespace {
 
 // Every field by its key, for writing and reading alike.
 struct TRulesKeyField {
     const char* Key;
-    std::int32_t TRules::* Number;
-    bool TRules::* Switch;
-    bool TGateBand::* BandSwitch;
-    std::int32_t TGateBand::* BandNumber;
-    TGateBand TRules::* Band;
+    std::int32_t TRules::*Number;
+    bool TRules::*Switch;
+    bool TGateBand::*BandSwitch;
+    std::int32_t TGateBand::*BandNumber;
+    TGateBand TRules::*Band;
 };
 
 const std::vector<TRulesKeyField>& KeyFields() {

@@ -112,7 +112,8 @@ inline constexpr std::int32_t HighestMinusLimit = 5;
 /// penalty lies below the winning total.
 std::optional<TRulesFault> CheckRules(const TRules& rules);
 
-// --- Presets and keeping ---------------------------------------------------------------------------
+// --- Presets and keeping
+// ---------------------------------------------------------------------------
 
 /// The rule sets offered by name.
 enum class TRulesPreset : std::uint8_t { Designed, Quick, Long, Family };

@@ -195,7 +195,7 @@ public:
                 ++counts.Banks;
             } else {
                 ++counts.ZeroThrows;
-                counts.Minuses += AfterZeroThrow(turn.Totals[me], 0).Minuses != 0 ? 1 : 0;
+                counts.Minuses += AfterZeroThrow(rules(), turn.Totals[me], 0).Minuses != 0 ? 1 : 0;
             }
         }
         constexpr std::array<std::pair<const char*, std::int32_t TPlayerStats::*>, 5> Counts = {{
@@ -258,8 +258,7 @@ private:
                 after.Totals[me] = turn.Totals[me] + turn.Choices.back().Pot;
                 after.Minuses[me] = 0;
                 changes[me].push_back(after.Totals[me]);
-                if (OvertakeCosts(rules(), turn.Totals[me], after.Totals[me],
-                                  turn.Totals[other])) {
+                if (OvertakeCosts(rules(), turn.Totals[me], after.Totals[me], turn.Totals[other])) {
                     after.Totals[other] =
                         TotalAfterPenalty(turn.Totals[other], rules().OvertakePenalty);
                     changes[other].push_back(after.Totals[other]);

@@ -213,7 +213,8 @@ void CheckOvertakes(const TReader& reader, const TGameStats& stats, const TRules
             continue;
         }
         for (std::int32_t other = 1; other <= stats.NumPlayers; ++other) {
-            if (other == change.Player || !OvertakeCosts(rules, before, change.Total, totalOf(other))) {
+            if (other == change.Player ||
+                !OvertakeCosts(rules, before, change.Total, totalOf(other))) {
                 continue;
             }
             const std::size_t next = k + 1;

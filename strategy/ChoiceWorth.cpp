@@ -91,7 +91,8 @@ std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTabl
 std::optional<TChoiceWorth> PointsWorth(const TTurnFlow& flow, TWorthScratch& scratch) {
     const std::int32_t total = flow.CurrentTotal();
     const std::int32_t pot = PotNow(flow);
-    if (!flow.CanThrow() || !OnSteps(total) || !OnSteps(pot) || total >= flow.Rules().WinningTotal) {
+    if (!flow.CanThrow() || !OnSteps(total) || !OnSteps(pot) ||
+        total >= flow.Rules().WinningTotal) {
         return std::nullopt;
     }
     const int free = flow.FreeCards();

@@ -71,9 +71,9 @@ std::uint64_t Fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {
 std::uint64_t RulesFingerprint() {
     std::uint64_t hash = Fnv1a64("jorvalen rules", 14);
     const TRules& rules = TRules::Designed();
-    for (const std::int32_t number : {PointStep, rules.EntryScore, rules.MinusPenalty,
-                                      rules.MinusLimit, rules.FinalGateException,
-                                      rules.WinningTotal}) {
+    for (const std::int32_t number :
+         {PointStep, rules.EntryScore, rules.MinusPenalty, rules.MinusLimit,
+          rules.FinalGateException, rules.WinningTotal}) {
         Mix(hash, number);
     }
     const TThrowOdds& odds = ThrowOdds();
@@ -88,7 +88,8 @@ std::uint64_t RulesFingerprint() {
     }
     for (int own = 0; own < TotalSteps; ++own) {
         for (int pot = 1; own + pot <= TotalSteps; ++pot) {
-            Mix(hash, static_cast<std::int32_t>(BankVerdict(rules, own * PointStep, pot * PointStep)));
+            Mix(hash,
+                static_cast<std::int32_t>(BankVerdict(rules, own * PointStep, pot * PointStep)));
         }
         for (int minuses = 0; minuses < MinusCounts; ++minuses) {
             const TAfterZeroThrow z = AfterZeroThrow(rules, own * PointStep, minuses);
@@ -99,10 +100,10 @@ std::uint64_t RulesFingerprint() {
         for (int other = 0; other < TotalSteps; ++other) {
             std::uint32_t bits = 0;
             for (int pot = 1; pot <= 20; ++pot) {
-                bits = bits << 1 |
-                       (OvertakeCosts(rules, own * PointStep, (own + pot) * PointStep, other * PointStep)
-                            ? 1u
-                            : 0u);
+                bits = bits << 1 | (OvertakeCosts(rules, own * PointStep, (own + pot) * PointStep,
+                                                  other * PointStep)
+                                        ? 1u
+                                        : 0u);
             }
             Mix(hash, bits);
         }

@@ -9,8 +9,8 @@ namespace {
 constexpr int Seats = 2;
 
 bool OnTable(std::int32_t total, std::int32_t minuses) {
-    return total >= 0 && total < TRules::Designed().WinningTotal && total % PointStep == 0 && minuses >= 0 &&
-           minuses < MinusCounts;
+    return total >= 0 && total < TRules::Designed().WinningTotal && total % PointStep == 0 &&
+           minuses >= 0 && minuses < MinusCounts;
 }
 
 bool TurnOnTable(const TTurnRecord& turn) {

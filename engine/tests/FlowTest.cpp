@@ -124,9 +124,8 @@ TEST_F(FlowTest, NewGameThrowsAndABankTellTheirStepsInOrder) {
     EXPECT_EQ(flow.FreeCards(), 5) << "all five scored, so all five are dealt again";
 
     ASSERT_TRUE(flow.Bank());
-    EXPECT_EQ(StoryOf(flow),
-              (Story{"Sound Bank", "Phase TurnBegins", "TurnPassed 2",
-                     "Message TurnBegins 2", "UpdateStatus", "ShowScoreField"}));
+    EXPECT_EQ(StoryOf(flow), (Story{"Sound Bank", "Phase TurnBegins", "TurnPassed 2",
+                                    "Message TurnBegins 2", "UpdateStatus", "ShowScoreField"}));
     EXPECT_EQ(GetScore(game, 1), 65);
     EXPECT_EQ(flow.Pot(), 0);
     EXPECT_EQ(flow.CurrentPlayer(), 2);
@@ -189,18 +188,10 @@ TEST_F(FlowTest, ZeroThrowLosesThePotAndTheThirdMinusCostsFifty) {
     flow.Throw();
     ASSERT_EQ(flow.Pot(), 10);
     flow.Throw();
-    const Story expected{"HandThrown",
-                         "Sound Throw",
-                         "Sound ZeroThrow",
-                         "UpdateStatus",
-                         "ShowDeal",
-                         "Message ZeroThrow 1",
-                         "Message ThreeMinuses 1",
-                         "Phase TurnBegins",
-                         "TurnPassed 2",
-                         "Message TurnBegins 2",
-                         "ShowScoreField",
-                         "UpdateStatus"};
+    const Story expected{
+        "HandThrown",   "Sound Throw",          "Sound ZeroThrow",        "UpdateStatus",
+        "ShowDeal",     "Message ZeroThrow 1",  "Message ThreeMinuses 1", "Phase TurnBegins",
+        "TurnPassed 2", "Message TurnBegins 2", "ShowScoreField",         "UpdateStatus"};
     EXPECT_EQ(StoryOf(flow), expected);
     EXPECT_EQ(
         Story(listener.heard.end() - static_cast<long>(expected.size()), listener.heard.end()),
@@ -279,9 +270,8 @@ TEST_P(FlowOvertakeTest, BankPenalisesEachOvertakenPlayerInSeatOrder) {
         expected.push_back("Message Overtaken " + std::to_string(seat));
         expected.push_back("ShowScoreField");
     }
-    expected.insert(expected.end(),
-                    {"Phase TurnBegins", "TurnPassed 2", "Message TurnBegins 2",
-                     "UpdateStatus", "ShowScoreField"});
+    expected.insert(expected.end(), {"Phase TurnBegins", "TurnPassed 2", "Message TurnBegins 2",
+                                     "UpdateStatus", "ShowScoreField"});
     EXPECT_EQ(StoryOf(flow), expected);
     for (int p = 1; p <= static_cast<int>(c.after.size()); ++p) {
         EXPECT_EQ(GetScore(game, p), c.after[static_cast<std::size_t>(p - 1)]) << "player " << p;

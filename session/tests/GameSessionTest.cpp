@@ -135,7 +135,8 @@ TEST_F(GameSessionTest, ARefusedBankIsAVerdictWithThePointsStillNeeded) {
     const std::vector<TGameMessage> verdicts = view.MessagesOf(TGameMessage::TKind::Verdict);
     ASSERT_EQ(verdicts.size(), 1U);
     EXPECT_EQ(verdicts[0].Code, SubmitStartingGate);
-    EXPECT_EQ(verdicts[0].Number, TRules{}.EntryScore) << "from 0 the gate asks for the entry score";
+    EXPECT_EQ(verdicts[0].Number, TRules{}.EntryScore)
+        << "from 0 the gate asks for the entry score";
     EXPECT_EQ(view.Status.Player, 1) << "a refused bank keeps the turn and the pot";
     EXPECT_EQ(view.Status.Pot, 15);
 }
@@ -163,7 +164,8 @@ TEST_F(GameSessionTest, AGameOfComputerSeatsPlaysToTheEndAndIsRecorded) {
     ASSERT_EQ(view.GameOvers.size(), 1U) << "the end of the game is shown once";
     const TGameOver& over = view.GameOvers[0];
     EXPECT_EQ(over.Names[over.Winner], verdicts[0].Name);
-    EXPECT_GE(over.Totals[over.Winner], TRules{}.WinningTotal) << "the winning bank is in the totals";
+    EXPECT_GE(over.Totals[over.Winner], TRules{}.WinningTotal)
+        << "the winning bank is in the totals";
     EXPECT_LT(over.Totals[3 - over.Winner], TRules{}.WinningTotal);
     EXPECT_EQ(over.Seats[1], TPlayedBy::ComputerGood);
     EXPECT_EQ(over.Seats[2], TPlayedBy::ComputerEasy);

@@ -28,8 +28,9 @@ QString AcceptedWords(const THint& hint) {
     for (std::size_t k = 0; k < hint.Accepted.size(); ++k) {
         const TPotRun& run = hint.Accepted[k];
         if (k + 1 == hint.Accepted.size()) {
-            items << (hint.Total + run.First >= hint.Rules.WinningTotal ? HintText::tr("%1 and more to win")
-                                                             : HintText::tr("%1 and more"))
+            items << (hint.Total + run.First >= hint.Rules.WinningTotal
+                          ? HintText::tr("%1 and more to win")
+                          : HintText::tr("%1 and more"))
                          .arg(run.First);
         } else if (run.First == run.Last) {
             items << HintText::tr("exactly %1").arg(run.First);
@@ -166,7 +167,8 @@ QString OddsLineText(const THint& hint) {
         bank = HintText::tr("Add Points wins");
     } else {
         // Short, so that the longest list still fits the line: "pot" reads as the pots that pass.
-        bank = HintText::tr("refused (%1): pot %2").arg(GateName(hint.Rules, hint.Total), AcceptedShort(hint));
+        bank = HintText::tr("refused (%1): pot %2")
+                   .arg(GateName(hint.Rules, hint.Total), AcceptedShort(hint));
     }
     const int cards = hint.Next.FreeCards;
     return (cards == 1 ? HintText::tr("Zero throw with %n card: %1   |   %2", nullptr, cards)

@@ -35,7 +35,8 @@ QString RuleFieldName(TRuleField field) {
 QString RulesFaultText(const TRulesFault& fault) {
     const QString field = RuleFieldName(fault.Field);
     if (fault.Kind == TRulesFault::TKind::NotAStep) {
-        return fault.Field == TRuleField::SecondGateHigh || fault.Field == TRuleField::MidWayGateHigh
+        return fault.Field == TRuleField::SecondGateHigh ||
+                       fault.Field == TRuleField::MidWayGateHigh
                    ? HouseRulesText::tr("the %1 is %2, not one less than a multiple of %3")
                          .arg(field, QString::number(fault.Value), QString::number(PointStep))
                    : HouseRulesText::tr("the %1 is %2, not a multiple of %3")

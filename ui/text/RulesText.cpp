@@ -101,8 +101,8 @@ std::vector<TBankExample> BankExamples(const TRules& rules) {
     }
     // Under house rules: the pots either side of the entry score and of each gate's end, and
     // of the Final gate's exception, from the start of each gate.
-    std::vector<std::pair<std::int32_t, std::int32_t>> tries = {
-        {0, rules.EntryScore - PointStep}, {0, rules.EntryScore}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> tries = {{0, rules.EntryScore - PointStep},
+                                                                {0, rules.EntryScore}};
     for (const TGate gate : {TGate::Second, TGate::MidWay}) {
         const TGateBand band = rules.Band(gate);
         if (band.On) {

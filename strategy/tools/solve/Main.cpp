@@ -103,8 +103,10 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 4; ++k) {
             const auto n = ParseNumber<int>(query[static_cast<std::size_t>(k)]);
             const bool total = k < 2;
-            const bool fits = n && (total ? (*n >= 0 && *n < TRules::Designed().WinningTotal && *n % PointStep == 0)
-                                          : (*n >= 0 && *n < MinusCounts));
+            const bool fits =
+                n &&
+                (total ? (*n >= 0 && *n < TRules::Designed().WinningTotal && *n % PointStep == 0)
+                       : (*n >= 0 && *n < MinusCounts));
             if (!fits) {
                 return Fail(
                     std::string(names[k]) + " must be " +

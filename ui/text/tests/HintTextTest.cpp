@@ -100,7 +100,7 @@ THint HintAt(std::int32_t total, std::int32_t pot) {
     if (pot > 0) {
         hint.Verdict = BankVerdict(TRules::Designed(), total, pot);
     }
-    hint.PointsShort = PointsShortOfBank(total, pot);
+    hint.PointsShort = PointsShortOfBank(TRules::Designed(), total, pot);
     hint.Accepted = AcceptedPots(TRules::Designed(), total, pot);
     return hint;
 }
@@ -151,7 +151,8 @@ TEST(HintTextTest, BeforeTheFirstThrowTheHintNamesEveryPotTheGatesAccept) {
             }
             continue;
         }
-        ASSERT_TRUE(line.startsWith("Add Points: nothing thrown yet; the " + GateName(TRules::Designed(), total) +
+        ASSERT_TRUE(line.startsWith("Add Points: nothing thrown yet; the " +
+                                    GateName(TRules::Designed(), total) +
                                     " lets you add a pot of "))
             << line.toStdString();
         ExpectNamesTheAcceptedPots(line, total, 0);
@@ -178,7 +179,8 @@ TEST(HintTextTest, APendingPotIsAcceptedOrRefusedWithThePotsThatWouldPass) {
             ASSERT_TRUE(line.startsWith(QStringLiteral("Add Points now: refused")))
                 << line.toStdString();
             ExpectNamesTheAcceptedPots(line, total, pot);
-            const QString refused = "|   refused (" + GateName(TRules::Designed(), total) + "): pot ";
+            const QString refused =
+                "|   refused (" + GateName(TRules::Designed(), total) + "): pot ";
             ASSERT_TRUE(odds.contains(refused)) << odds.toStdString();
             ExpectNamesTheAcceptedPots(odds, total, pot, refused);
         }

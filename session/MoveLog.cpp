@@ -128,6 +128,7 @@ void TMoveLog::Add(TMove move, std::int32_t player, const TTurnFlow& flow) {
     }
     move.Player = player;
     move.Name = flow.Game().PlayerNames[player];
+    move.Rules = flow.Rules();
     // A throw leaves the total as it was; it is told all the same, so a reader of the log knows
     // every player's total at every move.
     if (move.Kind == TMove::TKind::Throw || move.Kind == TMove::TKind::ZeroThrow) {

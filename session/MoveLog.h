@@ -33,10 +33,10 @@ struct TMove {
     /// The player's total after the move (a throw's: unchanged).
     std::int32_t Total = 0;
     std::int32_t Minuses = 0;
-    /// The rules of the game, whose numbers the words name.
-    TRules Rules{};
     /// Refused: the verdict of the gates.
     std::int32_t Code = 0;
+    /// The rules of the game, whose numbers the words name.
+    TRules Rules{};
     bool operator==(const TMove&) const = default;
 };
 

@@ -317,7 +317,18 @@ TEST_F(StatsWindowTest, AWinIsRecordedHoweverManyNamesTheRecordsHold) {
     file.close();
     ASSERT_GT(FileBytes(path).size(), 900'000);
 
-    AnnWinsAtOnce(); // no box but the winner's
+    // The player is asked once before the oldest names are forgotten, and agrees.
+    driver.OnQuestion(QMessageBox::Yes);
+    StartGame({"Ann", "Bob"});
+    deal.Add({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (int k = 0; k < 4; ++k) {
+        ClickThrow();
+    }
+    ClickAdd();
+    const Boxes boxes = driver.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_TRUE(boxes[2].Message.contains("lists 25000 names")) << boxes[2].Message.toStdString();
+    EXPECT_EQ(boxes[3], GameOver("Ann", {"Ann: 1200", "Bob: 0"}));
     const TRecordsRead read = ReadRecordsFile(path);
     ASSERT_TRUE(read.Records) << RecordsFaultText(read.Fault).toStdString();
     EXPECT_EQ(read.Records->Names.size(), MaxRecordNames);

@@ -26,6 +26,7 @@ struct TFileWhere {
         Change,           ///< change Index of the statistics
         DecisionTurn,     ///< turn Index of the decisions; number Entry of its Field when set
         DecisionChoice,   ///< choice Entry of turn Index of the decisions
+        Rules,            ///< the "rules"
     };
     TOwner Owner = TOwner::Game;
     /// The player, card, change or turn (from 1).

@@ -22,6 +22,9 @@ inline constexpr const char* GameFileStatistics = "statistics";
 /// The optional top-level list with the choices of a two-player game; a file without it is a
 /// game whose choices are recorded from the moment it is taken up.
 inline constexpr const char* GameFileDecisions = "decisions";
+/// The optional top-level object with the game's house rules, each number by its key; a file
+/// without it is a game of the designed rules, and a designed game is written without it.
+inline constexpr const char* GameFileRules = "rules";
 
 /// A game read from a file's text, or the fault that says why there is none.
 struct TGameRead {

@@ -92,13 +92,44 @@ void CheckFormat(const TReader& reader, const QJsonObject& root) {
     }
 }
 
+// The house rules of the file; the designed rules when it has none. A key the file leaves out
+// keeps its designed number.
+TRules ReadRules(const TReader& reader, const QJsonObject& root) {
+    const QLatin1String key(GameFileRules);
+    if (!root.contains(key)) {
+        return TRules::Designed();
+    }
+    const QString path = key;
+    const TFileWhere owner = Owner(TOwner::Rules);
+    const QJsonObject object = reader.Object(root.value(key), path, owner);
+    std::vector<TRulesEntry> entries;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString at = path + u'/' + it.key();
+        TFileWhere where = FieldOf(owner, "");
+        where.Field = it.key();
+        TRulesEntry entry{it.key().toStdString(), 0};
+        if (!RulesFromEntries({entry})) {
+            reader.Fail(at, TReader::At(TGameFileFaultCode::UnknownField, where));
+        }
+        entry.Value = reader.Whole(it.value(), at, where);
+        // A switch is 0 or 1; every number is judged with the others by the rules' own check.
+        if (!RulesFromEntries({entry})) {
+            reader.Fail(at,
+                        TReader::At(TGameFileFaultCode::OutOfRange, where, {entry.Value, 0, 1}));
+        }
+        entries.push_back(std::move(entry));
+    }
+    return *RulesFromEntries(entries);
+}
+
 TGameSnapshot ReadGame(const TReader& reader, const QJsonObject& root) {
     const TFileWhere game = Owner(TOwner::Game);
     CheckFormat(reader, root);
     reader.OnlyKnown(root, QString(), game,
                      {"format", "version", "players", "currentPlayer", "phase", "pot", "hand",
-                      GameFileStatistics, GameFileDecisions});
+                      GameFileStatistics, GameFileDecisions, GameFileRules});
     TGameSnapshot snapshot;
+    snapshot.Rules = ReadRules(reader, root);
     const QJsonArray players =
         reader.List(reader.Field(root, QString(), "players", game), "players", Top("players"));
     std::size_t entries = 0;

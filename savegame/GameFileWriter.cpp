@@ -28,6 +28,13 @@ QByteArray GameText(const TGameSnapshot& game, const TGameStats* stats,
     text += "{\n";
     text += "    \"format\": " + Quoted(GameFileFormatName) + ",\n";
     text += "    \"version\": " + QByteArray::number(GameFileVersion) + ",\n";
+    if (!game.Rules.IsDesigned()) {
+        QByteArrayList rules;
+        for (const TRulesEntry& entry : RulesEntries(game.Rules)) {
+            rules << "        " + Quoted(entry.Key) + ": " + QByteArray::number(entry.Value);
+        }
+        text += "    " + Quoted(GameFileRules) + ": {\n" + rules.join(",\n") + "\n    },\n";
+    }
     text += "    \"players\": [\n";
     for (std::size_t p = 0; p < game.Players.size(); ++p) {
         const TSeatSnapshot& seat = game.Players[p];

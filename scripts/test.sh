@@ -9,6 +9,7 @@ scripts/install-deps.sh
 scripts/check-format.sh
 scripts/check-includes.sh
 python3 scripts/check-translations.py
+python3 scripts/check-rule-numbers.py
 echo "=== ci build"
 cmake --preset ci >/dev/null
 cmake --build --preset ci

@@ -7,7 +7,7 @@
 
 #include "engine/TurnFlow.h"
 #include "savegame/KeptGame.h"
-#include "savegame/RecordsKeeper.h"
+#include "savegame/RecordsShelf.h"
 #include "session/ComputerPlayers.h"
 #include "session/ComputerTurns.h"
 #include "session/GameReviewer.h"
@@ -26,7 +26,8 @@ struct THint;
 struct TSessionPlaces {
     /// The game kept on closing in the middle of a game.
     QString KeptGameFile;
-    /// The records across games.
+    /// The records across games of the designed rules; each house rule set keeps its own beside
+    /// it.
     QString RecordsFile;
     /// The Expert's table (an absolute path), read when an Expert seat first plays.
     std::string ExpertTable;
@@ -120,7 +121,7 @@ private:
     TComputerTurns computer_;
     TComputerPlayers players_;
     TKeptGame kept_;
-    TRecordsKeeper records_;
+    TRecordsShelf records_;
     TGameStory story_;
     TMoveLog moves_;
     TGameReviewer reviewer_;

@@ -1,5 +1,6 @@
 #include "session/GameStory.h"
 
+#include "engine/TurnFlow.h"
 #include "platform/ini/EFileError.h"
 
 void TGameStory::Restore(const TGameStats& stats) {
@@ -15,10 +16,11 @@ void TGameStory::RestoreDecisions(const TDecisionLog& log) {
 void TGameStory::OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) {
     collector_.OnFlowEvent(event, flow);
     decisions_.OnFlowEvent(event, flow);
+    rules_ = flow.Rules();
     switch (event.Kind) {
     case TFlowEventKind::GameWon:
         try {
-            records_.CountWonGame(collector_.Stats());
+            Records().CountWonGame(collector_.Stats());
         } catch (const EFileError& e) {
             // The game is over either way; the player learns that its records were not kept.
             if (report_) {

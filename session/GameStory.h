@@ -1,9 +1,10 @@
 // The story of the game in progress: its statistics and the choices of a two-player game,
-// collected from the flow's events, and the records across games, to which each won game is added.
+// collected from the flow's events, and the records across games of its rules, to which each won
+// game is added.
 // Tells its listeners when the story has moved on.
 #pragma once
 
-#include "savegame/RecordsKeeper.h"
+#include "savegame/RecordsShelf.h"
 #include "stats/DecisionCollector.h"
 #include "stats/StatsCollector.h"
 
@@ -18,7 +19,7 @@ public:
     /// Tells `report` why a won game could not be written into the records.
     using TReport = std::function<void(const TFileFault& fault)>;
 
-    TGameStory(TRecordsKeeper& records, TReport report, QObject* parent = nullptr)
+    TGameStory(TRecordsShelf& records, TReport report, QObject* parent = nullptr)
         : QObject(parent), records_(records), report_(std::move(report)) {}
 
     /// The statistics of the game in progress, or of the game just won.
@@ -29,7 +30,10 @@ public:
     const TDecisionLog& Decisions() const { return decisions_.Log(); }
     /// Takes over the choices of a game the flow now plays (a saved one).
     void RestoreDecisions(const TDecisionLog& log);
-    TRecordsKeeper& Records() { return records_; }
+    /// The records of the rules of the game in progress or last played (the designed rules
+    /// before any game).
+    TRecordsKeeper& Records() { return records_.Keeper(rules_); }
+    const TRules& Rules() const { return rules_; }
 
     void OnFlowEvent(const TFlowEvent& event, const TTurnFlow& flow) override;
 
@@ -40,6 +44,7 @@ signals:
 private:
     TStatsCollector collector_;
     TDecisionCollector decisions_;
-    TRecordsKeeper& records_;
+    TRecordsShelf& records_;
+    TRules rules_;
     TReport report_;
 };

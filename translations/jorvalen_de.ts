@@ -987,6 +987,14 @@ Try &apos;%1 --help&apos; for the options.
         <source>%1 holds half of a character (a lone surrogate), not text</source>
         <translation>%1 enthält ein halbes Zeichen (ein einzelnes Surrogat), keinen Text</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; of the rules</source>
+        <translation>"%1" der Regeln</translation>
+    </message>
+    <message>
+        <source>the &quot;rules&quot;</source>
+        <translation>die "rules"</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -2103,6 +2111,14 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
             <numerusform>Längstes Spiel: insgesamt %n Zug (gewonnen von %1)</numerusform>
             <numerusform>Längstes Spiel: insgesamt %n Züge (gewonnen von %1)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Rekorde: %1</translation>
     </message>
 </context>
 <context>

@@ -987,6 +987,14 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>%1 holds half of a character (a lone surrogate), not text</source>
         <translation>%1 contiene medio carácter (un sustituto suelto), no texto</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; of the rules</source>
+        <translation>"%1" de las reglas</translation>
+    </message>
+    <message>
+        <source>the &quot;rules&quot;</source>
+        <translation>las "rules"</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -2103,6 +2111,14 @@ Forget the oldest names when the next won game is recorded? With No, the file is
             <numerusform>Partida más larga: %n turno en total (ganada por %1)</numerusform>
             <numerusform>Partida más larga: %n turnos en total (ganada por %1)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Récords: %1</translation>
     </message>
 </context>
 <context>

@@ -987,6 +987,14 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>%1 holds half of a character (a lone surrogate), not text</source>
         <translation>%1 contient une moitié de caractère (un substitut isolé), pas du texte</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; of the rules</source>
+        <translation>"%1" des règles</translation>
+    </message>
+    <message>
+        <source>the &quot;rules&quot;</source>
+        <translation>les "rules"</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -2103,6 +2111,14 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
             <numerusform>Partie la plus longue : %n tour en tout (gagnée par %1)</numerusform>
             <numerusform>Partie la plus longue : %n tours en tout (gagnée par %1)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Records : %1</translation>
     </message>
 </context>
 <context>

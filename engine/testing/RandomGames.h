@@ -22,10 +22,11 @@ public:
     /// `names`: the names a won game starts afresh with.
     TRandomPlayer(std::uint64_t seed, const TPlayerNames& names) : random_(seed), names_(names) {}
 
-    /// Plays one command; a won game starts afresh with the same seats.
+    /// Plays one command; a won game starts afresh with the same seats and rules.
     void Move(TTurnFlow& flow) {
         if (flow.Phase() == TPhase::GameWon || flow.Phase() == TPhase::NoGame) {
-            flow.Start(static_cast<std::uint8_t>(flow.Game().NumPlayers), names_, flow.Seats());
+            flow.Start(static_cast<std::uint8_t>(flow.Game().NumPlayers), names_, flow.Seats(),
+                       flow.Rules());
         } else if (flow.CanBank() && random_() % 3 == 0) {
             flow.Bank();
         } else {
@@ -40,8 +41,9 @@ private:
 
 /// A flow of `players` seats with names and seats of all kinds, dealt from `seed` and played by
 /// random moves for `moves` commands (a won game starts afresh, so it is always in progress or
-/// just won).
-inline TTurnFlow RandomGameAt(std::uint64_t seed, int players, int moves) {
+/// just won), under `rules`.
+inline TTurnFlow RandomGameAt(std::uint64_t seed, int players, int moves,
+                              const TRules& rules = TRules::Designed()) {
     static const char* const names[] = {"Ann", "Zoë", "Alexandr", "", "Bo"};
     TTurnFlow flow;
     flow.SetRecording(false);
@@ -53,7 +55,7 @@ inline TTurnFlow RandomGameAt(std::uint64_t seed, int players, int moves) {
         packed[p] = names[pick() % 5];
         seats[p] = Strengths[pick() % Strengths.size()].PlayedBy;
     }
-    flow.Start(static_cast<std::uint8_t>(players), packed, seats);
+    flow.Start(static_cast<std::uint8_t>(players), packed, seats, rules);
     TRandomPlayer player(seed + 1, packed);
     for (int k = 0; k < moves; ++k) {
         player.Move(flow);

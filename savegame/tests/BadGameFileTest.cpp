@@ -249,11 +249,36 @@ const BadText InconsistentGames[] = {
      "line 26: the pot of 33 is not a multiple of 5 from 0 to 1000000000"},
 };
 
+// The example with a "rules" section of these lines after its version (line 3).
+TChange WithRules(const char* lines) {
+    return ReplaceBy("\"version\": 1,\n",
+                     "\"version\": 1,\n    \"rules\": {\n" + QByteArray(lines) + "\n    },\n");
+}
+
+const BadText BadRules[] = {
+    {"RulesNotAnObject", Replace("\"version\": 1,", "\"version\": 1, \"rules\": 500,"),
+     "line 3: the \"rules\" is a number, not an object"},
+    {"UnknownRule", WithRules("        \"winningTotal\": 500,\n        \"winTotal\": 500"),
+     "line 6: the \"rules\" has a field \"winTotal\" that a game file does not have"},
+    {"RuleAsText", WithRules("        \"winningTotal\": \"500\""),
+     "line 5: \"winningTotal\" of the rules is text, not a whole number"},
+    {"SwitchOutOfRange", WithRules("        \"overtakingCosts\": 2"),
+     "line 5: \"overtakingCosts\" of the rules is 2, not 0 to 1"},
+    {"RulesThatCannotBePlayed", WithRules("        \"winningTotal\": 1003"),
+     "line 4: the rules cannot be played: the winning total is 1003, not a multiple of 5"},
+    // Cy's first bank of 300 has won a game to 300, so the file holds no game in progress.
+    {"GameBeyondItsOwnRules",
+     WithRules("        \"winningTotal\": 300,\n        \"secondGate\": 0,\n"
+               "        \"midWayGate\": 0,\n        \"finalGate\": 0"),
+     "line 26: total 1 of player 3 is 300, not 0 to 299 as in a game in progress"},
+};
+
 const auto CaseName = [](const auto& info) { return std::string(info.param.Name); };
 
 INSTANTIATE_TEST_SUITE_P(FieldRemoved, BadGameText, ::testing::ValuesIn(FieldsRemoved), CaseName);
 INSTANTIATE_TEST_SUITE_P(WrongType, BadGameText, ::testing::ValuesIn(WrongTypes), CaseName);
 INSTANTIATE_TEST_SUITE_P(OutOfRange, BadGameText, ::testing::ValuesIn(NumbersOutOfRange), CaseName);
+INSTANTIATE_TEST_SUITE_P(Rules, BadGameText, ::testing::ValuesIn(BadRules), CaseName);
 INSTANTIATE_TEST_SUITE_P(Inconsistent, BadGameText, ::testing::ValuesIn(InconsistentGames),
                          CaseName);
 

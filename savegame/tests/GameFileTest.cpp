@@ -8,6 +8,7 @@
 #include "stats/StatsCollector.h"
 
 #include "engine/testing/RandomGames.h"
+#include "engine/testing/RuleSets.h"
 #include "savegame/tests/FaultText.h"
 #include "savegame/tests/SampleGame.h"
 
@@ -90,6 +91,31 @@ TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
         }
     }
     EXPECT_GT(kept, 60);
+}
+
+// A game keeps its rules through its file: house rules in a section of their own, checked
+// before the game is, and a designed game written as it always was, without one.
+TEST_F(GameFileTest, GamesUnderEveryRuleSetComeBackWithTheirRules) {
+    for (const auto& [key, rules] : TestRuleSets()) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(key + ", seed " + std::to_string(seed));
+            TTurnFlow played = RandomGameAt(seed, 2 + static_cast<int>(seed % 3),
+                                            static_cast<int>(seed * 97 % 400), rules);
+            const std::optional<TGameSnapshot> game = played.Snapshot();
+            if (!game) {
+                continue;
+            }
+            ASSERT_EQ(game->Rules, rules);
+            const QByteArray text = GameText(*game);
+            EXPECT_EQ(text.contains("\"rules\""), !rules.IsDesigned());
+            const TGameRead read = ParseGameText(text);
+            ASSERT_EQ(ErrorOf(read), "");
+            EXPECT_EQ(read.Game, game);
+            TTurnFlow taken;
+            ASSERT_TRUE(taken.Restore(*read.Game, CountGraphemes));
+            EXPECT_EQ(taken.Rules(), rules);
+        }
+    }
 }
 
 // Statistics collected through whole games, with their overtakes, three-minus losses and the

@@ -3,6 +3,8 @@
 
 #include "engine/testing/ScriptedDeal.h"
 #include "savegame/GameFile.h"
+#include "savegame/GameFileFormat.h"
+#include "savegame/RecordsShelf.h"
 #include "session/GameSession.h"
 
 #include <QFile>
@@ -113,6 +115,50 @@ TEST_F(SessionFilesTest, AGameClosedInTheMiddleIsResumedOnce) {
     EXPECT_EQ(*session.Flow().Snapshot(), kept);
     EXPECT_FALSE(session.GameKept()) << "a kept game is taken once";
     EXPECT_EQ(next.Resumable, false);
+}
+
+// A game of house rules comes from its file under them, is kept and resumed under them, and its
+// win counts in the records of its own rules, never in those of the designed game.
+TEST_F(SessionFilesTest, AGameOfHouseRulesKeepsThemThroughFilesAndRecordsItsWinApart) {
+    const TRules& quick = FindRulesPreset("quick")->Rules;
+    TTurnFlow started;
+    ASSERT_TRUE(started.Start(2, names, {}, quick));
+    QFile file(GameFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GameText(*started.Snapshot()));
+    file.close();
+    {
+        TGameSession session(view, Places());
+        session.LoadGameFile(GameFile());
+        ASSERT_TRUE(view.Notices.empty());
+        EXPECT_EQ(session.Flow().Rules(), quick);
+        ScriptedDeal deal{1, 1, 1, 5, 2};
+        session.ThrowCards();
+        session.Close();
+    }
+    FakeView next;
+    TGameSession session(next, Places());
+    session.ResumeLastGame();
+    ASSERT_TRUE(next.Notices.empty());
+    EXPECT_EQ(session.Flow().Rules(), quick);
+    EXPECT_EQ(next.Status.Pot, 105);
+    EXPECT_EQ(next.Status.Rules, quick) << "the status names the game's gates";
+
+    // Ann banks her way past 500 in one turn: all five cards score every throw.
+    ScriptedDeal deal{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        session.ThrowCards();
+    }
+    session.AddPoints();
+    ASSERT_EQ(session.Flow().Phase(), TPhase::GameWon);
+    const QString quickRecords = RecordsFilePathFor(Places().RecordsFile, quick);
+    EXPECT_NE(quickRecords, Places().RecordsFile);
+    const TRecordsRead read = ReadRecordsFile(quickRecords);
+    ASSERT_TRUE(read.Records);
+    EXPECT_EQ(read.Records->Names.at("Ann"), (TNameRecord{1, 1}));
+    EXPECT_FALSE(QFile::exists(Places().RecordsFile))
+        << "the designed game's records are untouched";
+    EXPECT_EQ(session.Story().Records().Records().Names.at("Ann"), (TNameRecord{1, 1}));
 }
 
 TEST_F(SessionFilesTest, ClosingWithoutAGameLeavesAnEarlierKeptGame) {

@@ -181,6 +181,7 @@ void TStatsFrm::ShowPlayers() {
 }
 
 void TStatsFrm::ShowRecords() {
+    ui->RecordsBox->setTitle(RecordsHeading(story_.Rules()));
     TRecordsKeeper& keeper = story_.Records();
     const TRecords& records = keeper.Records();
     std::vector<std::pair<std::string, TNameRecord>> names(records.Names.begin(),

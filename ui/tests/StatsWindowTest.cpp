@@ -386,7 +386,7 @@ TEST_F(StatsWindowTest, ADamagedRecordsFileIsReplacedWhenThePlayerAgrees) {
 TEST(StatsWindowChanceTest, TwoPlayersSeeTheirChancesToWinWhenTheyAreKnown) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TRecordsKeeper records(dir.filePath(QStringLiteral("records.json")), nullptr);
+    TRecordsShelf records(dir.filePath(QStringLiteral("records.json")), nullptr);
     TGameStory story(records, nullptr);
     TTurnFlow flow;
     flow.AddObserver(story);

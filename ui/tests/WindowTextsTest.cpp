@@ -5,6 +5,8 @@
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
+#include "engine/TurnFlow.h"
+#include "savegame/GameFileFormat.h"
 #include "ui/app/AppForms.h"
 #include "ui/app/AppLanguage.h"
 #include "ui/mainwindow/Mainwin.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -286,6 +289,44 @@ TEST_P(WindowTextsTest, ABadGameFileIsReportedInTheLanguage) {
     const QString reason = QStringLiteral("illegal value");
     const QStringList faults =
         FaultsOfBoxes([&file] { MainFrm->OpenGameFile(file); }, 1, Allowed() << file << reason);
+    EXPECT_EQ(Shown(faults), "");
+}
+
+// A game of house rules taken up from its file: the Statistics window heads its records with
+// the rules' name, and a file whose rules are at fault is reported, both in the language.
+TEST_P(WindowTextsTest, AHouseRulesGameAndItsRecordsAndABadRulesFile) {
+    TPlayerNames names;
+    names[1] = "Ann";
+    names[2] = "Bob";
+    TTurnFlow quick;
+    ASSERT_TRUE(quick.Start(2, names, {}, FindRulesPreset("quick")->Rules));
+    const QString file = QDir(workDir.path()).filePath(QStringLiteral("quick.jorvalen"));
+    {
+        QFile game(file);
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+        game.write(GameText(*quick.Snapshot()));
+    }
+    MainFrm->OpenGameFile(file);
+    EXPECT_TRUE(driver.TakeBoxes().empty());
+    EXPECT_EQ(MainFrm->TurnFlow().Rules(), FindRulesPreset("quick")->Rules);
+    QStringList faults;
+    Child<QAction>(MainFrm, "Statistics1")->trigger();
+    QWidget* stats = TopLevelWindow("StatsFrm");
+    ASSERT_NE(stats, nullptr);
+    const QString heading = Child<QGroupBox>(stats, "RecordsBox")->title();
+    EXPECT_EQ(heading == "Records: Quick game to 500", *GetParam().File == 0)
+        << heading.toStdString();
+    faults << TextFaults(*stats, Allowed() << QStringLiteral("Ann") << QStringLiteral("Bob"));
+    stats->close();
+
+    const QString bad = QDir(workDir.path()).filePath(QStringLiteral("bad-rules.jorvalen"));
+    {
+        QFile game(bad);
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+        game.write(
+            GameText(*quick.Snapshot()).replace("\"winningTotal\": 500", "\"winningTotal\": 503"));
+    }
+    faults << FaultsOfBoxes([&bad] { MainFrm->OpenGameFile(bad); }, 1, Allowed() << bad);
     EXPECT_EQ(Shown(faults), "");
 }
 

@@ -347,6 +347,9 @@ QString FileWhereText(const TFileWhere& where) {
                            .arg(where.Field, entry, index)
                      : GameFileText::tr("choice %1 of turn %2 of the decisions").arg(entry, index);
     }
+    case TOwner::Rules:
+        return field ? GameFileText::tr("\"%1\" of the rules").arg(where.Field)
+                     : GameFileText::tr("the \"rules\"");
     }
     return {};
 }

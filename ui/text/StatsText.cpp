@@ -1,5 +1,6 @@
 #include "ui/text/StatsText.h"
 #include "ui/text/FileWords.h"
+#include "ui/text/HouseRulesText.h"
 
 #include "engine/GameSyst.h"
 #include "ui/text/NumberText.h"
@@ -57,6 +58,11 @@ QString MeanBankedText(double mean) {
 
 QString ChanceText(double chance) {
     return PercentText(chance, 1);
+}
+
+QString RecordsHeading(const TRules& rules) {
+    return rules.IsDesigned() ? StatsText::tr("Records")
+                              : StatsText::tr("Records: %1").arg(RulesTitle(rules));
 }
 
 QString FewestTurnsText(const TFeat& feat) {

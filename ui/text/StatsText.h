@@ -35,6 +35,10 @@ QString MeanBankedText(double mean);
 /// A chance (0 to 1) as the table shows it, e.g. "25.0 %".
 QString ChanceText(double chance);
 
+/// The heading of the records of games under `rules`: "Records", with the rules' name for house
+/// rules ("Records: Quick game").
+QString RecordsHeading(const TRules& rules);
+
 /// The three records across games, each with its holder.
 QString FewestTurnsText(const TFeat& feat);
 QString BestTurnText(const TFeat& feat);

@@ -222,6 +222,12 @@ const FaultWords Words[] = {
      Fault(TCode::OvertakeUnpaid, 42, Where(TOwner::Change, 2), {3, 0, 300, 1, 60, 50}),
      "line 42: change 2 of the statistics takes player 3 from 0 to 300, past player 1 at 60, but "
      "player 1 does not lose 50 points right after it"},
+    // The house rules of the game.
+    {"UnknownFieldOfTheRules", Fault(TCode::UnknownField, 4, Where(TOwner::Rules, 0, "winTotal")),
+     "line 4: the \"rules\" has a field \"winTotal\" that a game file does not have"},
+    {"SwitchOfTheRulesOutOfRange",
+     Fault(TCode::OutOfRange, 6, Where(TOwner::Rules, 0, "minusesCount"), {2, 0, 1}),
+     "line 6: \"minusesCount\" of the rules is 2, not 0 to 1"},
     // The decisions beside a two-player game, and the places within them.
     {"NoFieldOfATurn", Fault(TCode::NoField, 29, Where(TOwner::DecisionTurn, 1, "choices")),
      "line 29: turn 1 of the decisions has no \"choices\""},

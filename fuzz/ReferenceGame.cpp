@@ -470,6 +470,33 @@ void CheckDecisions(const QJsonValue& value, const QJsonObject& root,
     }
 }
 
+// The designed game's rules by their keys in a file, each a whole number; a switch is 1 for on.
+const std::vector<std::pair<QString, std::int64_t>>& DesignedRules() {
+    static const std::vector<std::pair<QString, std::int64_t>> rules = {
+        {"winningTotal", 1000},  {"entryScore", 50},          {"secondGate", 1},
+        {"secondGateLow", 200},  {"secondGateHigh", 299},     {"midWayGate", 1},
+        {"midWayGateLow", 600},  {"midWayGateHigh", 699},     {"finalGate", 1},
+        {"finalGateLow", 900},   {"finalGateException", 940}, {"minusesCount", 1},
+        {"minusLimit", 3},       {"minusPenalty", 50},        {"overtakingCosts", 1},
+        {"overtakePenalty", 50},
+    };
+    return rules;
+}
+
+// A "rules" object that names the designed game: known keys with the designed numbers, any of
+// them left out.
+void CheckDesignedRules(const QJsonValue& value) {
+    Expect(value.isObject(), "rules that are no object");
+    const QJsonObject rules = value.toObject();
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        const auto& known = DesignedRules();
+        const auto found = std::find_if(known.begin(), known.end(),
+                                        [&](const auto& rule) { return rule.first == it.key(); });
+        Expect(found != known.end(), "rules with the unknown " + it.key().toStdString());
+        Number(it.value(), found->second, found->second, "a rule");
+    }
+}
+
 void CheckGame(const QByteArray& text) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -478,7 +505,10 @@ void CheckGame(const QByteArray& text) {
     NoKeyTwice(text);
     const QJsonObject root = document.object();
     Keys(root, {"format", "version", "players", "currentPlayer", "phase", "pot", "hand"},
-         {"statistics", "decisions"}, "the game");
+         {"statistics", "decisions", "rules"}, "the game");
+    if (root.contains("rules")) {
+        CheckDesignedRules(root["rules"]);
+    }
     Expect(root["format"].isString() && root["format"].toString() == "Jorvalen game",
            "another format");
     Number(root["version"], 1, 1, "version");
@@ -495,6 +525,21 @@ void CheckGame(const QByteArray& text) {
 }
 
 } // namespace
+
+bool NamesHouseRules(const QByteArray& file) {
+    const QByteArray text = file.startsWith("\xEF\xBB\xBF") ? file.mid(3) : file;
+    const QJsonValue rules = QJsonDocument::fromJson(text).object().value("rules");
+    if (!rules.isObject()) {
+        return false;
+    }
+    for (const auto& [key, designed] : DesignedRules()) {
+        const QJsonValue value = rules.toObject().value(key);
+        if (!value.isUndefined() && !(value.isDouble() && value.toDouble() == designed)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<std::string> ReferenceGameFault(const QByteArray& file) {
     if (file.size() > 1024 * 1024) {

@@ -210,12 +210,13 @@ TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
     const QDir seeds(QStringLiteral(GAME_SEEDS_DIR));
     const QStringList names = seeds.entryList({"*.jorvalen"}, QDir::Files, QDir::Name);
     EXPECT_EQ(names, (QStringList{"bad.jorvalen", "decisions-statistics.jorvalen",
-                                  "decisions.jorvalen", "long.jorvalen", "sample.jorvalen",
-                                  "start.jorvalen", "statistics.jorvalen"}));
+                                  "decisions.jorvalen", "house-rules.jorvalen", "long.jorvalen",
+                                  "sample.jorvalen", "start.jorvalen", "statistics.jorvalen"}));
     for (const QString& name : names) {
         const TGameRead read = ReadGameFile(seeds.filePath(name));
         EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << ErrorOf(read).toStdString();
         EXPECT_EQ(read.Decisions.has_value(), name.startsWith("decisions")) << name.toStdString();
+        EXPECT_EQ(read.Game && !read.Game->Rules.IsDesigned(), name == "house-rules.jorvalen");
     }
 }
 

@@ -90,11 +90,16 @@ void TStartGameFrm::RulesChoiceClick(int index) {
     if (preset.isValid()) {
         rules_ = RulesPresets().at(static_cast<std::size_t>(preset.toInt())).Rules;
     } else if (index == ui->RulesChoice->count() - 1) {
-        // Made for each showing, like the rules' window: it starts from the rules chosen now.
-        THouseRulesFrm custom(this);
-        custom.ShowRules(rules_);
-        if (custom.exec() == QDialog::Accepted) {
-            rules_ = custom.Rules();
+        // Made on first use and kept, so that the start of the program does not wait for it. It
+        // starts from the rules chosen now, over the middle of this dialog: placed by the program,
+        // so that no window manager puts it elsewhere.
+        if (custom_ == nullptr) {
+            custom_ = new THouseRulesFrm(this);
+        }
+        custom_->ShowRules(rules_);
+        custom_->move(geometry().center() - custom_->rect().center());
+        if (custom_->exec() == QDialog::Accepted) {
+            rules_ = custom_->Rules();
         }
     }
     ShowRulesChoice();

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class THouseRulesFrm;
+
 namespace Ui {
 class TStartGameFrm;
 }
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<Ui::TStartGameFrm> ui;
     TNewGameChoices opened_;
     TRules rules_;
+    /// The dialog of the player's own rules, made on first use and kept, as this one is.
+    THouseRulesFrm* custom_ = nullptr;
 };
 
 extern TStartGameFrm* StartGameFrm;

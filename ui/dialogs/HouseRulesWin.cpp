@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QSpinBox>
 
+#include <utility>
+
 THouseRulesFrm::THouseRulesFrm(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::THouseRulesFrm>()) {
     ui->setupUi(this);
@@ -22,6 +24,23 @@ THouseRulesFrm::THouseRulesFrm(QWidget* parent)
     for (QSpinBox* points : findChildren<QSpinBox*>()) {
         points->setSingleStep(PointStep);
         connect(points, &QSpinBox::valueChanged, this, &THouseRulesFrm::CheckNow);
+    }
+    // Each number is spoken by the name the check gives its field.
+    const std::pair<QSpinBox*, TRuleField> fields[] = {
+        {ui->WinningTotal, TRuleField::WinningTotal},
+        {ui->EntryScore, TRuleField::EntryScore},
+        {ui->SecondGateLow, TRuleField::SecondGateLow},
+        {ui->SecondGateHigh, TRuleField::SecondGateHigh},
+        {ui->MidWayGateLow, TRuleField::MidWayGateLow},
+        {ui->MidWayGateHigh, TRuleField::MidWayGateHigh},
+        {ui->FinalGateLow, TRuleField::FinalGateLow},
+        {ui->FinalGateException, TRuleField::FinalGateException},
+        {ui->MinusLimit, TRuleField::MinusLimit},
+        {ui->MinusPenalty, TRuleField::MinusPenalty},
+        {ui->OvertakePenalty, TRuleField::OvertakePenalty},
+    };
+    for (const auto& [box, field] : fields) {
+        box->setAccessibleName(RuleFieldName(field));
     }
     ui->MinusLimit->setRange(1, HighestMinusLimit);
     ui->MinusLimit->setSingleStep(1);

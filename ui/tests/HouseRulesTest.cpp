@@ -8,6 +8,7 @@
 #include "ui/mainwindow/Mainwin.h"
 #include "ui/text/HouseRulesText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -147,6 +148,9 @@ TEST_F(HouseRulesTest, CustomRulesAreCheckedLiveAndStartTheGameUnderThem) {
             seen << Child<QLabel>(custom, "FaultLbl")->text();
             EXPECT_TRUE(ok->isEnabled());
             auto* low = Child<QSpinBox>(custom, "SecondGateLow");
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(low)->text(QAccessible::Name),
+                      "start of the Second gate")
+                << "a number is spoken by its field's name";
             low->selectAll();
             QTest::keyClicks(low, QStringLiteral("203"));
             seen << Child<QLabel>(custom, "FaultLbl")->text();

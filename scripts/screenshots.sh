@@ -4,7 +4,8 @@
 #   docs/main-window-custom.png    with a QEM.INI of custom cards, colours and pictures
 #   docs/screen-<scene>-bare.png   the whole screen in a scene, without a window manager
 #   docs/screen-<scene>-framed.png the same under a window manager (openbox), frames and titles
-#                                  included (the hint box and the Statistics window are framed only)
+#                                  included (the hint box, the Statistics window, the new-game
+#                                  dialog and the house rules' dialog are framed only)
 # Usage: scripts/screenshots.sh [build-dir]   (default build/dev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -115,6 +116,8 @@ for mode in bare framed; do
   screen options "$mode"
 done
 screen card-back framed
+screen new-game framed
+screen house-rules framed
 screen card-picker framed
 screen hint framed
 screen statistics framed

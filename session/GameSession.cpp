@@ -36,9 +36,10 @@ TGameSession::~TGameSession() {
 
 // --- Commands ------------------------------------------------------------------------------------
 
-void TGameSession::NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats) {
+void TGameSession::NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats,
+                           const TRules& rules) {
     ShowComputerNotice(players_.SeatPlayers(seats));
-    flow_.Start(count, names, seats);
+    flow_.Start(count, names, seats, rules);
     computer_.Continue();
 }
 
@@ -59,7 +60,9 @@ void TGameSession::OfferNextGame() {
     }
     const TGameOver over = *std::exchange(ended_, std::nullopt);
     if (view_.ShowGameOver(over)) {
-        NewGame(over.NumPlayers, over.Names, over.Seats);
+        // The next game of the same players keeps the rules of the one just won.
+        const TRules rules = flow_.Rules();
+        NewGame(over.NumPlayers, over.Names, over.Seats, rules);
     }
 }
 

@@ -45,8 +45,10 @@ public:
 
     // --- The player's commands
 
-    /// Starts a game of `count` players with these names and seats; computer seats play on.
-    void NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats);
+    /// Starts a game of `count` players with these names and seats under `rules` (refused when
+    /// CheckRules faults them); computer seats play on.
+    void NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats,
+                 const TRules& rules = TRules::Designed());
     void ThrowCards();
     void AddPoints();
     /// Asks the view for a file and writes the game in progress to it.

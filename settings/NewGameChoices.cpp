@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* NewGameSection = "NewGame";
 constexpr const char* PlayersKey = "Players";
+// The rules as one line of "key=value" entries (RulesText), so the file reads plainly.
+constexpr const char* RulesLineKey = "Rules";
 constexpr std::array<const char*, MaxPlayers> NameKeys = {"Name1", "Name2", "Name3", "Name4"};
 constexpr std::array<const char*, MaxPlayers> SeatKeys = {"PlayedBy1", "PlayedBy2", "PlayedBy3",
                                                           "PlayedBy4"};
@@ -80,7 +82,7 @@ TPlayerNames TNewGameChoices::DesignedNames() {
     return names;
 }
 
-std::optional<TNewGameChoices> ReadNewGameChoices() {
+std::optional<TNewGameChoices> ReadNewGameChoices(std::string* refusedRules) {
     const TMemIniFile ini(SettingsFileName);
     if (!HasSection(ini)) {
         return std::nullopt;
@@ -104,6 +106,15 @@ std::optional<TNewGameChoices> ReadNewGameChoices() {
             }
         }
     }
+    const std::string rules = ini.ReadString(NewGameSection, RulesLineKey, "");
+    if (!rules.empty()) {
+        const std::optional<TRules> read = ParseRulesText(rules);
+        if (read && !CheckRules(*read)) {
+            choices.Rules = *read;
+        } else if (refusedRules != nullptr) {
+            *refusedRules = rules;
+        }
+    }
     return choices;
 }
 
@@ -115,6 +126,10 @@ void WriteNewGameChoices(const TNewGameChoices& choices) {
         ini.WriteString(NewGameSection, NameKeys[key], QuotedName(choices.Names[k]));
         ini.WriteString(NewGameSection, SeatKeys[key],
                         SeatWords.at(static_cast<std::size_t>(choices.Seats[k])));
+    }
+    // Back at the designed rules, a line of earlier ones is overwritten, never left behind.
+    if (!choices.Rules.IsDesigned() || !ini.ReadString(NewGameSection, RulesLineKey, "").empty()) {
+        ini.WriteString(NewGameSection, RulesLineKey, RulesText(choices.Rules));
     }
     ini.UpdateFile();
 }

@@ -989,11 +989,11 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>&quot;%1&quot; of the rules</source>
-        <translation>"%1" der Regeln</translation>
+        <translation>&quot;%1&quot; der Regeln</translation>
     </message>
     <message>
         <source>the &quot;rules&quot;</source>
-        <translation>die "rules"</translation>
+        <translation>die &quot;rules&quot;</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1489,31 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
         <source>House rules</source>
         <translation>Hausregeln</translation>
     </message>
+    <message>
+        <source>These rules can be played.</source>
+        <translation>Diese Regeln sind spielbar.</translation>
+    </message>
+    <message>
+        <source>These rules cannot be played: %1.</source>
+        <translation>Diese Regeln sind nicht spielbar: %1.</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigene…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the program&apos;s title, then the rules&apos; title</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Minuses (none count) :</source>
+        <translation>Minus (zählen nicht):</translation>
+    </message>
+    <message>
+        <source>Minuses (%1 for -%2) :</source>
+        <translation>Minus (%1 = -%2):</translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -1820,10 +1845,6 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
         <translation>&lt;h2&gt;Jorvalen: die Regeln&lt;/h2&gt;&lt;p&gt;Zwei bis vier Spieler teilen sich einen Computer und sind reihum am Zug. Wer als Erster einen Stand von %1 Punkten erreicht, gewinnt.&lt;/p&gt;&lt;h3&gt;Der Wurf&lt;/h3&gt;&lt;p&gt;Bist du am Zug, drücke &lt;b&gt;Karten werfen&lt;/b&gt;. Fünf Karten werden ausgeteilt, jede mit einem Wert von Ass (1) bis Sechs. Karten, die punkten, werden als &lt;i&gt;Gewertet&lt;/i&gt; markiert und bleiben für den Rest deines Zuges liegen: Der nächste Wurf teilt nur die Karten aus, die noch nicht gewertet sind. Sind alle fünf Karten gewertet, teilt der nächste Wurf alle fünf neu aus, und sie können wieder punkten.&lt;/p&gt;&lt;h3&gt;Die Wertung&lt;/h3&gt;&lt;p&gt;Ein Wurf wertet nur die Karten, die er gerade ausgeteilt hat; Karten, die früher im Zug gewertet wurden, gehören nie zu einem neuen Satz.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Sätze:&lt;/b&gt; drei, vier oder fünf Karten mit demselben Wert. Ein Satz aus n Karten zählt den Grundwert seines Wertes mal (n&amp;nbsp;&amp;minus;&amp;nbsp;2); die Grundwerte sind Ass 100, Zwei 20, Drei 30, Vier 40, Fünf 50 und Sechs 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Einzelkarten:&lt;/b&gt; Jedes Ass außerhalb eines Satzes zählt 10 und jede Fünf außerhalb eines Satzes 5. Ein Ass oder eine Fünf, die zu einem Satz gehört, zählt nur als Teil des Satzes.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Zum Beispiel zählen Ass, Ass, Ass, Ass, Fünf 205 und Drei, Drei, Fünf, Ass, Sechs 15.&lt;/p&gt;&lt;h3&gt;Der Topf&lt;/h3&gt;&lt;p&gt;Die Punkte deines Zuges sammeln sich in einem Topf, angezeigt neben &lt;i&gt;Punkte im Topf&lt;/i&gt;. Nach einem Wurf, der punktet, hast du die Wahl: Drücke &lt;b&gt;Punkte sichern&lt;/b&gt;, um den ganzen Topf deinem Stand gutzuschreiben, was deinen Zug beendet, oder wirf noch einmal und riskiere ihn. Ein Wurf, der nichts bringt, verliert den Topf und beendet deinen Zug.&lt;/p&gt;&lt;h3&gt;Die Tore&lt;/h3&gt;&lt;p&gt;Vier Bereiche von Punkteständen sind Tore. Die Zeile „Wertung“ unter den Karten nennt den Bereich, in dem du stehst:&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Jeder andere Stand ist &lt;i&gt;freie Wertung&lt;/i&gt;. Solange du in einem Tor stehst, entscheiden die Tore, welche Töpfe du sichern darfst:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Im Starttor muss der neue Stand außerhalb aller Tore liegen, also mindestens %1 betragen und nicht im Zwischen-, Mittel- oder Zieltor liegen.&lt;/li&gt;&lt;li&gt;Im Zwischen-, Mittel- oder Zieltor muss der neue Stand außerhalb der Tore liegen oder genau %2 betragen.&lt;/li&gt;&lt;li&gt;Aus einem Tor heraus ist ein neuer Stand von %3 bis %4 nie erlaubt.&lt;/li&gt;&lt;li&gt;In der freien Wertung darfst du jeden Topf sichern, auch einen, der in einem Tor landet.&lt;/li&gt;&lt;li&gt;Ein neuer Stand von %5 oder mehr ist immer erlaubt und gewinnt.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Ein abgelehnter Topf ändert nichts: Du behältst deinen Zug und deinen Topf und darfst weiterwerfen, bis er passt.&lt;/p&gt;</translation>
     </message>
@@ -1846,6 +1867,94 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Minus&lt;/h3&gt;&lt;p&gt;Ein Wurf, der nichts bringt, während dein Stand %1 oder mehr beträgt, bringt dir ein Minus ein. Das %2 Minus kostet dich %3 Punkte, und die Zählung beginnt wieder bei null. Sobald du Punkte sicherst, sind deine Minus gelöscht. Unter %1 sammelst du keine Minus.&lt;/p&gt;&lt;h3&gt;Überholen&lt;/h3&gt;&lt;p&gt;Sicherst du einen Topf, der deinen Stand von unterhalb des Stands eines anderen Spielers auf darüber hebt, verliert dieser Spieler %3 Punkte, sofern ihr danach beide %1 oder mehr habt. Gleichziehen zählt nicht.&lt;/p&gt;&lt;h3&gt;Gewinnen&lt;/h3&gt;&lt;p&gt;Wer als Erster einen Stand von %4 oder mehr sichert, gewinnt, und das Spiel endet. Ein neues beginnst du mit &lt;i&gt;Datei, Neues Spiel&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Second gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dieses Spiel hat kein Zwischentor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Mid-way gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dieses Spiel hat kein Mitteltor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Final gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dieses Spiel hat kein Zieltor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein abgelehnter Topf ändert nichts: Du behältst deinen Zug und deinen Topf und darfst weiterwerfen, bis er passt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must be at least %1.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Im Starttor muss der neue Stand mindestens %1 betragen.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and in no other gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Im Starttor muss der neue Stand außerhalb aller Tore liegen, also mindestens %1 betragen und in keinem anderen Tor liegen.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates, or be exactly %1.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %2 to %3 is never allowed.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;In jedem anderen Tor muss der neue Stand außerhalb der Tore liegen oder genau %1 betragen.&lt;/li&gt;&lt;li&gt;Aus einem Tor heraus ist ein neuer Stand von %2 bis %3 nie erlaubt.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;In jedem anderen Tor muss der neue Stand außerhalb der Tore liegen.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;In der freien Wertung darfst du jeden Topf sichern, auch einen, der in einem Tor landet.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;A new total of %1 or more is always allowed, and wins.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Ein neuer Stand von %1 oder mehr ist immer erlaubt und gewinnt.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Jeder andere Stand ist &lt;i&gt;freie Wertung&lt;/i&gt;. Solange du in einem Tor stehst, entscheiden die Tore, welche Töpfe du sichern darfst:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünfte</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Minuses&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Minus&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein Wurf, der nichts bringt, während dein Stand %1 oder mehr beträgt, bringt dir ein Minus ein. Das %2 Minus kostet dich %3 Punkte, und die Zählung beginnt wieder bei null. Sobald du Punkte sicherst, sind deine Minus gelöscht. Unter %1 sammelst du keine Minus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game minuses do not count: a throw that scores nothing costs you only your pot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In diesem Spiel zählen keine Minus: Ein Wurf, der nichts bringt, kostet dich nur deinen Topf.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Overtaking&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Überholen&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %1 points, provided both of you then have %2 or more. Drawing level does not count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sicherst du einen Topf, der deinen Stand von unterhalb des Stands eines anderen Spielers auf darüber hebt, verliert dieser Spieler %1 Punkte, sofern ihr danach beide %2 oder mehr habt. Gleichziehen zählt nicht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game being overtaken costs nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In diesem Spiel kostet das Überholtwerden nichts.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %1 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gewinnen&lt;/h3&gt;&lt;p&gt;Wer als Erster einen Stand von %1 oder mehr sichert, gewinnt, und das Spiel endet. Ein neues beginnst du mit &lt;i&gt;Datei, Neues Spiel&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;</source>
+        <translation>&lt;p&gt;Zum Beispiel zählen Ass, Ass, Ass, Ass, Fünf 205 und Drei, Drei, Fünf, Ass, Sechs 15.&lt;/p&gt;&lt;h3&gt;Der Topf&lt;/h3&gt;&lt;p&gt;Die Punkte deines Zuges sammeln sich in einem Topf, angezeigt neben &lt;i&gt;Punkte im Topf&lt;/i&gt;. Nach einem Wurf, der punktet, hast du die Wahl: Drücke &lt;b&gt;Punkte sichern&lt;/b&gt;, um den ganzen Topf deinem Stand gutzuschreiben, was deinen Zug beendet, oder wirf noch einmal und riskiere ihn. Ein Wurf, der nichts bringt, verliert den Topf und beendet deinen Zug.&lt;/p&gt;&lt;h3&gt;Die Tore&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Vier Bereiche von Punkteständen sind Tore. Die Zeile „Wertung“ unter den Karten nennt den Bereich, in dem du stehst:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Some bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Einige Bereiche von Punkteständen sind Tore. Die Zeile „Wertung“ unter den Karten nennt den Bereich, in dem du stehst:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2381,61 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
     </message>
 </context>
 <context>
+    <name>THouseRulesFrm</name>
+    <message>
+        <source>House rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>Winning total:</source>
+        <translation>Siegpunktzahl:</translation>
+    </message>
+    <message>
+        <source>Second gate, from:</source>
+        <translation>Zwischentor, von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Mid-way gate, from:</source>
+        <translation>Mitteltor, von:</translation>
+    </message>
+    <message>
+        <source>Final gate, from:</source>
+        <translation>Zieltor, von:</translation>
+    </message>
+    <message>
+        <source>Being overtaken costs:</source>
+        <translation>Überholtwerden kostet:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Entry score:</source>
+        <translation>Einstiegspunktzahl:</translation>
+    </message>
+    <message>
+        <source>total allowed:</source>
+        <translation>erlaubter Stand:</translation>
+    </message>
+    <message>
+        <source>Minuses count, penalty at:</source>
+        <translation>Minus zählen, Strafe beim:</translation>
+    </message>
+    <message>
+        <source>minuses, costing:</source>
+        <translation>Minus, in Höhe von:</translation>
+    </message>
+</context>
+<context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
@@ -2600,6 +2764,10 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rules :</source>
+        <translation>Regeln:</translation>
     </message>
 </context>
 <context>

@@ -989,11 +989,11 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
     </message>
     <message>
         <source>&quot;%1&quot; of the rules</source>
-        <translation>"%1" de las reglas</translation>
+        <translation>&quot;%1&quot; de las reglas</translation>
     </message>
     <message>
         <source>the &quot;rules&quot;</source>
-        <translation>las "rules"</translation>
+        <translation>las &quot;rules&quot;</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1489,31 @@ Forget the oldest names when the next won game is recorded? With No, the file is
         <source>House rules</source>
         <translation>Reglas de la casa</translation>
     </message>
+    <message>
+        <source>These rules can be played.</source>
+        <translation>Estas reglas se pueden jugar.</translation>
+    </message>
+    <message>
+        <source>These rules cannot be played: %1.</source>
+        <translation>Estas reglas no se pueden jugar: %1.</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizadas…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the program&apos;s title, then the rules&apos; title</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Minuses (none count) :</source>
+        <translation>Negativos (no cuentan):</translation>
+    </message>
+    <message>
+        <source>Minuses (%1 for -%2) :</source>
+        <translation>Negativos (%1 = -%2):</translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -1820,10 +1845,6 @@ Forget the oldest names when the next won game is recorded? With No, the file is
         <translation>&lt;h2&gt;Jorvalen: las reglas&lt;/h2&gt;&lt;p&gt;De dos a cuatro jugadores comparten un ordenador y juegan por turnos. Gana el primer jugador cuyo total llegue a %1 puntos.&lt;/p&gt;&lt;h3&gt;La tirada&lt;/h3&gt;&lt;p&gt;En tu turno, pulsa &lt;b&gt;Tirar cartas&lt;/b&gt;. Se reparten cinco cartas, cada una con un valor del As (1) al Seis. Las cartas que puntúan se marcan como &lt;i&gt;Anotada&lt;/i&gt; y se quedan en la mesa el resto de tu turno: la siguiente tirada reparte solo las cartas que no han puntuado. Cuando las cinco cartas han puntuado, la siguiente tirada vuelve a repartir las cinco, que pueden puntuar de nuevo.&lt;/p&gt;&lt;h3&gt;La puntuación&lt;/h3&gt;&lt;p&gt;Una tirada puntúa solo las cartas que acaba de repartir; las cartas que puntuaron antes en el turno nunca se unen a un grupo nuevo.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Grupos:&lt;/b&gt; tres, cuatro o cinco cartas del mismo valor. Un grupo de n cartas vale la base de su valor multiplicada por (n&amp;nbsp;&amp;minus;&amp;nbsp;2); las bases son As 100, Dos 20, Tres 30, Cuatro 40, Cinco 50 y Seis 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sueltas:&lt;/b&gt; cada As fuera de un grupo vale 10 y cada Cinco fuera de un grupo vale 5. Un As o un Cinco que forma parte de un grupo solo cuenta como parte del grupo.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Por ejemplo, As, As, As, As, Cinco puntúa 205, y Tres, Tres, Cinco, As, Seis puntúa 15.&lt;/p&gt;&lt;h3&gt;El bote&lt;/h3&gt;&lt;p&gt;Los puntos de tu turno se acumulan en un bote, que se muestra junto a &lt;i&gt;Puntos en el bote&lt;/i&gt;. Tras una tirada que puntúa, eliges: pulsa &lt;b&gt;Anotar puntos&lt;/b&gt; para sumar todo el bote a tu total, lo que termina tu turno, o vuelve a tirar y arriésgalo. Una tirada que no puntúa pierde el bote y termina tu turno.&lt;/p&gt;&lt;h3&gt;Las puertas&lt;/h3&gt;&lt;p&gt;Cuatro franjas de totales son puertas. La línea «Situación» bajo las cartas indica la franja en la que estás:&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Cualquier otro total es &lt;i&gt;puntuación libre&lt;/i&gt;. Mientras estés en una puerta, las puertas deciden qué botes puedes anotar:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En la Puerta de salida, el nuevo total debe quedar fuera de todas las puertas: al menos %1 y ni en la Segunda puerta, ni en la Puerta central ni en la Puerta final.&lt;/li&gt;&lt;li&gt;En la Segunda puerta, la Puerta central o la Puerta final, el nuevo total debe quedar fuera de las puertas o ser exactamente %2.&lt;/li&gt;&lt;li&gt;Desde cualquier puerta, un nuevo total de %3 a %4 nunca está permitido.&lt;/li&gt;&lt;li&gt;En puntuación libre puedes anotar cualquier bote, aunque caiga en una puerta.&lt;/li&gt;&lt;li&gt;Un nuevo total de %5 o más siempre está permitido, y gana.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un bote rechazado no cambia nada: conservas tu turno y tu bote, y puedes volver a tirar para que encaje.&lt;/p&gt;</translation>
     </message>
@@ -1846,6 +1867,94 @@ Forget the oldest names when the next won game is recorded? With No, the file is
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Negativos&lt;/h3&gt;&lt;p&gt;Una tirada que no puntúa cuando tu total es de %1 o más te supone un negativo. El %2 negativo te cuesta %3 puntos y la cuenta vuelve a empezar desde cero. Anotar puntos borra tus negativos. Por debajo de %1 no acumulas negativos.&lt;/p&gt;&lt;h3&gt;Adelantar&lt;/h3&gt;&lt;p&gt;Si anotas un bote que lleva tu total de estar por debajo del total de otro jugador a estar por encima, ese jugador pierde %3 puntos, siempre que después ambos tengáis %1 o más. Empatar no cuenta.&lt;/p&gt;&lt;h3&gt;Ganar&lt;/h3&gt;&lt;p&gt;El primer jugador que anota un total de %4 o más gana, y la partida termina. Empieza otra con &lt;i&gt;Archivo, Nueva partida&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Second gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Esta partida no tiene Segunda puerta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Mid-way gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Esta partida no tiene Puerta central.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Final gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Esta partida no tiene Puerta final.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un bote rechazado no cambia nada: conservas tu turno y tu bote, y puedes volver a tirar para que encaje.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must be at least %1.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En la Puerta de salida, el nuevo total debe ser al menos %1.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and in no other gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En la Puerta de salida, el nuevo total debe quedar fuera de todas las puertas: al menos %1 y en ninguna otra puerta.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates, or be exactly %1.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %2 to %3 is never allowed.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En cualquier otra puerta, el nuevo total debe quedar fuera de las puertas o ser exactamente %1.&lt;/li&gt;&lt;li&gt;Desde cualquier puerta, un nuevo total de %2 a %3 nunca está permitido.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En cualquier otra puerta, el nuevo total debe quedar fuera de las puertas.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En puntuación libre puedes anotar cualquier bote, aunque caiga en una puerta.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;A new total of %1 or more is always allowed, and wins.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Un nuevo total de %1 o más siempre está permitido, y gana.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cualquier otro total es &lt;i&gt;puntuación libre&lt;/i&gt;. Mientras estés en una puerta, las puertas deciden qué botes puedes anotar:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Minuses&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Negativos&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una tirada que no puntúa cuando tu total es de %1 o más te supone un negativo. El %2 negativo te cuesta %3 puntos y la cuenta vuelve a empezar desde cero. Anotar puntos borra tus negativos. Por debajo de %1 no acumulas negativos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game minuses do not count: a throw that scores nothing costs you only your pot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En esta partida los negativos no cuentan: una tirada que no puntúa solo te cuesta el bote.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Overtaking&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Adelantar&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %1 points, provided both of you then have %2 or more. Drawing level does not count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Si anotas un bote que lleva tu total de estar por debajo del total de otro jugador a estar por encima, ese jugador pierde %1 puntos, siempre que después ambos tengáis %2 o más. Empatar no cuenta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game being overtaken costs nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En esta partida ser adelantado no cuesta nada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %1 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ganar&lt;/h3&gt;&lt;p&gt;El primer jugador que anota un total de %1 o más gana, y la partida termina. Empieza otra con &lt;i&gt;Archivo, Nueva partida&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;</source>
+        <translation>&lt;p&gt;Por ejemplo, As, As, As, As, Cinco puntúa 205, y Tres, Tres, Cinco, As, Seis puntúa 15.&lt;/p&gt;&lt;h3&gt;El bote&lt;/h3&gt;&lt;p&gt;Los puntos de tu turno se acumulan en un bote, que se muestra junto a &lt;i&gt;Puntos en el bote&lt;/i&gt;. Tras una tirada que puntúa, eliges: pulsa &lt;b&gt;Anotar puntos&lt;/b&gt; para sumar todo el bote a tu total, lo que termina tu turno, o vuelve a tirar y arriésgalo. Una tirada que no puntúa pierde el bote y termina tu turno.&lt;/p&gt;&lt;h3&gt;Las puertas&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cuatro franjas de totales son puertas. La línea «Situación» bajo las cartas indica la franja en la que estás:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Some bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Algunas franjas de totales son puertas. La línea «Situación» bajo las cartas indica la franja en la que estás:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2381,61 @@ Forget the oldest names when the next won game is recorded? With No, the file is
     </message>
 </context>
 <context>
+    <name>THouseRulesFrm</name>
+    <message>
+        <source>House rules</source>
+        <translation>Reglas de la casa</translation>
+    </message>
+    <message>
+        <source>Winning total:</source>
+        <translation>Total ganador:</translation>
+    </message>
+    <message>
+        <source>Second gate, from:</source>
+        <translation>Segunda puerta, de:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>Mid-way gate, from:</source>
+        <translation>Puerta central, de:</translation>
+    </message>
+    <message>
+        <source>Final gate, from:</source>
+        <translation>Puerta final, de:</translation>
+    </message>
+    <message>
+        <source>Being overtaken costs:</source>
+        <translation>Ser adelantado cuesta:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Entry score:</source>
+        <translation>Puntuación de entrada:</translation>
+    </message>
+    <message>
+        <source>total allowed:</source>
+        <translation>total permitido:</translation>
+    </message>
+    <message>
+        <source>Minuses count, penalty at:</source>
+        <translation>Cuentan negativos, penalización al:</translation>
+    </message>
+    <message>
+        <source>minuses, costing:</source>
+        <translation>negativo, de:</translation>
+    </message>
+</context>
+<context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
@@ -2600,6 +2764,10 @@ Forget the oldest names when the next won game is recorded? With No, the file is
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rules :</source>
+        <translation>Reglas:</translation>
     </message>
 </context>
 <context>

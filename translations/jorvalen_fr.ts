@@ -989,11 +989,11 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     </message>
     <message>
         <source>&quot;%1&quot; of the rules</source>
-        <translation>"%1" des règles</translation>
+        <translation>&quot;%1&quot; des règles</translation>
     </message>
     <message>
         <source>the &quot;rules&quot;</source>
-        <translation>les "rules"</translation>
+        <translation>les &quot;rules&quot;</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1489,31 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
         <source>House rules</source>
         <translation>Règles maison</translation>
     </message>
+    <message>
+        <source>These rules can be played.</source>
+        <translation>Ces règles sont jouables.</translation>
+    </message>
+    <message>
+        <source>These rules cannot be played: %1.</source>
+        <translation>Ces règles ne sont pas jouables&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisées…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the program&apos;s title, then the rules&apos; title</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Minuses (none count) :</source>
+        <translation>Malus (non comptés)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minuses (%1 for -%2) :</source>
+        <translation>Malus (%1 = -%2)&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -1820,10 +1845,6 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
         <translation>&lt;h2&gt;Jorvalen&#xa0;: les règles&lt;/h2&gt;&lt;p&gt;Deux à quatre joueurs partagent un même ordinateur et jouent chacun à leur tour. Le premier joueur dont le total atteint %1 points gagne.&lt;/p&gt;&lt;h3&gt;Le lancer&lt;/h3&gt;&lt;p&gt;À votre tour, appuyez sur &lt;b&gt;Lancer les cartes&lt;/b&gt;. Cinq cartes sont distribuées, chacune d’une valeur de l’As (1) au Six. Les cartes qui marquent sont signalées &lt;i&gt;Marquée&lt;/i&gt; et restent sur la table jusqu’à la fin de votre tour&#xa0;: le lancer suivant ne distribue que les cartes qui n’ont pas marqué. Quand les cinq cartes ont marqué, le lancer suivant redistribue les cinq, qui peuvent marquer de nouveau.&lt;/p&gt;&lt;h3&gt;Le score&lt;/h3&gt;&lt;p&gt;Un lancer ne compte que les cartes qu’il vient de distribuer&#xa0;; les cartes qui ont marqué plus tôt dans le tour ne rejoignent jamais une nouvelle série.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Séries&#xa0;:&lt;/b&gt; trois, quatre ou cinq cartes de même valeur. Une série de n cartes vaut la base de sa valeur multipliée par (n&amp;nbsp;&amp;minus;&amp;nbsp;2)&#xa0;; les bases sont As 100, Deux 20, Trois 30, Quatre 40, Cinq 50 et Six 60.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cartes seules&#xa0;:&lt;/b&gt; chaque As hors série vaut 10 et chaque Cinq hors série vaut 5. Un As ou un Cinq qui fait partie d’une série ne compte qu’au sein de la série.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Par exemple, As, As, As, As, Cinq rapporte 205, et Trois, Trois, Cinq, As, Six rapporte 15.&lt;/p&gt;&lt;h3&gt;Le pot&lt;/h3&gt;&lt;p&gt;Les points de votre tour s’accumulent dans un pot, affiché à côté de &lt;i&gt;Points au pot&lt;/i&gt;. Après un lancer qui marque, vous choisissez&#xa0;: appuyez sur &lt;b&gt;Encaisser&lt;/b&gt; pour verser tout le pot dans votre total, ce qui termine votre tour, ou relancez au risque de le perdre. Un lancer qui ne marque rien fait perdre le pot et termine votre tour.&lt;/p&gt;&lt;h3&gt;Les portes&lt;/h3&gt;&lt;p&gt;Quatre tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and not in the Second, Mid-way or Final gate.&lt;/li&gt;&lt;li&gt;In the Second, Mid-way or Final gate, the new total must lie outside the gates, or be exactly %2.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %3 to %4 is never allowed.&lt;/li&gt;&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;&lt;li&gt;A new total of %5 or more is always allowed, and wins.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tout autre total est en &lt;i&gt;score libre&lt;/i&gt;. Tant que vous êtes dans une porte, les portes décident quels pots vous pouvez encaisser&#xa0;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Dans la Porte de départ, le nouveau total doit se trouver hors de toute porte&#xa0;: au moins %1, et ni dans la Deuxième porte, ni dans la Porte médiane, ni dans la Porte finale.&lt;/li&gt;&lt;li&gt;Dans la Deuxième porte, la Porte médiane ou la Porte finale, le nouveau total doit se trouver hors des portes, ou valoir exactement %2.&lt;/li&gt;&lt;li&gt;Depuis n’importe quelle porte, un nouveau total de %3 à %4 n’est jamais permis.&lt;/li&gt;&lt;li&gt;En score libre, vous pouvez encaisser n’importe quel pot, même s’il vous amène dans une porte.&lt;/li&gt;&lt;li&gt;Un nouveau total de %5 ou plus est toujours permis, et gagne.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un pot refusé ne change rien&#xa0;: vous gardez votre tour et votre pot, et pouvez relancer pour qu’il convienne.&lt;/p&gt;</translation>
     </message>
@@ -1846,6 +1867,94 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
     <message>
         <source>&lt;h3&gt;Minuses&lt;/h3&gt;&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;&lt;h3&gt;Overtaking&lt;/h3&gt;&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %3 points, provided both of you then have %1 or more. Drawing level does not count.&lt;/p&gt;&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %4 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Les malus&lt;/h3&gt;&lt;p&gt;Un lancer qui ne marque rien alors que votre total est de %1 ou plus vous vaut un malus. Le %2 malus vous coûte %3 points et le compte repart de zéro. Encaisser des points efface vos malus. En dessous de %1, vous ne prenez pas de malus.&lt;/p&gt;&lt;h3&gt;Le dépassement&lt;/h3&gt;&lt;p&gt;Si vous encaissez un pot qui fait passer votre total d’en dessous à au-dessus du total d’un autre joueur, ce joueur perd %3 points, à condition que vous ayez ensuite tous deux %1 ou plus. Une simple égalité ne compte pas.&lt;/p&gt;&lt;h3&gt;La victoire&lt;/h3&gt;&lt;p&gt;Le premier joueur qui encaisse un total de %4 ou plus gagne, et la partie s’arrête. Commencez-en une nouvelle avec &lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Second gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cette partie n’a pas de Deuxième porte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Mid-way gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cette partie n’a pas de Porte médiane.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This game has no Final gate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cette partie n’a pas de Porte finale.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A refused pot changes nothing: you keep your turn and your pot, and may throw again to make it fit.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un pot refusé ne change rien&#xa0;: vous gardez votre tour et votre pot, et pouvez relancer pour qu’il convienne.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must be at least %1.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Dans la Porte de départ, le nouveau total doit valoir au moins %1.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In the Starting gate, the new total must lie outside every gate, so at least %1 and in no other gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Dans la Porte de départ, le nouveau total doit se trouver hors de toute porte&#xa0;: au moins %1, et dans aucune autre porte.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates, or be exactly %1.&lt;/li&gt;&lt;li&gt;From any gate, a new total from %2 to %3 is never allowed.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Dans toute autre porte, le nouveau total doit se trouver hors des portes, ou valoir exactement %1.&lt;/li&gt;&lt;li&gt;Depuis n’importe quelle porte, un nouveau total de %2 à %3 n’est jamais permis.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In any other gate, the new total must lie outside the gates.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Dans toute autre porte, le nouveau total doit se trouver hors des portes.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;In free scoring you may bank any pot, even one that lands in a gate.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;En score libre, vous pouvez encaisser n’importe quel pot, même s’il vous amène dans une porte.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;A new total of %1 or more is always allowed, and wins.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Un nouveau total de %1 ou plus est toujours permis, et gagne.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every other total is &lt;i&gt;free scoring&lt;/i&gt;. While you stand in a gate, the gates decide which pots you may bank:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tout autre total est en &lt;i&gt;score libre&lt;/i&gt;. Tant que vous êtes dans une porte, les portes décident quels pots vous pouvez encaisser&#xa0;:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Minuses&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Les malus&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A throw that scores nothing while your total is %1 or more earns you a minus. The %2 minus costs you %3 points and the count starts again from zero. Banking points clears your minuses. Below %1 you collect no minuses.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un lancer qui ne marque rien alors que votre total est de %1 ou plus vous vaut un malus. Le %2 malus vous coûte %3 points et le compte repart de zéro. Encaisser des points efface vos malus. En dessous de %1, vous ne prenez pas de malus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game minuses do not count: a throw that scores nothing costs you only your pot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans cette partie, les malus ne comptent pas&#xa0;: un lancer qui ne marque rien ne vous coûte que votre pot.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Overtaking&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Le dépassement&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When you bank a pot that carries your total from below another player&apos;s total to above it, that player loses %1 points, provided both of you then have %2 or more. Drawing level does not count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Si vous encaissez un pot qui fait passer votre total d’en dessous à au-dessus du total d’un autre joueur, ce joueur perd %1 points, à condition que vous ayez ensuite tous deux %2 ou plus. Une simple égalité ne compte pas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In this game being overtaken costs nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans cette partie, être dépassé ne coûte rien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Winning&lt;/h3&gt;&lt;p&gt;The first player to bank a total of %1 or more wins, and the game ends. Start a new one with &lt;i&gt;File, New Game&lt;/i&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La victoire&lt;/h3&gt;&lt;p&gt;Le premier joueur qui encaisse un total de %1 ou plus gagne, et la partie s’arrête. Commencez-en une nouvelle avec &lt;i&gt;Fichier, Nouvelle partie&lt;/i&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;For example Ace, Ace, Ace, Ace, Five scores 205, and Three, Three, Five, Ace, Six scores 15.&lt;/p&gt;&lt;h3&gt;The pot&lt;/h3&gt;&lt;p&gt;The points of your turn collect in a pot, shown beside &lt;i&gt;Score to Add&lt;/i&gt;. After a scoring throw you choose: press &lt;b&gt;Add Points&lt;/b&gt; to bank the whole pot into your total, which ends your turn, or throw again and risk it. A throw that scores nothing loses the pot and ends your turn.&lt;/p&gt;&lt;h3&gt;The gates&lt;/h3&gt;</source>
+        <translation>&lt;p&gt;Par exemple, As, As, As, As, Cinq rapporte 205, et Trois, Trois, Cinq, As, Six rapporte 15.&lt;/p&gt;&lt;h3&gt;Le pot&lt;/h3&gt;&lt;p&gt;Les points de votre tour s’accumulent dans un pot, affiché à côté de &lt;i&gt;Points au pot&lt;/i&gt;. Après un lancer qui marque, vous choisissez&#xa0;: appuyez sur &lt;b&gt;Encaisser&lt;/b&gt; pour verser tout le pot dans votre total, ce qui termine votre tour, ou relancez au risque de le perdre. Un lancer qui ne marque rien fait perdre le pot et termine votre tour.&lt;/p&gt;&lt;h3&gt;Les portes&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Four bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quatre tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Some bands of totals are gates. The status line under the cards names the band you are in:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Certaines tranches de totaux sont des portes. La ligne «&#xa0;Situation&#xa0;» sous les cartes indique la tranche où vous vous trouvez&#xa0;:&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2381,61 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
     </message>
 </context>
 <context>
+    <name>THouseRulesFrm</name>
+    <message>
+        <source>House rules</source>
+        <translation>Règles maison</translation>
+    </message>
+    <message>
+        <source>Winning total:</source>
+        <translation>Total gagnant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Second gate, from:</source>
+        <translation>Deuxième porte, de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mid-way gate, from:</source>
+        <translation>Porte médiane, de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Final gate, from:</source>
+        <translation>Porte finale, de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Being overtaken costs:</source>
+        <translation>Être dépassé coûte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Entry score:</source>
+        <translation>Score d’entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>total allowed:</source>
+        <translation>total permis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minuses count, penalty at:</source>
+        <translation>Malus comptés, pénalité au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>minuses, costing:</source>
+        <translation>malus, de&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>TMainFrm</name>
     <message>
         <source>Mostrel - Jorvalen</source>
@@ -2600,6 +2764,10 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rules :</source>
+        <translation>Règles&#xa0;:</translation>
     </message>
 </context>
 <context>

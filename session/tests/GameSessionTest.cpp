@@ -281,6 +281,32 @@ TEST_F(GameSessionTest, ABoxHandingTheTurnToAComputerSeatClosesByItselfAndNamesI
     EXPECT_TRUE(view.FileErrors.empty());
 }
 
+// A game started under a preset is played under it, and Play Again keeps it: the quick game's
+// three Aces from 400 win at its 500; the next New Game without rules is the designed game.
+TEST_F(GameSessionTest, AGameUnderHouseRulesIsWonByThemAndPlayAgainKeepsThem) {
+    TGameSession session(view, Places());
+    const TRules& quick = FindRulesPreset("quick")->Rules;
+    session.NewGame(2, Names({"Ann", "Bob"}), {}, quick);
+    EXPECT_EQ(session.Flow().Rules(), quick);
+    EXPECT_EQ(view.Status.Rules, quick) << "the view reads the game's rules";
+    AddScore(GameState, 1, quick.WinningTotal - 100);
+    view.PlayAgain = true;
+    ScriptedDeal deal{1, 1, 1, 2, 3};
+    session.ThrowCards();
+    session.AddPoints();
+    ASSERT_EQ(view.GameOvers.size(), 1U);
+    EXPECT_EQ(view.GameOvers[0].Totals[1], quick.WinningTotal);
+    EXPECT_TRUE(session.Flow().BeforeFirstThrow());
+    EXPECT_EQ(session.Flow().Rules(), quick) << "the next game of the same players";
+
+    TRules bad = quick;
+    bad.EntryScore = quick.WinningTotal;
+    session.NewGame(2, Names({"Cy", "Dee"}), {}, bad);
+    EXPECT_EQ(session.Flow().Game().PlayerNames[1], "Ann") << "rules that cannot be played";
+    session.NewGame(2, Names({"Cy", "Dee"}), {});
+    EXPECT_TRUE(session.Flow().Rules().IsDesigned());
+}
+
 TEST_F(GameSessionTest, AWinShowsTheFinalTotalsAndPlayAgainStartsTheSamePlayers) {
     TGameSession session(view, Places());
     const TSeats seats = Seats({TPlayedBy::Person, TPlayedBy::ComputerExpert});

@@ -440,3 +440,57 @@ TEST_F(QemSettingsTest, SaveFailingHalfWayKeepsTheOldFile) {
 }
 
 } // namespace
+
+// The rules of the last game are kept only once they differ from the designed ones, as one line
+// of their entries; back at the designed rules that line is overwritten, never left to bring the
+// old rules back.
+TEST_F(QemSettingsTest, NewGameRulesAreKeptOnlyOnceTheyDifferFromTheDesign) {
+    TNewGameChoices choices;
+    choices.Players = 3;
+    WriteNewGameChoices(choices);
+    const std::string designed = Get();
+    EXPECT_EQ(designed.find("Rules"), std::string::npos) << designed;
+    ASSERT_TRUE(ReadNewGameChoices());
+    EXPECT_TRUE(ReadNewGameChoices()->Rules.IsDesigned());
+
+    for (const TRulesPresetInfo& preset : RulesPresets()) {
+        choices.Rules = preset.Rules;
+        choices.Rules.MinusLimit = 4; // a set of the player's own as well as each preset
+        for (const TRules& rules : {preset.Rules, choices.Rules}) {
+            choices.Rules = rules;
+            WriteNewGameChoices(choices);
+            EXPECT_EQ(ReadNewGameChoices(), choices) << RulesText(rules);
+        }
+    }
+    EXPECT_NE(Get().find("\r\nRules=winningTotal=1000;"), std::string::npos) << Get();
+    choices.Rules = TRules::Designed();
+    WriteNewGameChoices(choices);
+    EXPECT_EQ(ReadNewGameChoices(), choices);
+}
+
+// Stored rules that are no rule set, or one that cannot be played, give the designed rules and
+// are named for the log; the rest of the section is read as ever.
+TEST_F(QemSettingsTest, BadStoredRulesGiveTheDesignedRules) {
+    const std::string bad[] = {
+        "nonsense",
+        "winningTotal=500;secondGate=2",                 // a switch that is no switch
+        "winningTotal=500;colour=3",                     // a key no rule has
+        "winningTotal=5000",                             // beyond the highest winning total
+        "winningTotal=1000;secondGateLow=203",           // not a step
+        "winningTotal=99999999999999999999",             // no 32-bit number
+        "winningTotal=500;entryScore=25;finalGateLow=1", // a band below the one before it
+    };
+    for (const std::string& rules : bad) {
+        Put("[NewGame]\r\nPlayers=4\r\nRules=" + rules + "\r\n");
+        std::string refused;
+        const std::optional<TNewGameChoices> choices = ReadNewGameChoices(&refused);
+        ASSERT_TRUE(choices) << rules;
+        EXPECT_EQ(choices->Players, 4);
+        EXPECT_TRUE(choices->Rules.IsDesigned()) << rules;
+        EXPECT_EQ(refused, rules);
+    }
+    Put("[NewGame]\r\nRules=" + RulesText(FindRulesPreset("family")->Rules) + "\r\n");
+    std::string refused;
+    EXPECT_EQ(ReadNewGameChoices(&refused)->Rules, FindRulesPreset("family")->Rules);
+    EXPECT_EQ(refused, "");
+}

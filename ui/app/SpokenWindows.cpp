@@ -49,7 +49,8 @@ void NameStartGameParts(TStartGameFrm& dialog) {
                          {"Label2", "Name2"},
                          {"Label4", "Name3"},
                          {"Label5", "Name4"},
-                         {"Label7", "PlayedBy1"}});
+                         {"Label7", "PlayedBy1"},
+                         {"Label8", "RulesChoice"}});
     // A box that offers a choice is read with the choice shown; the seat it is for goes with it.
     const char* const choices[] = {"PlayedBy1", "PlayedBy2", "PlayedBy3", "PlayedBy4"};
     for (int seat = 1; seat <= 4; ++seat) {

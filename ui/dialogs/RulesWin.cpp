@@ -1,12 +1,12 @@
 #include "ui/dialogs/RulesWin.h"
 #include "ui_RulesWin.h"
 
-#include "engine/Rules.h"
 #include "ui/text/RulesText.h"
 
-TRulesFrm::TRulesFrm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TRulesFrm>()) {
+TRulesFrm::TRulesFrm(const TRules& rules, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TRulesFrm>()) {
     ui->setupUi(this);
-    ui->RulesText->setHtml(RulesHtml(TRules::Designed()));
+    ui->RulesText->setHtml(RulesHtml(rules));
     connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,6 +1,8 @@
 // The Help window with the rules of the game: a scrollable text and a Close button.
 #pragma once
 
+#include "engine/Rules.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -13,7 +15,8 @@ class TRulesFrm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TRulesFrm(QWidget* parent = nullptr);
+    /// Shows `rules`: the game's, or the designed ones when no game runs.
+    explicit TRulesFrm(const TRules& rules, QWidget* parent = nullptr);
     ~TRulesFrm() override;
 
 private:

@@ -2,7 +2,9 @@
 #include "ui_StartWin.h"
 
 #include "engine/Strengths.h"
+#include "ui/dialogs/HouseRulesWin.h"
 #include "ui/text/GameText.h"
+#include "ui/text/HouseRulesText.h"
 
 #include <cstddef>
 
@@ -26,7 +28,9 @@ TStartGameFrm::TStartGameFrm(QWidget* parent)
     }
     connect(ui->Button1, &QPushButton::clicked, this, &TStartGameFrm::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TStartGameFrm::Button2Click);
+    connect(ui->RulesChoice, &QComboBox::activated, this, &TStartGameFrm::RulesChoiceClick);
     NumOfPlayersClick();
+    ShowRulesChoice();
 }
 
 TStartGameFrm::~TStartGameFrm() = default;
@@ -64,6 +68,43 @@ QStringList TStartGameFrm::Names() const {
     return {ui->Name1->text(), ui->Name2->text(), ui->Name3->text(), ui->Name4->text()};
 }
 
+void TStartGameFrm::ShowRulesChoice() {
+    // Each item holds the number of its preset; the player's own rules and Custom hold none.
+    ui->RulesChoice->clear();
+    for (std::size_t k = 0; k < RulesPresets().size(); ++k) {
+        ui->RulesChoice->addItem(RulesTitle(RulesPresets()[k].Rules), static_cast<int>(k));
+    }
+    const TRulesPresetInfo* preset = PresetOf(rules_);
+    if (preset == nullptr) {
+        ui->RulesChoice->addItem(RulesTitle(rules_));
+    }
+    ui->RulesChoice->addItem(CustomRulesItem());
+    ui->RulesChoice->setCurrentIndex(preset != nullptr
+                                         ? static_cast<int>(preset - RulesPresets().data())
+                                         : static_cast<int>(RulesPresets().size()));
+    ui->RulesChoice->setToolTip(ui->RulesChoice->currentText());
+}
+
+void TStartGameFrm::RulesChoiceClick(int index) {
+    const QVariant preset = ui->RulesChoice->itemData(index);
+    if (preset.isValid()) {
+        rules_ = RulesPresets().at(static_cast<std::size_t>(preset.toInt())).Rules;
+    } else if (index == ui->RulesChoice->count() - 1) {
+        // Made on first use and kept, so that the start of the program does not wait for it. It
+        // starts from the rules chosen now, over the middle of this dialog: placed by the program,
+        // so that no window manager puts it elsewhere.
+        if (custom_ == nullptr) {
+            custom_ = new THouseRulesFrm(this);
+        }
+        custom_->ShowRules(rules_);
+        custom_->move(geometry().center() - custom_->rect().center());
+        if (custom_->exec() == QDialog::Accepted) {
+            rules_ = custom_->Rules();
+        }
+    }
+    ShowRulesChoice();
+}
+
 void TStartGameFrm::Button1Click() {
     Cancelled = false;
     accept();
@@ -99,6 +140,7 @@ TNewGameChoices TStartGameFrm::Choices() const {
                                : names[p - 1].toStdString();
     }
     choices.Seats = Seats();
+    choices.Rules = rules_;
     return choices;
 }
 
@@ -116,4 +158,6 @@ void TStartGameFrm::ShowChoices(const TNewGameChoices& choices) {
         seats[p - 1]->setCurrentIndex(static_cast<int>(choices.Seats[p]));
     }
     NumOfPlayersClick();
+    rules_ = choices.Rules;
+    ShowRulesChoice();
 }

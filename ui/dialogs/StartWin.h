@@ -1,5 +1,5 @@
-// The new-game dialog: the number of players, their names and who plays each seat. One instance
-// lives for the whole run and keeps its choices from one game to the next.
+// The new-game dialog: the number of players, their names, who plays each seat and the rules.
+// One instance lives for the whole run and keeps its choices from one game to the next.
 #pragma once
 
 #include "engine/FlowEvents.h"
@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <memory>
+
+class THouseRulesFrm;
 
 namespace Ui {
 class TStartGameFrm;
@@ -29,8 +31,11 @@ public:
     /// The texts of the four name fields, seat 1 first, as typed.
     QStringList Names() const;
 
+    /// The rules chosen: the designed ones, a preset's or the player's own.
+    const TRules& Rules() const { return rules_; }
+
     /// Everything the dialog holds: the number of players, the names as typed (a name still at
-    /// its seat's default, in any language, as the designed one), the seats.
+    /// its seat's default, in any language, as the designed one), the seats, the rules.
     TNewGameChoices Choices() const;
     /// Shows `choices` in place of what the dialog holds.
     void ShowChoices(const TNewGameChoices& choices);
@@ -42,6 +47,8 @@ public slots:
     void NumOfPlayersClick();
     void Button1Click();
     void Button2Click();
+    /// An item of the rules' choice picked: a preset's rules, or the rules' dialog for Custom.
+    void RulesChoiceClick(int index);
 
     /// Escape leaves the dialog as Cancel does: what was edited since it opened is dropped.
     void reject() override;
@@ -51,8 +58,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// Lists the presets, the player's own rules when they are chosen, and Custom, with the
+    /// chosen rules' item current.
+    void ShowRulesChoice();
+
     std::unique_ptr<Ui::TStartGameFrm> ui;
     TNewGameChoices opened_;
+    TRules rules_;
+    /// The dialog of the player's own rules, made on first use and kept, as this one is.
+    THouseRulesFrm* custom_ = nullptr;
 };
 
 extern TStartGameFrm* StartGameFrm;

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/Mainwin.h"
 #include "ui_Mainwin.h"
 
+#include "diagnostics/LogCategories.h"
 #include "platform/AppErrorBox.h"
 #include "session/GameSession.h"
 #include "settings/ComputerSpeed.h"
@@ -91,7 +92,8 @@ void TMainFrm::New1Click() {
     }
     const QStringList typed = startGame_->Names();
     session_->NewGame(static_cast<std::uint8_t>(startGame_->NumOfPlayersIndex() + 2),
-                      PackNames(typed[0], typed[1], typed[2], typed[3]), startGame_->Seats());
+                      PackNames(typed[0], typed[1], typed[2], typed[3]), startGame_->Seats(),
+                      startGame_->Rules());
     // Kept for the next start of the program once the game is under way; a settings file that
     // cannot be written is reported after the game has begun.
     const TNewGameChoices choices = startGame_->Choices();
@@ -164,7 +166,15 @@ void TMainFrm::ReadOddsLineOption() {
 }
 
 void TMainFrm::ReadNewGameOption() {
-    if (const std::optional<TNewGameChoices> choices = ReadNewGameChoices()) {
+    std::string refusedRules;
+    const std::optional<TNewGameChoices> choices = ReadNewGameChoices(&refusedRules);
+    if (!refusedRules.empty()) {
+        qCWarning(LogSettings).noquote()
+            << "the new game's rules in the settings cannot be played; the designed rules are"
+               " offered:"
+            << QString::fromStdString(refusedRules);
+    }
+    if (choices) {
         parts_->NewGameChoices = *choices;
         if (startGame_ != nullptr) {
             startGame_->ShowChoices(*choices);
@@ -186,7 +196,8 @@ void TMainFrm::ShowOddsLine(bool on) {
 
 void TMainFrm::ShowRules() {
     // Made for each showing, like the message boxes: nothing of it needs to outlive the read.
-    TRulesFrm rules(this);
+    // The rules of the game in play; before the first game, the flow holds the designed ones.
+    TRulesFrm rules(session_->Flow().Rules(), this);
     rules.exec();
 }
 

@@ -40,4 +40,8 @@ struct TMainFrm::TParts {
     QList<const QWidget*> Placed;
     /// Options, Language.
     QMenu* LanguageMenu = nullptr;
+    /// The window's title as the form gives it, which a game under house rules adds to.
+    QString Title;
+    /// The caption of the minus count as the form gives it, for the designed rules.
+    QString MinusesCaption;
 };

@@ -17,6 +17,7 @@
 #include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
+#include "ui/text/HouseRulesText.h"
 #include "ui/text/RecordsText.h"
 #include "ui/text/ReviewText.h"
 #include "ui/widgets/Appearance.h"
@@ -115,6 +116,9 @@ void TMainFrm::ShowScores(const TGameState& game) {
 
 void TMainFrm::ShowStatus(const TStatusView& status) {
     ui->PlayerName->setText(QString::fromStdString(status.Name));
+    // A game under house rules says so in the title; the designed game keeps the form's.
+    setWindowTitle(MainWindowTitle(parts_->Title, status.Rules));
+    ui->Label2->setText(MinusesCaption(parts_->MinusesCaption, status.Rules));
     ui->StatusLbl->setText(StatusText(status.Rules, status.Total));
     FitChangingText(*ui->StatusLbl);
     ui->ScoreLbl->setText(QString::number(status.Total));

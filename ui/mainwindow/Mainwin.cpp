@@ -36,6 +36,8 @@ TMainFrm::TMainFrm(QWidget* parent)
           static_cast<IGameView&>(*this), TSessionPlaces{KeptGameFileName(), RecordsFilePath(),
                                                          ExpertTablePath(DataSearchFolders())})) {
     ui->setupUi(this);
+    parts_->Title = windowTitle();
+    parts_->MinusesCaption = ui->Label2->text();
     resize(862, 463 + ui->MainMenu1->sizeHint().height());
     ClearScores();
     centralWidget()->installEventFilter(this);

@@ -5,8 +5,10 @@
 #include "ui/mainwindow/Mainwin.h"
 #include "ui/modules/ChartMaker.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +58,21 @@ void MainWindowTest::ClickNumOfPlayers(QWidget& dialog, int index) {
     QRadioButton* item = items[index];
     // Click on the round mark: the item answers clicks on its mark and its text only.
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+void MainWindowTest::ChooseItem(QComboBox& box, const QString& text,
+                                std::function<void(QWidget*)> inDialog) {
+    const int index = box.findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_F4);
+    QAbstractItemView* list = box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    if (inDialog) {
+        WhenModal(std::move(inDialog));
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
 void MainWindowTest::StartGame(const QStringList& names) {

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+class QComboBox;
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +25,10 @@ protected:
 
     /// Picks the number of players with a click on its item, as the user would.
     static void ClickNumOfPlayers(QWidget& dialog, int index);
+    /// Picks the item `text` of a choice box as the user does: the list opened from the keyboard,
+    /// the item clicked in it; `inDialog` runs in the modal dialog the item opens.
+    static void ChooseItem(QComboBox& box, const QString& text,
+                           std::function<void(QWidget*)> inDialog = {});
     /// New Game from the menu: the dialog gets the players' names (two to four) and OK.
     void StartGame(const QStringList& names);
     /// New Game from the menu, left with Cancel.

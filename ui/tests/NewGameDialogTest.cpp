@@ -124,12 +124,12 @@ TEST_F(NewGameDialogTest, CancelDropsWhatWasEditedSinceTheDialogOpened) {
         << "Escape drops the edits as Cancel does; OK kept the game's players";
 }
 
-TEST_F(NewGameDialogTest, TabGoesThroughEachSeatsNameThenItsPlayedBy) {
+TEST_F(NewGameDialogTest, TabGoesThroughEachSeatsNameThenItsPlayedByThenTheRules) {
     QStringList order;
     driver.OnNewGameDialog([&order](QWidget& dialog) {
         ClickNumOfPlayers(dialog, 2);
         Child<QLineEdit>(&dialog, "Name1")->setFocus();
-        for (int k = 0; k < 9 && dialog.focusWidget() != nullptr; ++k) {
+        for (int k = 0; k < 10 && dialog.focusWidget() != nullptr; ++k) {
             order << dialog.focusWidget()->objectName();
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         }
@@ -137,7 +137,7 @@ TEST_F(NewGameDialogTest, TabGoesThroughEachSeatsNameThenItsPlayedBy) {
     });
     Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(order, (QStringList{"Name1", "PlayedBy1", "Name2", "PlayedBy2", "Name3", "PlayedBy3",
-                                  "Name4", "PlayedBy4", "Button1"}));
+                                  "Name4", "PlayedBy4", "RulesChoice", "Button1"}));
 }
 
 TEST_F(NewGameDialogTest, EveryOpeningStartsOnOkWhereverTheFocusWasLeft) {

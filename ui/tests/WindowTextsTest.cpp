@@ -5,6 +5,7 @@
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
+#include "engine/Rules.h"
 #include "engine/TurnFlow.h"
 #include "savegame/GameFileFormat.h"
 #include "ui/app/AppForms.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -201,6 +204,42 @@ TEST_P(WindowTextsTest, NewGameDialogWithFourPlayers) {
     });
     Child<QAction>(MainFrm, "New1")->trigger();
     EXPECT_EQ(Shown(faults), "");
+}
+
+// The choice of rules and the dialog of one's own rules, with a fault shown and without; then a
+// game under house rules: the main window with its captions, and the rules' window telling
+// what the game has not. In each language the new-game dialog is also looked at with the quick
+// game chosen; the family game's long title is shortened in the closed box (read whole in its
+// list), so it is not looked at there.
+TEST_P(WindowTextsTest, HouseRulesInTheDialogsAndTheWindows) {
+    QStringList faults;
+    QString faultLine;
+    driver.OnNewGameDialog([&](QWidget& dialog) {
+        auto* choice = Child<QComboBox>(&dialog, "RulesChoice");
+        ChooseItem(*choice, choice->itemText(choice->count() - 1), [&](QWidget* custom) {
+            faults << TextFaults(*custom, Allowed());
+            auto* low = Child<QSpinBox>(custom, "SecondGateLow");
+            low->selectAll();
+            QTest::keyClicks(low, QStringLiteral("1000"));
+            faultLine = Child<QLabel>(custom, "FaultLbl")->text();
+            faults << TextFaults(*custom, Allowed() << QStringLiteral("1000"));
+            Click(custom, "CancelBtn");
+        });
+        ChooseItem(*choice, choice->itemText(1));
+        faults << TextFaults(dialog, Allowed());
+        ChooseItem(*choice, choice->itemText(3));
+        Click(&dialog, "Button1");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    EXPECT_EQ(driver.TakeBoxes().size(), 1u);
+    faults << TextFaults(*MainFrm, Allowed());
+    faults << FaultsOfDialog([] { Child<QAction>(MainFrm, "Rules1")->trigger(); });
+    EXPECT_EQ(Shown(faults), "");
+    if (*GetParam().File != 0 && !GetParam().Marked) {
+        EXPECT_FALSE(faultLine.startsWith("These rules")) << "the check speaks the language";
+        EXPECT_NE(MainFrm->windowTitle(),
+                  "Mostrel - Jorvalen — " + QString::fromUtf8(FindRulesPreset("family")->Title));
+    }
 }
 
 TEST_P(WindowTextsTest, OptionsAndTheBackgroundChooser) {

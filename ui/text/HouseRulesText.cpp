@@ -53,3 +53,34 @@ QString RulesTitle(const TRules& rules) {
     }
     return HouseRulesText::tr("House rules");
 }
+
+QString RulesCheckLine(const std::optional<TRulesFault>& fault) {
+    if (!fault) {
+        return HouseRulesText::tr("These rules can be played.");
+    }
+    return HouseRulesText::tr("These rules cannot be played: %1.").arg(RulesFaultText(*fault));
+}
+
+QString CustomRulesItem() {
+    return HouseRulesText::tr("Custom…");
+}
+
+QString MainWindowTitle(const QString& title, const TRules& rules) {
+    if (rules.IsDesigned()) {
+        return title;
+    }
+    return HouseRulesText::tr("%1 — %2", "the program's title, then the rules' title")
+        .arg(title, RulesTitle(rules));
+}
+
+QString MinusesCaption(const QString& designed, const TRules& rules) {
+    if (rules.IsDesigned()) {
+        return designed;
+    }
+    if (!rules.MinusesCount) {
+        return HouseRulesText::tr("Minuses (none count) :");
+    }
+    return HouseRulesText::tr("Minuses (%1 for -%2) :")
+        .arg(rules.MinusLimit)
+        .arg(rules.MinusPenalty);
+}

@@ -15,3 +15,19 @@ QString RulesFaultText(const TRulesFault& fault);
 
 /// The name of a game's rules: a preset's title, or "House rules" for a set of the player's own.
 QString RulesTitle(const TRules& rules);
+
+/// The rules' dialog's line on its rule set: "These rules cannot be played: the winning total is
+/// 5000, not 100 to 2000.", or that they can be played when there is no fault.
+QString RulesCheckLine(const std::optional<TRulesFault>& fault);
+
+/// The new-game dialog's last item of its rules' choice, which opens the rules' dialog.
+QString CustomRulesItem();
+
+/// The main window's title during a game under `rules`: the title as it stands under the
+/// designed rules, "Mostrel - Jorvalen — Quick game to 500" under others.
+QString MainWindowTitle(const QString& title, const TRules& rules);
+
+/// The main window's caption of the minus count under `rules`: `designed` (the form's own
+/// caption) under the designed rules, "Minuses (3 for -25) :" under others, or that minuses do
+/// not count.
+QString MinusesCaption(const QString& designed, const TRules& rules);

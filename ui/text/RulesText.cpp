@@ -93,6 +93,137 @@ QString ExampleList(const TRules& rules) {
     return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
 }
 
+bool AllGatesOn(const TRules& rules) {
+    return rules.SecondGate.On && rules.MidWayGate.On && rules.FinalGateOn;
+}
+
+// A sentence for each gate the rules switch off.
+QString GatesMissing(const TRules& rules) {
+    QString missing;
+    if (!rules.SecondGate.On) {
+        missing += RulesText::tr("<p>This game has no Second gate.</p>");
+    }
+    if (!rules.MidWayGate.On) {
+        missing += RulesText::tr("<p>This game has no Mid-way gate.</p>");
+    }
+    if (!rules.FinalGateOn) {
+        missing += RulesText::tr("<p>This game has no Final gate.</p>");
+    }
+    return missing;
+}
+
+// Which pots the gates let through, as the rules' gates stand.
+QString GateRules(const TRules& rules) {
+    const QString refused =
+        RulesText::tr("<p>A refused pot changes nothing: you keep your turn and your pot, and may "
+                      "throw again to make it fit.</p>");
+    if (AllGatesOn(rules)) {
+        return RulesText::tr(
+                   "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the "
+                   "gates decide which pots you may bank:</p>"
+                   "<ul><li>In the Starting gate, the new total must lie outside every gate, so "
+                   "at least %1 and not in the Second, Mid-way or Final gate.</li>"
+                   "<li>In the Second, Mid-way or Final gate, the new total must lie outside the "
+                   "gates, or be exactly %2.</li>"
+                   "<li>From any gate, a new total from %3 to %4 is never allowed.</li>"
+                   "<li>In free scoring you may bank any pot, even one that lands in a gate.</li>"
+                   "<li>A new total of %5 or more is always allowed, and wins.</li></ul>"
+                   "<p>A refused pot changes nothing: you keep your turn and your pot, and may "
+                   "throw again to make it fit.</p>")
+            .arg(rules.EntryScore)
+            .arg(rules.Cap())
+            .arg(rules.Cap() + 1)
+            .arg(rules.WinningTotal - 1)
+            .arg(rules.WinningTotal);
+    }
+    QString items;
+    if (!rules.SecondGate.On && !rules.MidWayGate.On && !rules.FinalGateOn) {
+        items += RulesText::tr("<li>In the Starting gate, the new total must be at least %1.</li>")
+                     .arg(rules.EntryScore);
+    } else {
+        items += RulesText::tr("<li>In the Starting gate, the new total must lie outside every "
+                               "gate, so at least %1 and in no other gate.</li>")
+                     .arg(rules.EntryScore);
+        if (rules.FinalGateOn) {
+            items += RulesText::tr("<li>In any other gate, the new total must lie outside the "
+                                   "gates, or be exactly %1.</li>"
+                                   "<li>From any gate, a new total from %2 to %3 is never "
+                                   "allowed.</li>")
+                         .arg(rules.Cap())
+                         .arg(rules.Cap() + 1)
+                         .arg(rules.WinningTotal - 1);
+        } else {
+            items += RulesText::tr(
+                "<li>In any other gate, the new total must lie outside the gates.</li>");
+        }
+        items += RulesText::tr(
+            "<li>In free scoring you may bank any pot, even one that lands in a gate.</li>");
+    }
+    items += RulesText::tr("<li>A new total of %1 or more is always allowed, and wins.</li>")
+                 .arg(rules.WinningTotal);
+    return RulesText::tr("<p>Every other total is <i>free scoring</i>. While you stand in a "
+                         "gate, the gates decide which pots you may bank:</p>") +
+           QStringLiteral("<ul>") + items + QStringLiteral("</ul>") + refused;
+}
+
+// Minuses, overtaking and the win. The designed text is one passage; rules that switch a penalty
+// off, or give the two penalties different points, are told part by part.
+QString PenaltiesAndWinning(const TRules& rules) {
+    const QStringList minusWords = {QString(),
+                                    RulesText::tr("first"),
+                                    RulesText::tr("second"),
+                                    RulesText::tr("third"),
+                                    RulesText::tr("fourth"),
+                                    RulesText::tr("fifth")};
+    if (rules.MinusesCount && rules.OvertakingCosts &&
+        rules.MinusPenalty == rules.OvertakePenalty) {
+        return RulesText::tr(
+                   "<h3>Minuses</h3>"
+                   "<p>A throw that scores nothing while your total is %1 or more earns you a "
+                   "minus. The %2 minus costs you %3 points and the count starts again from "
+                   "zero. Banking points clears your minuses. Below %1 you collect no minuses."
+                   "</p>"
+                   "<h3>Overtaking</h3>"
+                   "<p>When you bank a pot that carries your total from below another player's "
+                   "total to above it, that player loses %3 points, provided both of you then "
+                   "have %1 or more. Drawing level does not count.</p>"
+                   "<h3>Winning</h3>"
+                   "<p>The first player to bank a total of %4 or more wins, and the game ends. "
+                   "Start a new one with <i>File, New Game</i>.</p>")
+            .arg(rules.EntryScore)
+            .arg(minusWords.value(rules.MinusLimit))
+            .arg(rules.MinusPenalty)
+            .arg(rules.WinningTotal);
+    }
+    QString text = RulesText::tr("<h3>Minuses</h3>");
+    if (rules.MinusesCount) {
+        text += RulesText::tr("<p>A throw that scores nothing while your total is %1 or more "
+                              "earns you a minus. The %2 minus costs you %3 points and the count "
+                              "starts again from zero. Banking points clears your minuses. Below "
+                              "%1 you collect no minuses.</p>")
+                    .arg(rules.EntryScore)
+                    .arg(minusWords.value(rules.MinusLimit))
+                    .arg(rules.MinusPenalty);
+    } else {
+        text += RulesText::tr("<p>In this game minuses do not count: a throw that scores "
+                              "nothing costs you only your pot.</p>");
+    }
+    text += RulesText::tr("<h3>Overtaking</h3>");
+    if (rules.OvertakingCosts) {
+        text += RulesText::tr("<p>When you bank a pot that carries your total from below another "
+                              "player's total to above it, that player loses %1 points, provided "
+                              "both of you then have %2 or more. Drawing level does not "
+                              "count.</p>")
+                    .arg(rules.OvertakePenalty)
+                    .arg(rules.EntryScore);
+    } else {
+        text += RulesText::tr("<p>In this game being overtaken costs nothing.</p>");
+    }
+    return text + RulesText::tr("<h3>Winning</h3>"
+                                "<p>The first player to bank a total of %1 or more wins, and the "
+                                "game ends. Start a new one with <i>File, New Game</i>.</p>")
+                      .arg(rules.WinningTotal);
+}
 } // namespace
 
 std::vector<TBankExample> BankExamples(const TRules& rules) {
@@ -164,45 +295,17 @@ QString RulesHtml(const TRules& rules) {
         "scoring throw you choose: press <b>Add Points</b> to bank the whole pot into your "
         "total, which ends your turn, or throw again and risk it. A throw that scores nothing "
         "loses the pot and ends your turn.</p>"
-        "<h3>The gates</h3>"
-        "<p>Four bands of totals are gates. The status line under the cards names the band you "
-        "are in:</p>");
+        "<h3>The gates</h3>");
+    parts << (AllGatesOn(rules) ? RulesText::tr("<p>Four bands of totals are gates. The status "
+                                                "line under the cards names the band you "
+                                                "are in:</p>")
+                                : RulesText::tr("<p>Some bands of totals are gates. The status "
+                                                "line under the cards names the band you are "
+                                                "in:</p>"));
     parts << GateList(rules);
-    parts << RulesText::tr(
-                 "<p>Every other total is <i>free scoring</i>. While you stand in a gate, the "
-                 "gates decide which pots you may bank:</p>"
-                 "<ul><li>In the Starting gate, the new total must lie outside every gate, so at "
-                 "least %1 and not in the Second, Mid-way or Final gate.</li>"
-                 "<li>In the Second, Mid-way or Final gate, the new total must lie outside the "
-                 "gates, or be exactly %2.</li>"
-                 "<li>From any gate, a new total from %3 to %4 is never allowed.</li>"
-                 "<li>In free scoring you may bank any pot, even one that lands in a gate.</li>"
-                 "<li>A new total of %5 or more is always allowed, and wins.</li></ul>"
-                 "<p>A refused pot changes nothing: you keep your turn and your pot, and may "
-                 "throw again to make it fit.</p>")
-                 .arg(rules.EntryScore)
-                 .arg(rules.Cap())
-                 .arg(rules.Cap() + 1)
-                 .arg(rules.WinningTotal - 1)
-                 .arg(rules.WinningTotal);
+    parts << GatesMissing(rules);
+    parts << GateRules(rules);
     parts << ExampleList(rules);
-    const QStringList minusWords = {QString(), RulesText::tr("first"), RulesText::tr("second"),
-                                    RulesText::tr("third"), RulesText::tr("fourth")};
-    parts << RulesText::tr(
-                 "<h3>Minuses</h3>"
-                 "<p>A throw that scores nothing while your total is %1 or more earns you a "
-                 "minus. The %2 minus costs you %3 points and the count starts again from zero. "
-                 "Banking points clears your minuses. Below %1 you collect no minuses.</p>"
-                 "<h3>Overtaking</h3>"
-                 "<p>When you bank a pot that carries your total from below another player's "
-                 "total to above it, that player loses %3 points, provided both of you then have "
-                 "%1 or more. Drawing level does not count.</p>"
-                 "<h3>Winning</h3>"
-                 "<p>The first player to bank a total of %4 or more wins, and the game ends. "
-                 "Start a new one with <i>File, New Game</i>.</p>")
-                 .arg(rules.EntryScore)
-                 .arg(minusWords.value(rules.MinusLimit))
-                 .arg(rules.MinusPenalty)
-                 .arg(rules.WinningTotal);
+    parts << PenaltiesAndWinning(rules);
     return parts.join(QString());
 }

@@ -3,8 +3,8 @@
 // picture of the main window, or of the whole screen in one of the scenes below, window-manager
 // frames included when there is a window manager. scripts/screenshots.sh runs it under Xvfb.
 //   ui_screenshot <output.png>
-//   ui_screenshot --screen long-game|new-game|options|backgrounds|card-back|card-picker|hint|
-//                 statistics <output.png>
+//   ui_screenshot --screen long-game|new-game|house-rules|options|backgrounds|card-back|
+//                 card-picker|hint|statistics <output.png>
 #include "engine/GameSyst.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/app/AppForms.h"
@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -181,6 +182,22 @@ void ClickInModal(const char* button) {
     Child<QAbstractButton>(modal, button)->click();
 }
 
+// Picks the last item of the new-game dialog's choice of rules, Custom, which opens the dialog of
+// the player's own rules.
+void ChooseCustomRules() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* choice = modal != nullptr ? modal->findChild<QComboBox*>("RulesChoice") : nullptr;
+    if (choice == nullptr) {
+        std::fprintf(stderr, "no choice of rules is open\n");
+        result = 1;
+        QApplication::quit();
+        return;
+    }
+    const int custom = choice->count() - 1;
+    choice->setCurrentIndex(custom);
+    emit choice->activated(custom);
+}
+
 // Runs the steps one after the other, each once the window before it has settled.
 void RunSteps(std::deque<std::function<void()>> steps) {
     if (steps.empty()) {
@@ -218,6 +235,8 @@ bool StartScene(const QString& scene) {
         RunSteps({options, ShootScreenAndQuit});
     } else if (scene == QLatin1String("new-game")) {
         RunSteps({[] { OpenForPicture("New1"); }, ShootScreenAndQuit});
+    } else if (scene == QLatin1String("house-rules")) {
+        RunSteps({[] { OpenForPicture("New1"); }, ChooseCustomRules, ShootScreenAndQuit});
     } else if (scene == QLatin1String("backgrounds")) {
         RunSteps({options, [] { ClickInModal("ProgBackBtn"); }, ShootScreenAndQuit});
     } else if (scene == QLatin1String("card-back")) {

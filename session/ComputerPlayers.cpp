@@ -5,7 +5,7 @@
 #include <filesystem>
 
 TComputerPlayers::TComputerPlayers(std::string expertTablePath)
-    : tables_(std::move(expertTablePath)) {}
+    : tables_(std::move(expertTablePath), TRules::Designed()) {}
 
 const TExpertTable* TComputerPlayers::ExpertTable() {
     const TExpertTable* table = tables_.Table();

@@ -33,7 +33,7 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
     case TKind::WrongSize:
         return ExpertTableText::tr(
                    "The expert table %1 is damaged: it holds %2 bytes instead of %3.")
-            .arg(file, QString::number(fault.Number), QString::number(ExpertTableFileSize));
+            .arg(file, QString::number(fault.Number), QString::number(fault.Expected));
     case TKind::WrongChecksum:
         return ExpertTableText::tr("The expert table %1 is damaged: its checksum does not match.")
             .arg(file);

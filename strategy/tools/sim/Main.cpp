@@ -275,13 +275,13 @@ int main(int argc, char** argv) {
         total.Throws += tally.Throws;
     }
 
-    if (rulesGiven) {
-        std::printf("rules: %s\n", RulesOptionName(rules).c_str());
-    }
     std::printf("%lld games, %zu players, seed %llu, %d threads, %.1f s (%.0f games/s)\n",
                 static_cast<long long>(games), players.size(),
                 static_cast<unsigned long long>(seed), threads, seconds,
                 static_cast<double>(games) / seconds);
+    if (rulesGiven) {
+        std::printf("  rules: %s\n", RulesOptionName(rules).c_str());
+    }
     const double n = static_cast<double>(games);
     for (std::size_t p = 0; p < players.size(); ++p) {
         const double rate = static_cast<double>(total.Wins[p]) / n;

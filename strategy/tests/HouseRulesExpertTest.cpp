@@ -7,6 +7,7 @@
 // gates and both penalties as in the quick game; only the Starting gate and no overtaking
 // penalty as in the family game; no minuses at all), with smaller winning totals than the
 // presets so that the solves fit the test command.
+#include "engine/testing/RuleSets.h"
 #include "strategy/ExpertSolver.h"
 #include "strategy/SelfPlay.h"
 #include "strategy/Strategy.h"
@@ -42,17 +43,6 @@ TRules FamilyShaped() {
     rules.FinalGateLow = 180;
     rules.FinalGateException = 185;
     rules.OvertakingCosts = false;
-    return rules;
-}
-
-TRules NoMinuses() {
-    TRules rules = QuickShaped();
-    rules.WinningTotal = 150;
-    rules.SecondGate = {true, 30, 44};
-    rules.MidWayGate = {true, 90, 104};
-    rules.FinalGateLow = 130;
-    rules.FinalGateException = 140;
-    rules.MinusesCount = false;
     return rules;
 }
 
@@ -221,7 +211,7 @@ TEST_P(HouseRulesExpertTest, ATableOfOtherRulesIsRefusedAndLeavesTheExpertPlayin
 INSTANTIATE_TEST_SUITE_P(RuleSets, HouseRulesExpertTest,
                          ::testing::Values(TRuleCase{"QuickShaped", QuickShaped()},
                                            TRuleCase{"FamilyShaped", FamilyShaped()},
-                                           TRuleCase{"NoMinuses", NoMinuses()}),
+                                           TRuleCase{"NoMinuses", ShortGameRules()}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(HouseRulesFingerprintTest, EveryPresetAndEveryPenaltyHasItsOwnFingerprint) {

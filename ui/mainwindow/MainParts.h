@@ -17,6 +17,7 @@
 #include <memory>
 
 class QMenu;
+class TSolveProgressFrm;
 
 struct TMainFrm::TParts {
     /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
@@ -40,4 +41,7 @@ struct TMainFrm::TParts {
     QList<const QWidget*> Placed;
     /// Options, Language.
     QMenu* LanguageMenu = nullptr;
+    /// The progress of the Expert's table being computed (made on first use, the window's
+    /// child).
+    TSolveProgressFrm* SolveProgress = nullptr;
 };

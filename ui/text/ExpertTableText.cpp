@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The context of this file's texts, as the translation files name it.
@@ -43,4 +46,16 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
             .arg(file);
     }
     return {};
+}
+
+QString SolveTimeLeftText(double secondsLeft) {
+    if (!(secondsLeft >= 0)) {
+        return ExpertTableText::tr("Time left: estimating");
+    }
+    if (secondsLeft < 59.5) {
+        return ExpertTableText::tr("Time left: about %1 s")
+            .arg(std::max(1L, std::lround(secondsLeft)));
+    }
+    return ExpertTableText::tr("Time left: about %1 min")
+        .arg(std::lround(std::ceil(secondsLeft / 60)));
 }

@@ -30,6 +30,7 @@ NUMBER = re.compile(r"(?<![\w.])(\d+)(?![\w.])")
 ALLOWED = {
     ("stats/Records.h", "1000"): "the most names the records keep",
     ("strategy/ExpertSolver.cpp", "1000"): "the most rounds a pair of states is iterated",
+    ("ui/dialogs/SolveProgressWin.cpp", "1000"): "the progress bar counts in thousandths",
     ("ui/text/RulesText.cpp", "940"): "the designed game's own examples, shown with its rules only",
     ("ui/text/RulesText.cpp", "900"): "the designed game's own examples, shown with its rules only",
     ("ui/text/StoreText.cpp", "1000"): "the store's description of the game as designed",

@@ -10,7 +10,8 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
       computer_(
           flow_, [this] { RunMove(&TTurnFlow::Throw); }, [this] { RunMove(&TTurnFlow::Bank); },
           this),
-      players_(places.ExpertTable), kept_(places.KeptGameFile),
+      tables_(places.ExpertTable, places.ExpertTableCache), players_(tables_),
+      kept_(places.KeptGameFile),
       records_(places.RecordsFile,
                [this](const TRecordsFault& fault) {
                    return view_.Ask(fault.Kind == TRecordsFault::TKind::TooManyNames
@@ -25,6 +26,7 @@ TGameSession::TGameSession(IGameView& view, const TSessionPlaces& places, QObjec
     flow_.AddObserver(moves_);
     flow_.AddObserver(*this);
     flow_.AddObserver(story_);
+    FollowExpertSolve();
 }
 
 TGameSession::~TGameSession() {
@@ -38,8 +40,9 @@ TGameSession::~TGameSession() {
 
 void TGameSession::NewGame(std::uint8_t count, const TPlayerNames& names, const TSeats& seats,
                            const TRules& rules) {
-    ShowComputerNotice(players_.SeatPlayers(seats));
+    ShowComputerNotice(players_.SeatPlayers(seats, rules));
     flow_.Start(count, names, seats, rules);
+    SolveExpertTableIfNeeded();
     computer_.Continue();
 }
 
@@ -67,7 +70,8 @@ void TGameSession::OfferNextGame() {
 }
 
 void TGameSession::ShowHint() {
-    const TExpertTable* table = flow_.Game().NumPlayers == 2 ? players_.ExpertTable() : nullptr;
+    const TExpertTable* table =
+        flow_.Game().NumPlayers == 2 ? players_.ExpertTable(flow_.Rules()) : nullptr;
     const std::optional<THint> hint = MakeHint(flow_, table);
     if (!hint) {
         return;
@@ -205,7 +209,7 @@ std::optional<double> TGameSession::WinChance(std::int32_t player) {
     if (stats.Winner != 0) {
         return player == stats.Winner ? 1.0 : 0.0;
     }
-    const TExpertTable* table = players_.ExpertTable();
+    const TExpertTable* table = players_.ExpertTable(flow_.Rules());
     if (table == nullptr || flow_.Phase() == TPhase::GameWon) {
         return std::nullopt;
     }
@@ -233,7 +237,8 @@ TStatusView TGameSession::Status() const {
 TReviewNow TGameSession::Review() {
     const TGameStats& stats = story_.Stats();
     // The table is read only for a game the review is for.
-    const TExpertTable* table = stats.NumPlayers == 2 ? players_.ExpertTable() : nullptr;
+    const TExpertTable* table =
+        stats.NumPlayers == 2 ? players_.ExpertTable(flow_.Rules()) : nullptr;
     return reviewer_.Review(stats, story_.Decisions(), table);
 }
 

@@ -31,6 +31,8 @@ struct TSessionPlaces {
     QString RecordsFile;
     /// The Expert's table (an absolute path), read when an Expert seat first plays.
     std::string ExpertTable;
+    /// Where the tables solved for house rules are kept (ExpertTableCacheFolder); empty: nowhere.
+    QString ExpertTableCache;
 };
 
 class TGameSession : public QObject, private IFlowObserver {
@@ -71,6 +73,8 @@ public:
     void ContinueComputer();
     /// The pauses of the computer's moves and boxes.
     void SetComputerPace(TComputerPace pace);
+    /// Stops computing the Expert's table for the game's rules; the Expert goes on as Good.
+    void CancelExpertSolve();
 
     // --- What the view may read
 
@@ -101,6 +105,11 @@ private:
     /// Runs a move of the computer; an error it raises goes to the view, never up the event loop.
     void RunMove(bool (TTurnFlow::*command)());
     void ShowComputerNotice(const std::optional<TExpertTableFault>& fault);
+    /// Starts computing the table of the game's rules when an Expert seat lacks it, and says
+    /// once that the Expert plays as Good until it is ready (SessionSolve.cpp).
+    void SolveExpertTableIfNeeded();
+    /// Shows the solve's progress in the view and closes it at the end.
+    void FollowExpertSolve();
     /// The box of a game's message, closing by itself where a person need not answer it.
     TGameMessage MessageOf(const TFlowEvent& event, const TTurnFlow& flow) const;
     /// What the throw of a ShowDeal event dealt and scored, or the bank being made now.
@@ -121,7 +130,11 @@ private:
     IGameView& view_;
     TTurnFlow flow_;
     TComputerTurns computer_;
+    TExpertTables tables_;
     TComputerPlayers players_;
+    /// The rule sets the player was told the Expert plays as Good for while their table is
+    /// computed.
+    std::vector<TRules> solveTold_;
     TKeptGame kept_;
     TRecordsShelf records_;
     TGameStory story_;

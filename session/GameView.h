@@ -97,6 +97,8 @@ struct TNotice {
         NotKept,         ///< closing could not keep the game: Fault says why, or Folder could
                          ///< not be made
         ComputerPlayers, ///< the Expert plays as Good: ExpertTable says why
+        ExpertSolving,   ///< the Expert plays as Good until the table of the game's house
+                         ///< rules, being computed now, is ready
     };
     TKind Kind = TKind::NoGameToSave;
     QString File;
@@ -167,6 +169,11 @@ public:
     /// True for Yes; `fault` is what the question is about.
     virtual bool Ask(TQuestion question, const TRecordsFault& fault) = 0;
     virtual void ShowNotice(const TNotice& notice) = 0;
+    /// The Expert's table is being computed: `fraction` done (0 to 1), `secondsLeft` the time
+    /// still to wait (negative while unknown). The view offers to cancel (CancelExpertSolve).
+    virtual void ShowSolveProgress(double fraction, double secondsLeft) = 0;
+    /// The computing of the table ended (done or cancelled).
+    virtual void EndSolveProgress() = 0;
     /// A file no command handles (a records file that cannot be written, say).
     virtual void ShowFileError(const TFileFault& fault) = 0;
     /// An error of the program itself, in the words of the library that raised it.

@@ -82,7 +82,8 @@ void TGameSession::TakeUpGame(const TGameRead& read, const QString& file, TNotic
     if (read.Decisions) {
         story_.RestoreDecisions(*read.Decisions);
     }
-    ShowComputerNotice(players_.SeatPlayers(flow_.Seats()));
+    ShowComputerNotice(players_.SeatPlayers(flow_.Seats(), flow_.Rules()));
+    SolveExpertTableIfNeeded();
 }
 
 void TGameSession::Close() {

@@ -57,8 +57,9 @@ std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow) {
         own >= flow.Rules().WinningTotal || rivalTotal >= flow.Rules().WinningTotal) {
         return std::nullopt;
     }
-    const auto minuses = [&game](std::int32_t p) {
-        return std::clamp<int>(game.Minuses[p], 0, MinusCounts - 1);
+    const int minusStates = flow.Rules().MinusStates();
+    const auto minuses = [&game, minusStates](std::int32_t p) {
+        return std::clamp<int>(game.Minuses[p], 0, minusStates - 1);
     };
     return TExpertTurn{own / PointStep, rivalTotal / PointStep, minuses(me),
                        minuses(rival),  pot / PointStep,        flow.FreeCards()};
@@ -66,21 +67,27 @@ std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow) {
 
 std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,
                                         TWorthScratch& scratch) {
+    // A table of other rules knows nothing of this game.
+    if (table.Rules() != flow.Rules()) {
+        return std::nullopt;
+    }
     const std::optional<TExpertTurn> turn = ExpertTurnNow(flow);
     if (!turn) {
         return std::nullopt;
     }
+    const TExpertModel& model = table.Model();
     const int a = turn->Own;
     const int b = turn->Other;
     if (flow.CanBank() && flow.BankVerdictNow() == SubmitWin) {
-        const TZeroTarget z = ZeroTarget(a, turn->OwnMinuses);
-        const double zero = 1.0 - table(StateIndex(b, z.Total, turn->OtherMinuses, z.Minuses));
+        const TZeroTarget z = model.ZeroTarget(a, turn->OwnMinuses);
+        const double zero =
+            1.0 - table(model.StateIndex(b, z.Total, turn->OtherMinuses, z.Minuses));
         return Choose(TWorthKind::WinChance, 1.0, ThrowFromAWin(turn->Free, 1.0, zero));
     }
-    const auto after = [a, b](int steps) { return OtherAfterBank(a, b, steps); };
+    const auto after = [&model, a, b](int steps) { return model.OtherAfterBank(a, b, steps); };
     const double throwValue =
-        SolveExpertTurn(scratch.Solver, scratch.Bank, a, b, turn->OwnMinuses, turn->OtherMinuses,
-                        table, after, turn->Pot, turn->Free);
+        SolveExpertTurn(model, scratch.Solver, scratch.Bank, a, b, turn->OwnMinuses,
+                        turn->OtherMinuses, table, after, turn->Pot, turn->Free);
     std::optional<double> bank;
     if (flow.CanBank() && scratch.Bank[static_cast<std::size_t>(turn->Pot)] != NoBank) {
         bank = scratch.Bank[static_cast<std::size_t>(turn->Pot)];
@@ -100,7 +107,7 @@ std::optional<TChoiceWorth> PointsWorth(const TTurnFlow& flow, TWorthScratch& sc
     if (flow.CanBank() && flow.BankVerdictNow() == SubmitWin) {
         return Choose(TWorthKind::ExpectedPoints, win, ThrowFromAWin(free, win, 0.0));
     }
-    SolveGoodTurn(scratch.Solver, total, scratch.Bank);
+    SolveGoodTurn(scratch.Solver, flow.Rules(), total, scratch.Bank);
     std::optional<double> bank;
     if (flow.CanBank() && flow.BankVerdictNow() == SubmitOk) {
         bank = pot;

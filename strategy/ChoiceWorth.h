@@ -42,8 +42,9 @@ struct TWorthScratch {
 /// flow takes no throw or when a total or the pot lies off the table's steps.
 std::optional<TExpertTurn> ExpertTurnNow(const TTurnFlow& flow);
 
-/// Both choices as the Expert's table values them; none when the flow takes no throw or when a
-/// total or the pot lies off the table's steps.
+/// Both choices as the Expert's table values them; none when the flow takes no throw, when a
+/// total or the pot lies off the table's steps, or when the table is of other rules than the
+/// game's.
 std::optional<TChoiceWorth> ExpertWorth(const TTurnFlow& flow, const TExpertTable& table,
                                         TWorthScratch& scratch);
 /// Both choices as points expected to be banked in this turn, playing Good's plan after a

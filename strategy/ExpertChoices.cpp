@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::size_t StatesPerTotal =
-    static_cast<std::size_t>(TotalSteps) * MinusCounts * MinusCounts;
-
 struct TReckoning {
     TTurnSolver Solver;
     std::vector<double> Bank;
@@ -37,23 +34,28 @@ void Store(std::uint8_t& byte, std::uint8_t value, std::memory_order order) {
 } // namespace
 
 bool TExpertChoices::Banks(const TExpertTable& table, const TExpertTurn& turn) {
-    const int steps = TotalSteps - turn.Own;
+    const TExpertModel& model = table.Model();
+    const int totalSteps = model.TotalSteps();
+    const int steps = totalSteps - turn.Own;
     if (turn.Pot >= steps) {
         return true;
     }
-    std::call_once(once_, [this] {
+    std::call_once(once_, [this, &model, totalSteps] {
+        const std::size_t statesPerTotal = model.StateIndex(1, 0, 0, 0);
+        offsets_.resize(static_cast<std::size_t>(totalSteps));
         std::size_t size = 0;
-        for (int own = 0; own < TotalSteps; ++own) {
+        for (int own = 0; own < totalSteps; ++own) {
             offsets_[static_cast<std::size_t>(own)] = size;
-            size += StatesPerTotal * static_cast<std::size_t>(TotalSteps - own);
+            size += statesPerTotal * static_cast<std::size_t>(totalSteps - own);
         }
         rows_.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
         if (!rows_) {
             throw std::bad_alloc();
         }
     });
-    const std::size_t state = StateIndex(turn.Own, turn.Other, turn.OwnMinuses, turn.OtherMinuses) -
-                              StateIndex(turn.Own, 0, 0, 0);
+    const std::size_t state =
+        model.StateIndex(turn.Own, turn.Other, turn.OwnMinuses, turn.OtherMinuses) -
+        model.StateIndex(turn.Own, 0, 0, 0);
     std::uint8_t* row = rows_.get() + offsets_[static_cast<std::size_t>(turn.Own)] +
                         state * static_cast<std::size_t>(steps);
     if ((Load(row[0], std::memory_order_acquire) & ReckonedMark) == 0) {
@@ -72,10 +74,13 @@ bool TExpertChoices::Banks(const TExpertTable& table, const TExpertTurn& turn) {
 void ReckonExpertChoices(const TExpertTable& table, int own, int other, int ownMinuses,
                          int otherMinuses, std::uint8_t* row) {
     TReckoning& scratch = Scratch();
-    const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
-    SolveExpertTurn(scratch.Solver, scratch.Bank, own, other, ownMinuses, otherMinuses, table,
-                    after);
-    const int steps = TotalSteps - own;
+    const TExpertModel& model = table.Model();
+    const auto after = [&model, own, other](int pot) {
+        return model.OtherAfterBank(own, other, pot);
+    };
+    SolveExpertTurn(model, scratch.Solver, scratch.Bank, own, other, ownMinuses, otherMinuses,
+                    table, after);
+    const int steps = model.TotalSteps() - own;
     for (int pot = 0; pot < steps; ++pot) {
         const double bank = scratch.Bank[static_cast<std::size_t>(pot)];
         std::uint8_t bits = 0;

@@ -6,11 +6,11 @@
 
 #include "strategy/ExpertModel.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class TExpertTable;
 
@@ -29,13 +29,14 @@ private:
     // The rows of every state one after another (see ReckonExpertChoices), all zero until a
     // state is met: the pages of states never met are never touched.
     std::unique_ptr<std::uint8_t[], TFree> rows_;
-    std::array<std::size_t, TotalSteps> offsets_{}; // where the rows of an own total begin
+    std::vector<std::size_t> offsets_; // where the rows of an own total begin
 };
 
 /// The bit of row[0] that says a row is filled in (no pot of 0 can be banked).
 inline constexpr std::uint8_t ReckonedMark = 1;
 
-/// Reckons the turn of a state against `table` into `row` (TotalSteps - own bytes): bit `free`
+/// Reckons the turn of a state against `table` into `row` (TotalSteps - own bytes of the
+/// table's model): bit `free`
 /// of row[pot] is set when banking a pot of `pot` steps with `free` cards to deal is worth at
 /// least throwing them; a pot the gates refuse has no bits. row[0] is ReckonedMark.
 void ReckonExpertChoices(const TExpertTable& table, int own, int other, int ownMinuses,

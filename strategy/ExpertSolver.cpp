@@ -28,14 +28,16 @@ struct TGroup {
 
 // The groups of states in sweep order: by sum of both totals, then by both minus counts, from
 // the top; within that, the states whose zero throw stays in the group come last.
-std::vector<TGroup> SweepGroups(int floor) {
+std::vector<TGroup> SweepGroups(const TExpertModel& model, int floor) {
     std::vector<TGroup> groups;
     const int lowest = 2 * floor;
-    for (int sum = 2 * (TotalSteps - 1); sum >= lowest; --sum) {
-        for (int minuses = 2 * (MinusCounts - 1); minuses >= 0; --minuses) {
+    const int totalSteps = model.TotalSteps();
+    const int minusCounts = model.MinusCounts();
+    for (int sum = 2 * (totalSteps - 1); sum >= lowest; --sum) {
+        for (int minuses = 2 * (minusCounts - 1); minuses >= 0; --minuses) {
             // Where a zero throw from the state leads, when that is a state of this group.
             const auto inGroup = [&](const TState& s) {
-                const TZeroTarget z = ZeroTarget(s.Own, s.OwnMinuses);
+                const TZeroTarget z = model.ZeroTarget(s.Own, s.OwnMinuses);
                 const TState next{s.Other, z.Total, s.OtherMinuses, z.Minuses};
                 const bool same =
                     next.Own + next.Other == sum && next.OwnMinuses + next.OtherMinuses == minuses;
@@ -45,11 +47,11 @@ std::vector<TGroup> SweepGroups(int floor) {
             TGroup after;
             TGroup lower;
             TGroup upper;
-            for (int own = std::max(floor, sum - (TotalSteps - 1));
-                 own <= std::min(TotalSteps - 1, sum - floor); ++own) {
-                for (int ownMinuses = 0; ownMinuses < MinusCounts; ++ownMinuses) {
+            for (int own = std::max(floor, sum - (totalSteps - 1));
+                 own <= std::min(totalSteps - 1, sum - floor); ++own) {
+                for (int ownMinuses = 0; ownMinuses < minusCounts; ++ownMinuses) {
                     const int otherMinuses = minuses - ownMinuses;
-                    if (otherMinuses < 0 || otherMinuses >= MinusCounts) {
+                    if (otherMinuses < 0 || otherMinuses >= minusCounts) {
                         continue;
                     }
                     const TState s{own, sum - own, ownMinuses, otherMinuses};
@@ -197,15 +199,18 @@ private:
 
 } // namespace
 
-TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options) {
-    values.resize(ExpertStateCount, 0.5);
+TSolveReport SolveTwoPlayer(const TExpertModel& model, std::vector<double>& values,
+                            const TSolveOptions& options) {
+    values.resize(model.StateCount(), 0.5);
     if (Cancelled(options)) {
         TSolveReport cancelled;
         cancelled.Cancelled = true;
         return cancelled;
     }
-    const TBankTargets targets(std::max(0, options.Floor));
-    const auto groups = SweepGroups(std::max(0, options.Floor));
+    const TBankTargets targets(model, std::max(0, options.Floor));
+    const auto groups = SweepGroups(model, std::max(0, options.Floor));
+    const int totalSteps = model.TotalSteps();
+    const int minusCounts = model.MinusCounts();
     const int threads = std::max(1, options.Threads);
     std::size_t largest = 0;
     for (const TGroup& group : groups) {
@@ -243,10 +248,10 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
                     const TState& s = group[first + static_cast<std::size_t>(lane)];
                     const auto after = [&](int pot) { return targets(s.Own, s.Other, pot); };
                     auto& bank = banks[static_cast<std::size_t>(lane)];
-                    const double zero = ExpertTurnEnds(bank, s.Own, s.Other, s.OwnMinuses,
+                    const double zero = ExpertTurnEnds(model, bank, s.Own, s.Other, s.OwnMinuses,
                                                        s.OtherMinuses, value, after);
                     turns[static_cast<std::size_t>(lane)] =
-                        TBatchTurn{TotalSteps - s.Own, bank.data(), zero};
+                        TBatchTurn{totalSteps - s.Own, bank.data(), zero};
                 }
                 batch.Solve(turns.data(), count, 1.0);
                 for (int lane = 0; lane < count; ++lane) {
@@ -258,7 +263,8 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
             for (std::size_t first = begin; first < group.size(); first += stride) {
                 for (std::size_t k = first; k < std::min(group.size(), first + Lanes); ++k) {
                     const TState& s = group[k];
-                    double& v = values[StateIndex(s.Own, s.Other, s.OwnMinuses, s.OtherMinuses)];
+                    double& v = values[TExpertModel::ExpertStateIndex(
+                        totalSteps, minusCounts, s.Own, s.Other, s.OwnMinuses, s.OtherMinuses)];
                     moved = std::max(moved, std::abs(fresh[k] - v));
                     v = fresh[k];
                 }
@@ -325,7 +331,8 @@ TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& op
     return report;
 }
 
-std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& progress,
+std::optional<TExpertTable> SolveExpertTable(const TRules& rules,
+                                             const std::function<void(double)>& progress,
                                              const std::atomic<bool>* cancel, int threads) {
     TSolveOptions options;
     options.Threads =
@@ -342,26 +349,31 @@ std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& 
             progress(done);
         }
     };
-    std::vector<double> values(ExpertStateCount, 0.5);
-    const TSolveReport report = SolveTwoPlayer(values, options);
+    const TExpertModel model(rules);
+    std::vector<double> values(model.StateCount(), 0.5);
+    const TSolveReport report = SolveTwoPlayer(model, values, options);
     if (!report.Converged) {
         return std::nullopt;
     }
-    return TExpertTable::FromValues(values);
+    return TExpertTable::FromValues(rules, values);
 }
 
-double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,
-                    int otherMinuses) {
+double BellmanValue(const TExpertModel& model, const std::vector<double>& values, int own,
+                    int other, int ownMinuses, int otherMinuses) {
     TTurnSolver solver;
     std::vector<double> bank;
     const auto value = [&values](std::size_t index) { return values[index]; };
-    const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
-    return SolveExpertTurn(solver, bank, own, other, ownMinuses, otherMinuses, value, after);
+    const auto after = [&model, own, other](int pot) {
+        return model.OtherAfterBank(own, other, pot);
+    };
+    return SolveExpertTurn(model, solver, bank, own, other, ownMinuses, otherMinuses, value, after);
 }
 
-TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
+TDecisionAgreement CompareDecisions(const TExpertModel& model, const std::vector<double>& exact,
                                     const std::vector<double>& rounded, int threads) {
     threads = std::max(1, threads);
+    const int totalSteps = model.TotalSteps();
+    const int minusCounts = model.MinusCounts();
     std::vector<TDecisionAgreement> parts(static_cast<std::size_t>(threads));
     const auto work = [&](int t) {
         constexpr int Lanes = TTurnBatch::Lanes;
@@ -375,28 +387,29 @@ TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
         std::array<TBatchTurn, Lanes> roundedTurns;
         TDecisionAgreement& agreement = parts[static_cast<std::size_t>(t)];
         // The states of one own total lie together and have the same number of pots.
-        for (int own = t; own < TotalSteps; own += threads) {
-            const int steps = TotalSteps - own;
-            const std::size_t first = StateIndex(own, 0, 0, 0);
-            const std::size_t end = StateIndex(own + 1, 0, 0, 0);
+        for (int own = t; own < totalSteps; own += threads) {
+            const int steps = totalSteps - own;
+            const std::size_t first = model.StateIndex(own, 0, 0, 0);
+            const std::size_t end = model.StateIndex(own + 1, 0, 0, 0);
             for (std::size_t index = first; index < end; index += Lanes) {
                 const int count = static_cast<int>(std::min<std::size_t>(Lanes, end - index));
                 for (int lane = 0; lane < count; ++lane) {
                     const auto l = static_cast<std::size_t>(lane);
                     const int rest = static_cast<int>(index + l - first);
-                    const int other = rest / (MinusCounts * MinusCounts);
-                    const int ownMinuses = rest / MinusCounts % MinusCounts;
-                    const int otherMinuses = rest % MinusCounts;
-                    const auto after = [own, other](int pot) {
-                        return OtherAfterBank(own, other, pot);
+                    const int other = rest / (minusCounts * minusCounts);
+                    const int ownMinuses = rest / minusCounts % minusCounts;
+                    const int otherMinuses = rest % minusCounts;
+                    const auto after = [&model, own, other](int pot) {
+                        return model.OtherAfterBank(own, other, pot);
                     };
-                    exactTurns[l] = TBatchTurn{steps, nullptr,
-                                               ExpertTurnEnds(exactBanks[l], own, other, ownMinuses,
-                                                              otherMinuses, exactValue, after)};
+                    exactTurns[l] =
+                        TBatchTurn{steps, nullptr,
+                                   ExpertTurnEnds(model, exactBanks[l], own, other, ownMinuses,
+                                                  otherMinuses, exactValue, after)};
                     exactTurns[l].Bank = exactBanks[l].data();
                     roundedTurns[l] =
                         TBatchTurn{steps, nullptr,
-                                   ExpertTurnEnds(roundedBanks[l], own, other, ownMinuses,
+                                   ExpertTurnEnds(model, roundedBanks[l], own, other, ownMinuses,
                                                   otherMinuses, roundedValue, after)};
                     roundedTurns[l].Bank = roundedBanks[l].data();
                 }

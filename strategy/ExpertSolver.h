@@ -44,18 +44,21 @@ struct TSolveReport {
     bool Cancelled = false;
 };
 
-/// Solves in place: `values` (ExpertStateCount of them) hold the start and the boundary.
-TSolveReport SolveTwoPlayer(std::vector<double>& values, const TSolveOptions& options);
+/// Solves the game of `model` in place: `values` (StateCount of them) hold the start and the
+/// boundary.
+TSolveReport SolveTwoPlayer(const TExpertModel& model, std::vector<double>& values,
+                            const TSolveOptions& options);
 
-/// The whole Expert table, for a background solve: `progress` hears the fraction done (0 to 1,
-/// never going back) after every sweep, and `cancel` (may be null) stops the solve, which then
-/// gives nothing. `threads` 0 takes every core.
-std::optional<TExpertTable> SolveExpertTable(const std::function<void(double)>& progress,
+/// The whole Expert table of `rules` (which CheckRules passes), for a background solve: `progress`
+/// hears the fraction done (0 to 1, never going back) after every sweep, and `cancel` (may be null)
+/// stops the solve, which then gives nothing. `threads` 0 takes every core.
+std::optional<TExpertTable> SolveExpertTable(const TRules& rules,
+                                             const std::function<void(double)>& progress,
                                              const std::atomic<bool>* cancel, int threads = 0);
 
 /// The value one turn gives a state, against `values` (the Bellman update of that state).
-double BellmanValue(const std::vector<double>& values, int own, int other, int ownMinuses,
-                    int otherMinuses);
+double BellmanValue(const TExpertModel& model, const std::vector<double>& values, int own,
+                    int other, int ownMinuses, int otherMinuses);
 
 /// How many choices of bank or throw come out differently when a turn is solved against
 /// `rounded` instead of `exact` values: over every state and every pot and free-card count at
@@ -64,5 +67,5 @@ struct TDecisionAgreement {
     std::int64_t Choices = 0;
     std::int64_t Differ = 0;
 };
-TDecisionAgreement CompareDecisions(const std::vector<double>& exact,
+TDecisionAgreement CompareDecisions(const TExpertModel& model, const std::vector<double>& exact,
                                     const std::vector<double>& rounded, int threads = 1);

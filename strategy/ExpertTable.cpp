@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,8 +14,7 @@ namespace {
 
 constexpr std::size_t HeaderSize = 24;
 constexpr std::size_t TrailerSize = 8;
-constexpr std::size_t FileSize = ExpertTableFileSize;
-static_assert(FileSize == HeaderSize + 2 * ExpertStateCount + TrailerSize);
+static_assert(ExpertTableFileSize(1) == HeaderSize + 2 + TrailerSize);
 
 void PutLittle(std::vector<unsigned char>& out, std::uint64_t value, int bytes) {
     for (int k = 0; k < bytes; ++k) {
@@ -36,23 +36,24 @@ template <typename T> void Mix(std::uint64_t& hash, T value) {
 
 } // namespace
 
-TExpertTable::TExpertTable(std::vector<std::uint16_t> quantised)
-    : quantised_(std::move(quantised)), choices_(std::make_shared<TExpertChoices>()) {
-    quantised_.resize(ExpertStateCount);
+TExpertTable::TExpertTable(const TRules& rules, std::vector<std::uint16_t> quantised)
+    : model_(rules), quantised_(std::move(quantised)),
+      choices_(std::make_shared<TExpertChoices>()) {
+    quantised_.resize(model_.StateCount());
 }
 
-TExpertTable TExpertTable::FromValues(const std::vector<double>& values) {
-    std::vector<std::uint16_t> quantised(ExpertStateCount);
-    for (std::size_t k = 0; k < ExpertStateCount && k < values.size(); ++k) {
+TExpertTable TExpertTable::FromValues(const TRules& rules, const std::vector<double>& values) {
+    std::vector<std::uint16_t> quantised(TExpertModel(rules).StateCount());
+    for (std::size_t k = 0; k < quantised.size() && k < values.size(); ++k) {
         quantised[k] =
             static_cast<std::uint16_t>(std::lround(std::clamp(values[k], 0.0, 1.0) * Scale));
     }
-    return TExpertTable(std::move(quantised));
+    return TExpertTable(rules, std::move(quantised));
 }
 
 double TExpertTable::WinChance(std::int32_t own, std::int32_t other, int ownMinuses,
                                int otherMinuses) const {
-    return (*this)(StateIndex(own / PointStep, other / PointStep, ownMinuses, otherMinuses));
+    return (*this)(model_.StateIndex(own / PointStep, other / PointStep, ownMinuses, otherMinuses));
 }
 
 bool TExpertTable::Banks(const TExpertTurn& turn) const {
@@ -68,9 +69,10 @@ std::uint64_t Fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {
     return hash;
 }
 
-std::uint64_t RulesFingerprint() {
+std::uint64_t RulesFingerprint(const TRules& rules) {
     std::uint64_t hash = Fnv1a64("jorvalen rules", 14);
-    const TRules& rules = TRules::Designed();
+    const TExpertModel model(rules);
+    const int totalSteps = model.TotalSteps();
     for (const std::int32_t number :
          {PointStep, rules.EntryScore, rules.MinusPenalty, rules.MinusLimit,
           rules.FinalGateException, rules.WinningTotal}) {
@@ -86,18 +88,18 @@ std::uint64_t RulesFingerprint() {
             Mix(hash, o.Chance);
         }
     }
-    for (int own = 0; own < TotalSteps; ++own) {
-        for (int pot = 1; own + pot <= TotalSteps; ++pot) {
+    for (int own = 0; own < totalSteps; ++own) {
+        for (int pot = 1; own + pot <= totalSteps; ++pot) {
             Mix(hash,
                 static_cast<std::int32_t>(BankVerdict(rules, own * PointStep, pot * PointStep)));
         }
-        for (int minuses = 0; minuses < MinusCounts; ++minuses) {
+        for (int minuses = 0; minuses < model.MinusCounts(); ++minuses) {
             const TAfterZeroThrow z = AfterZeroThrow(rules, own * PointStep, minuses);
             Mix(hash, z.Total);
             Mix(hash, z.Minuses);
         }
         // The overtake, for pots up to 100 against every other total.
-        for (int other = 0; other < TotalSteps; ++other) {
+        for (int other = 0; other < totalSteps; ++other) {
             std::uint32_t bits = 0;
             for (int pot = 1; pot <= 20; ++pot) {
                 bits = bits << 1 | (OvertakeCosts(rules, own * PointStep, (own + pot) * PointStep,
@@ -108,16 +110,26 @@ std::uint64_t RulesFingerprint() {
             Mix(hash, bits);
         }
     }
+    // The checks above leave out the size of the overtaking penalty, and the designed game's
+    // fingerprint is fixed by the shipped table; any other rule set is also named by its every
+    // number, so that no two rule sets share a table.
+    if (!rules.IsDesigned()) {
+        Mix(hash, RulesKey(rules));
+    }
     return hash;
+}
+
+std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table) {
+    return EncodeExpertTable(table, RulesFingerprint(table.Rules()));
 }
 
 std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table, std::uint64_t fingerprint,
                                              std::uint32_t version) {
     std::vector<unsigned char> out(std::begin(ExpertTableMagic), std::end(ExpertTableMagic));
-    out.reserve(FileSize);
+    out.reserve(ExpertTableFileSize(table.Quantised().size()));
     PutLittle(out, version, 4);
     PutLittle(out, fingerprint, 8);
-    PutLittle(out, ExpertStateCount, 4);
+    PutLittle(out, table.Quantised().size(), 4);
     for (const std::uint16_t q : table.Quantised()) {
         PutLittle(out, q, 2);
     }
@@ -127,12 +139,19 @@ std::vector<unsigned char> EncodeExpertTable(const TExpertTable& table, std::uin
 
 bool SaveExpertTable(const TExpertTable& table, const std::string& path, std::string& error) {
     const std::vector<unsigned char> bytes = EncodeExpertTable(table);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const std::string temporary = path + ".part";
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         error = "Cannot write the expert table " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "Cannot write the expert table " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
         return false;
     }
     return true;
@@ -168,7 +187,7 @@ std::string ExpertTableFaultEnglish(const TExpertTableFault& fault) {
                "; this program reads version " + std::to_string(ExpertTableVersion) + ".";
     case TKind::WrongSize:
         return what + " is damaged: it holds " + std::to_string(fault.Number) +
-               " bytes instead of " + std::to_string(FileSize) + ".";
+               " bytes instead of " + std::to_string(fault.Expected) + ".";
     case TKind::WrongChecksum:
         return what + " is damaged: its checksum does not match.";
     case TKind::OtherRules:
@@ -177,8 +196,8 @@ std::string ExpertTableFaultEnglish(const TExpertTableFault& fault) {
     return {};
 }
 
-TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes,
-                                   const std::string& name) {
+TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes, const std::string& name,
+                                   const TRules& rules) {
     using TKind = TExpertTableFault::TKind;
     if (bytes.size() < sizeof ExpertTableMagic ||
         !std::equal(std::begin(ExpertTableMagic), std::end(ExpertTableMagic), bytes.begin())) {
@@ -191,26 +210,34 @@ TExpertTableLoad DecodeExpertTable(const std::vector<unsigned char>& bytes,
     if (version != ExpertTableVersion) {
         return Refused({TKind::OtherVersion, name, {}, version});
     }
-    if (bytes.size() != FileSize || GetLittle(&bytes[20], 4) != ExpertStateCount) {
-        return Refused({TKind::WrongSize, name, {}, bytes.size()});
+    // A whole file of another rule set is told apart from a damaged one: its size agrees with
+    // the count in its header and its checksum holds, only the fingerprint differs.
+    const std::size_t states = TExpertModel(rules).StateCount();
+    const std::size_t expected = ExpertTableFileSize(states);
+    const std::uint64_t count = GetLittle(&bytes[20], 4);
+    if (bytes.size() != ExpertTableFileSize(count)) {
+        return Refused({TKind::WrongSize, name, {}, bytes.size(), expected});
     }
     if (Fnv1a64(bytes.data(), bytes.size() - TrailerSize) !=
         GetLittle(&bytes[bytes.size() - TrailerSize], 8)) {
         return Refused({TKind::WrongChecksum, name, {}, 0});
     }
-    if (GetLittle(&bytes[12], 8) != RulesFingerprint()) {
+    if (GetLittle(&bytes[12], 8) != RulesFingerprint(rules)) {
         return Refused({TKind::OtherRules, name, {}, 0});
     }
-    std::vector<std::uint16_t> quantised(ExpertStateCount);
-    for (std::size_t k = 0; k < ExpertStateCount; ++k) {
+    if (count != states) {
+        return Refused({TKind::WrongSize, name, {}, bytes.size(), expected});
+    }
+    std::vector<std::uint16_t> quantised(states);
+    for (std::size_t k = 0; k < states; ++k) {
         quantised[k] = static_cast<std::uint16_t>(GetLittle(&bytes[HeaderSize + 2 * k], 2));
     }
     TExpertTableLoad load;
-    load.Table = std::make_shared<const TExpertTable>(std::move(quantised));
+    load.Table = std::make_shared<const TExpertTable>(rules, std::move(quantised));
     return load;
 }
 
-TExpertTableLoad LoadExpertTable(const std::string& path) {
+TExpertTableLoad LoadExpertTable(const std::string& path, const TRules& rules) {
     using TKind = TExpertTableFault::TKind;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -221,5 +248,5 @@ TExpertTableLoad LoadExpertTable(const std::string& path) {
     if (file.bad()) {
         return Refused({TKind::CannotRead, path, {}, 0});
     }
-    return DecodeExpertTable(bytes, path);
+    return DecodeExpertTable(bytes, path, rules);
 }

@@ -8,14 +8,15 @@ namespace {
 
 constexpr int Seats = 2;
 
-bool OnTable(std::int32_t total, std::int32_t minuses) {
-    return total >= 0 && total < TRules::Designed().WinningTotal && total % PointStep == 0 &&
-           minuses >= 0 && minuses < MinusCounts;
+bool OnTable(const TRules& rules, std::int32_t total, std::int32_t minuses) {
+    return total >= 0 && total < rules.WinningTotal && total % PointStep == 0 && minuses >= 0 &&
+           minuses < rules.MinusStates();
 }
 
-bool TurnOnTable(const TTurnRecord& turn) {
-    return (turn.Player == 1 || turn.Player == 2) && OnTable(turn.Totals[0], turn.Minuses[0]) &&
-           OnTable(turn.Totals[1], turn.Minuses[1]);
+bool TurnOnTable(const TRules& rules, const TTurnRecord& turn) {
+    return (turn.Player == 1 || turn.Player == 2) &&
+           OnTable(rules, turn.Totals[0], turn.Minuses[0]) &&
+           OnTable(rules, turn.Totals[1], turn.Minuses[1]);
 }
 
 // A flow standing at one choice of the log, so that the Expert values it exactly as it values a
@@ -23,7 +24,9 @@ bool TurnOnTable(const TTurnRecord& turn) {
 // the rest of the pot from earlier rounds of five held cards, free cards that score nothing.
 class TChoicePosition {
 public:
-    TChoicePosition() : flow_(game_) { flow_.SetRecording(false); }
+    explicit TChoicePosition(const TRules& rules) : rules_(rules), flow_(game_) {
+        flow_.SetRecording(false);
+    }
     TChoicePosition(const TChoicePosition&) = delete;
     TChoicePosition& operator=(const TChoicePosition&) = delete;
 
@@ -34,7 +37,7 @@ public:
         // Five free cards after a scoring throw: all five had scored and are dealt again.
         const int held = choice.FreeCards == HandSize ? HandSize : HandSize - choice.FreeCards;
         for (int aces = held; aces >= 0; --aces) {
-            if (flow_.Restore(Snapshot(turn.Player, choice.Pot, held, aces))) {
+            if (flow_.Restore(Snapshot(rules_, turn.Player, choice.Pot, held, aces))) {
                 SetTotals(turn);
                 return true;
             }
@@ -45,9 +48,11 @@ public:
     const TTurnFlow& Flow() const { return flow_; }
 
 private:
-    static TGameSnapshot Snapshot(std::int32_t mover, std::int32_t pot, int held, int aces) {
+    static TGameSnapshot Snapshot(const TRules& rules, std::int32_t mover, std::int32_t pot,
+                                  int held, int aces) {
         static constexpr int Unscoring[] = {2, 3, 4, 6};
         TGameSnapshot game;
+        game.Rules = rules;
         game.Players = {TSeatSnapshot{"1", TPlayedBy::Person, {}, 0},
                         TSeatSnapshot{"2", TPlayedBy::Person, {}, 0}};
         game.CurrentPlayer = mover;
@@ -76,6 +81,7 @@ private:
         }
     }
 
+    TRules rules_;
     TGameState game_;
     TTurnFlow flow_;
 };
@@ -108,11 +114,11 @@ void Account(TGameReview& review) {
 
 std::optional<TGameReview> ReviewGame(const TDecisionLog& log, const TExpertTable& table) {
     TGameReview review;
-    TChoicePosition position;
+    TChoicePosition position(table.Rules());
     TWorthScratch scratch;
     for (std::size_t t = 0; t < log.Turns.size(); ++t) {
         const TTurnRecord& turn = log.Turns[t];
-        if (!TurnOnTable(turn)) {
+        if (!TurnOnTable(table.Rules(), turn)) {
             return std::nullopt;
         }
         const std::size_t me = static_cast<std::size_t>(turn.Player - 1);

@@ -66,7 +66,7 @@ struct TGameReview {
 /// How many of a player's costliest choices a review lists.
 inline constexpr std::size_t CostliestListed = 5;
 
-/// The review of a game's choices; none when a turn or a choice lies where the table does not
-/// reach (a total off its steps, a player or a minus count out of range, a pot that no turn
-/// leaves).
+/// The review of a game's choices, played under the table's rules (the caller gives the table
+/// of the game's rules); none when a turn or a choice lies where the table does not reach (a total
+/// off its steps, a player or a minus count out of range, a pot that no turn leaves).
 std::optional<TGameReview> ReviewGame(const TDecisionLog& log, const TExpertTable& table);

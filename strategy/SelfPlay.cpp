@@ -52,12 +52,19 @@ std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t number) {
 
 TGameResult PlaySelfGame(const std::vector<IStrategy*>& seats, std::uint64_t seed,
                          std::int64_t maxThrows) {
+    return PlaySelfGame(seats, seed, TRules::Designed(), maxThrows);
+}
+
+TGameResult PlaySelfGame(const std::vector<IStrategy*>& seats, std::uint64_t seed,
+                         const TRules& rules, std::int64_t maxThrows) {
     TGameResult result;
     TCardRandom random(seed);
     TTurnFlow flow;
     flow.SetRecording(false);
     flow.SetDrawSource([&random] { return random.Card(); });
-    flow.Start(static_cast<std::uint8_t>(seats.size()), TPlayerNames{});
+    if (!flow.Start(static_cast<std::uint8_t>(seats.size()), TPlayerNames{}, TSeats{}, rules)) {
+        return result; // rules CheckRules refuses: no game
+    }
     result.Turns = 1;
     while (result.Throws < maxThrows) {
         const std::int32_t player = flow.CurrentPlayer();

@@ -29,6 +29,9 @@ struct TGameResult {
     std::int64_t Throws = 0;
 };
 
-/// Plays a game between the strategies, seat 1 first, dealing from `seed`.
+/// Plays a game between the strategies under `rules` (the designed game when left out), seat 1
+/// first, dealing from `seed`.
 TGameResult PlaySelfGame(const std::vector<IStrategy*>& seats, std::uint64_t seed,
                          std::int64_t maxThrows = 100'000'000);
+TGameResult PlaySelfGame(const std::vector<IStrategy*>& seats, std::uint64_t seed,
+                         const TRules& rules, std::int64_t maxThrows = 100'000'000);

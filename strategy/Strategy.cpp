@@ -22,7 +22,7 @@ template <typename Wants> TDecision BankIf(const TTurnFlow& flow, const Wants& w
 
 TDecision GoodDecision(const TTurnFlow& flow) {
     return BankIf(flow, [&flow](TSubmitResult) {
-        return GoodBanks(flow.CurrentTotal(), flow.Pot(), flow.FreeCards());
+        return GoodBanks(flow.Rules(), flow.CurrentTotal(), flow.Pot(), flow.FreeCards());
     });
 }
 
@@ -57,7 +57,8 @@ public:
     explicit TExpert(const TExpertTable* table) : table_(table) {}
 
     TDecision Decide(const TTurnFlow& flow) override {
-        if (table_ == nullptr) {
+        // Without a table of the game's rules the Expert plays as Good.
+        if (table_ == nullptr || table_->Rules() != flow.Rules()) {
             return GoodDecision(flow);
         }
         if (!flow.CanBank()) {
@@ -104,7 +105,7 @@ const char* StrengthName(TPlayedBy strength) {
 }
 
 const TExpertTable* TExpertTableSource::Table() {
-    std::call_once(once_, [this] { load_ = LoadExpertTable(path_); });
+    std::call_once(once_, [this] { load_ = LoadExpertTable(path_, rules_); });
     return load_.Table.get();
 }
 

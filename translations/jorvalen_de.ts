@@ -600,6 +600,18 @@ Try &apos;%1 --help&apos; for the options.
         <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
         <translation>Die Expertentabelle %1 wurde für andere Regeln berechnet als die dieses Programms.</translation>
     </message>
+    <message>
+        <source>Time left: estimating</source>
+        <translation>Verbleibende Zeit: wird geschätzt</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 s</source>
+        <translation>Verbleibende Zeit: etwa %1 s</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 min</source>
+        <translation>Verbleibende Zeit: etwa %1 min</translation>
+    </message>
 </context>
 <context>
     <name>FileWords</name>
@@ -1203,6 +1215,10 @@ Forget the oldest names when the next won game is recorded? With No, the file is
         <translation>%1
 
 Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wird? Mit Nein bleibt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good until the Expert&apos;s table for these rules is computed. It is computed now while you play, and kept for later games under the same rules.</source>
+        <translation>Computerspieler der Stärke Experte spielen wie Gut, bis die Expertentabelle für diese Regeln berechnet ist. Sie wird jetzt berechnet, während Sie spielen, und für spätere Spiele mit denselben Regeln aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2705,21 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveProgressFrm</name>
+    <message>
+        <source>Expert&apos;s table</source>
+        <translation>Expertentabelle</translation>
+    </message>
+    <message>
+        <source>Computing the Expert&apos;s table for these rules. Until it is ready, Expert players play as Good.</source>
+        <translation>Die Expertentabelle für diese Regeln wird berechnet. Bis sie fertig ist, spielen Computerspieler der Stärke Experte wie Gut.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

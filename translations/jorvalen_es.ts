@@ -600,6 +600,18 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
         <translation>La tabla del Experto %1 se calculó para unas reglas distintas de las de este programa.</translation>
     </message>
+    <message>
+        <source>Time left: estimating</source>
+        <translation>Tiempo restante: calculando</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 s</source>
+        <translation>Tiempo restante: unos %1 s</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 min</source>
+        <translation>Tiempo restante: unos %1 min</translation>
+    </message>
 </context>
 <context>
     <name>FileWords</name>
@@ -1203,6 +1215,10 @@ Forget the oldest names when the next won game is recorded? With No, the file is
         <translation>%1
 
 ¿Olvidar los nombres más antiguos cuando se registre la próxima partida ganada? Con No, el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good until the Expert&apos;s table for these rules is computed. It is computed now while you play, and kept for later games under the same rules.</source>
+        <translation>Los jugadores de nivel Experto juegan como Bueno hasta que se calcule la tabla del Experto para estas reglas. Se calcula ahora mientras juega y se guarda para las próximas partidas con las mismas reglas.</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2705,21 @@ Forget the oldest names when the next won game is recorded? With No, the file is
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveProgressFrm</name>
+    <message>
+        <source>Expert&apos;s table</source>
+        <translation>Tabla del Experto</translation>
+    </message>
+    <message>
+        <source>Computing the Expert&apos;s table for these rules. Until it is ready, Expert players play as Good.</source>
+        <translation>Calculando la tabla del Experto para estas reglas. Mientras tanto, los jugadores de nivel Experto juegan como Bueno.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,18 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
         <translation>La table de l’Expert %1 a été calculée pour d’autres règles que celles de ce programme.</translation>
     </message>
+    <message>
+        <source>Time left: estimating</source>
+        <translation>Temps restant&#xa0;: estimation en cours</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 s</source>
+        <translation>Temps restant&#xa0;: environ %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Time left: about %1 min</source>
+        <translation>Temps restant&#xa0;: environ %1&#xa0;min</translation>
+    </message>
 </context>
 <context>
     <name>FileWords</name>
@@ -1203,6 +1215,10 @@ Forget the oldest names when the next won game is recorded? With No, the file is
         <translation>%1
 
 Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregistrée&#xa0;? Avec Non, le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Expert players play as Good until the Expert&apos;s table for these rules is computed. It is computed now while you play, and kept for later games under the same rules.</source>
+        <translation>Les joueurs de niveau Expert jouent comme Bon jusqu&apos;à ce que la table de l&apos;Expert pour ces règles soit calculée. Elle est calculée maintenant pendant que vous jouez, puis conservée pour les parties suivantes avec les mêmes règles.</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2705,21 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TSolveProgressFrm</name>
+    <message>
+        <source>Expert&apos;s table</source>
+        <translation>Table de l&apos;Expert</translation>
+    </message>
+    <message>
+        <source>Computing the Expert&apos;s table for these rules. Until it is ready, Expert players play as Good.</source>
+        <translation>Calcul de la table de l&apos;Expert pour ces règles. En attendant, les joueurs de niveau Expert jouent comme Bon.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

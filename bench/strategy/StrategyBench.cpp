@@ -21,7 +21,7 @@
 namespace {
 
 const TExpertTable& Table() {
-    static const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE);
+    static const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE, TRules::Designed());
     if (!load.Table) {
         std::fprintf(stderr, "%s\n", load.Error.c_str());
         std::abort();
@@ -79,7 +79,7 @@ BENCHMARK(BM_ExpertDecisionWorstCase);
 // The first decision in a state: the whole turn reckoned against the table, here the longest
 // turn (from a total of 0). Every later decision in the state reads the choice kept.
 void BM_ExpertFirstDecisionInAState(benchmark::State& state) {
-    std::vector<std::uint8_t> row(TotalSteps);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(Table().Model().TotalSteps()));
     for (auto _ : state) {
         ReckonExpertChoices(Table(), 0, 0, 0, 0, row.data());
         benchmark::DoNotOptimize(row.data());
@@ -89,7 +89,7 @@ BENCHMARK(BM_ExpertFirstDecisionInAState);
 
 void BM_LoadExpertTable(benchmark::State& state) {
     for (auto _ : state) {
-        const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE);
+        const TExpertTableLoad load = LoadExpertTable(JORVALEN_SOURCE_TABLE, TRules::Designed());
         if (!load.Table) {
             state.SkipWithError(load.Error.c_str());
             break;
@@ -104,9 +104,10 @@ BENCHMARK(BM_LoadExpertTable)->Unit(benchmark::kMillisecond);
 void BM_SolveThreeSweeps(benchmark::State& state) {
     TSolveOptions options;
     options.MaxSweeps = 3;
+    const TExpertModel model(TRules::Designed());
     for (auto _ : state) {
-        std::vector<double> values(ExpertStateCount, 0.5);
-        benchmark::DoNotOptimize(SolveTwoPlayer(values, options).Sweeps);
+        std::vector<double> values(model.StateCount(), 0.5);
+        benchmark::DoNotOptimize(SolveTwoPlayer(model, values, options).Sweeps);
     }
 }
 BENCHMARK(BM_SolveThreeSweeps)->Unit(benchmark::kSecond)->Iterations(2);
@@ -118,13 +119,15 @@ void BM_FullSolve(benchmark::State& state) {
     const std::vector<unsigned char> shipped((std::istreambuf_iterator<char>(file)),
                                              std::istreambuf_iterator<char>());
     TSolveReport report;
+    const TExpertModel model(TRules::Designed());
     for (auto _ : state) {
-        std::vector<double> values(ExpertStateCount, 0.5);
+        std::vector<double> values(model.StateCount(), 0.5);
         TSolveOptions options;
         options.Threads = static_cast<int>(state.range(0));
-        report = SolveTwoPlayer(values, options);
+        report = SolveTwoPlayer(model, values, options);
         state.PauseTiming();
-        if (!report.Converged || EncodeExpertTable(TExpertTable::FromValues(values)) != shipped) {
+        if (!report.Converged ||
+            EncodeExpertTable(TExpertTable::FromValues(model.Rules(), values)) != shipped) {
             state.SkipWithError("the solve does not give the shipped table");
         }
         state.ResumeTiming();
@@ -132,6 +135,26 @@ void BM_FullSolve(benchmark::State& state) {
     state.counters["sweeps"] = report.Sweeps;
 }
 BENCHMARK(BM_FullSolve)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The whole solve of the longest preset, a game to 2000 (four times the states of the designed
+// game, each turn twice as long), on 2 threads, as the program solves it in the background.
+void BM_FullSolveLongGame(benchmark::State& state) {
+    const TRulesPresetInfo* preset = FindRulesPreset("long");
+    const TExpertModel model(preset->Rules);
+    TSolveReport report;
+    for (auto _ : state) {
+        std::vector<double> values(model.StateCount(), 0.5);
+        TSolveOptions options;
+        options.Threads = static_cast<int>(state.range(0));
+        report = SolveTwoPlayer(model, values, options);
+        if (!report.Converged) {
+            state.SkipWithError("the solve of the long game does not converge");
+        }
+    }
+    state.counters["sweeps"] = report.Sweeps;
+    state.counters["states"] = static_cast<double>(model.StateCount());
+}
+BENCHMARK(BM_FullSolveLongGame)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // Good against Good, one game an iteration; run on 1 and 2 threads, games/s in the counter.
 void BM_SelfPlayGoodVsGood(benchmark::State& state) {

@@ -79,7 +79,8 @@ protected:
         WriteSettings(ReadSettings());
         ReadRecordsFile(Path("records.json"));
         WriteRecordsFile(Path("records.json"), TRecords{});
-        TComputerPlayers(Path("expert2p.bin").toStdString()).ExpertTable();
+        TExpertTables tables(Path("expert2p.bin").toStdString(), {});
+        TComputerPlayers(tables).ExpertTable(TRules::Designed());
     }
 
     QTemporaryDir folder;
@@ -189,18 +190,20 @@ TEST_F(DiagnosticsTest, RecordsFileReadAndWritten) {
 
 TEST_F(DiagnosticsTest, ExpertTableToldOnceWhereverItIsFirstAskedFor) {
     SwitchOn();
-    TComputerPlayers shipped{JORVALEN_EXPERT_TABLE};
-    ASSERT_NE(shipped.ExpertTable(), nullptr);
-    shipped.ExpertTable();
+    TExpertTables shippedTables(JORVALEN_EXPERT_TABLE, {});
+    TComputerPlayers shipped{shippedTables};
+    ASSERT_NE(shipped.ExpertTable(TRules::Designed()), nullptr);
+    shipped.ExpertTable(TRules::Designed());
     EXPECT_EQ(Take(), QStringList{QStringLiteral("jorvalen.expert: read " JORVALEN_EXPERT_TABLE)});
 
     const QString missing = Path("expert2p.bin");
-    TComputerPlayers without{missing.toStdString()};
-    EXPECT_EQ(without.ExpertTable(), nullptr);
+    TExpertTables missingTables(missing.toStdString(), {});
+    TComputerPlayers without{missingTables};
+    EXPECT_EQ(without.ExpertTable(TRules::Designed()), nullptr);
     // The game's notice is still there to show after the log has told of the table.
     TSeats seats;
     seats[2] = TPlayedBy::ComputerExpert;
-    EXPECT_TRUE(without.SeatPlayers(seats).has_value());
+    EXPECT_TRUE(without.SeatPlayers(seats, TRules::Designed()).has_value());
     const QStringList told = Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("jorvalen.expert: ")) << told[0].toStdString();

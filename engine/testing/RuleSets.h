@@ -22,6 +22,22 @@ inline TRules OddRules() {
     return rules;
 }
 
+/// A short game to 150 with every gate and both penalties but no minuses: its Expert table is
+/// solved in a moment, for the tests that solve one.
+inline TRules ShortGameRules() {
+    TRules rules;
+    rules.WinningTotal = 150;
+    rules.EntryScore = 25;
+    rules.SecondGate = {true, 30, 44};
+    rules.MidWayGate = {true, 90, 104};
+    rules.FinalGateLow = 130;
+    rules.FinalGateException = 140;
+    rules.MinusesCount = false;
+    rules.MinusPenalty = 25;
+    rules.OvertakePenalty = 25;
+    return rules;
+}
+
 /// Each rule set with a name for a test's parameter.
 inline std::vector<std::pair<std::string, TRules>> TestRuleSets() {
     std::vector<std::pair<std::string, TRules>> sets;

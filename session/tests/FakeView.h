@@ -45,6 +45,10 @@ public:
         return Answer;
     }
     void ShowNotice(const TNotice& notice) override { Notices.push_back(notice); }
+    void ShowSolveProgress(double fraction, double secondsLeft) override {
+        SolveProgress.push_back({fraction, secondsLeft});
+    }
+    void EndSolveProgress() override { ++SolveEnded; }
     void ShowFileError(const TFileFault& fault) override { FileErrors.push_back(fault); }
     void ShowError(const QString& message) override { Errors.push_back(message); }
 
@@ -88,6 +92,9 @@ public:
     std::vector<ShownHint> Hints;
     std::vector<Question> Questions;
     std::vector<TNotice> Notices;
+    /// The progress of an Expert table being computed, as (fraction, seconds left).
+    std::vector<std::pair<double, double>> SolveProgress;
+    int SolveEnded = 0;
     std::vector<TFileFault> FileErrors;
     std::vector<QString> Errors;
 

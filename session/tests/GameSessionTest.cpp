@@ -39,7 +39,9 @@ protected:
 
     TSessionPlaces Places() const {
         return {folder.filePath(QStringLiteral("last-game.jorvalen")),
-                folder.filePath(QStringLiteral("records.json")), EXPERT_TABLE_PATH};
+                folder.filePath(QStringLiteral("records.json")),
+                EXPERT_TABLE_PATH,
+                {}};
     }
 
     /// Lets the computer seats play until the game is won (or a generous deadline passes).

@@ -24,7 +24,9 @@ protected:
 
     TSessionPlaces Places() const {
         return {folder.filePath(QStringLiteral("last-game.jorvalen")),
-                folder.filePath(QStringLiteral("records.json")), EXPERT_TABLE_PATH};
+                folder.filePath(QStringLiteral("records.json")),
+                EXPERT_TABLE_PATH,
+                {}};
     }
     QString GameFile() const { return folder.filePath(QStringLiteral("game.jorvalen")); }
 

@@ -33,8 +33,9 @@ TDecision FullReckoning(const TTurnFlow& flow, const TExpertTable& table) {
     TWorthScratch scratch;
     const std::optional<TChoiceWorth> worth = ExpertWorth(flow, table, scratch);
     if (!worth) {
-        return GoodBanks(flow.CurrentTotal(), flow.Pot(), flow.FreeCards()) ? TDecision::Bank
-                                                                            : TDecision::Throw;
+        return GoodBanks(flow.Rules(), flow.CurrentTotal(), flow.Pot(), flow.FreeCards())
+                   ? TDecision::Bank
+                   : TDecision::Throw;
     }
     return worth->Advice;
 }
@@ -68,7 +69,7 @@ private:
 };
 
 TExpertTable FreshCopy() {
-    return TExpertTable(ShippedTable()->Quantised());
+    return TExpertTable(TRules::Designed(), ShippedTable()->Quantised());
 }
 
 struct TStart {
@@ -190,21 +191,25 @@ TEST(ExpertChoicesTest, AgreeWithAFullReckoningAtEveryPotOfSampledStates) {
     ASSERT_NE(ShippedTable(), nullptr);
     const TExpertTable table = FreshCopy();
     std::mt19937 random(26);
-    std::uniform_int_distribution<int> total(0, TotalSteps - 1);
-    std::uniform_int_distribution<int> minuses(0, MinusCounts - 1);
+    std::uniform_int_distribution<int> total(0, DesignedModel().TotalSteps() - 1);
+    std::uniform_int_distribution<int> minuses(0, DesignedModel().MinusCounts() - 1);
     std::vector<TExpertTurn> states;
     for (int k = 0; k < 150; ++k) {
         states.push_back(
             TExpertTurn{total(random), total(random), minuses(random), minuses(random)});
     }
     // Neighbours in the kept rows: the last states of one own total and the first of the next.
-    for (const int own : {0, 57, 120, TotalSteps - 2}) {
-        for (int m = 0; m < MinusCounts * MinusCounts; ++m) {
-            states.push_back(TExpertTurn{own, TotalSteps - 1, m / MinusCounts, m % MinusCounts});
-            states.push_back(TExpertTurn{own + 1, 0, m / MinusCounts, m % MinusCounts});
+    for (const int own : {0, 57, 120, DesignedModel().TotalSteps() - 2}) {
+        for (int m = 0; m < DesignedModel().MinusCounts() * DesignedModel().MinusCounts(); ++m) {
+            states.push_back(TExpertTurn{own, DesignedModel().TotalSteps() - 1,
+                                         m / DesignedModel().MinusCounts(),
+                                         m % DesignedModel().MinusCounts()});
+            states.push_back(TExpertTurn{own + 1, 0, m / DesignedModel().MinusCounts(),
+                                         m % DesignedModel().MinusCounts()});
         }
     }
-    states.push_back(TExpertTurn{TotalSteps - 1, TotalSteps - 1, MinusCounts - 1, 0});
+    states.push_back(TExpertTurn{DesignedModel().TotalSteps() - 1, DesignedModel().TotalSteps() - 1,
+                                 DesignedModel().MinusCounts() - 1, 0});
 
     // Every pot the gates accept with every count of free cards, and the full reckoning's
     // choice there, solving the turn from that pot.
@@ -213,13 +218,13 @@ TEST(ExpertChoicesTest, AgreeWithAFullReckoningAtEveryPotOfSampledStates) {
     std::vector<double> bank;
     for (const TExpertTurn& state : states) {
         const auto after = [&state](int pot) {
-            return OtherAfterBank(state.Own, state.Other, pot);
+            return DesignedModel().OtherAfterBank(state.Own, state.Other, pot);
         };
-        for (int pot = 1; state.Own + pot < TotalSteps; ++pot) {
-            if (OtherAfterBank(state.Own, state.Other, pot) < 0) {
+        for (int pot = 1; state.Own + pot < DesignedModel().TotalSteps(); ++pot) {
+            if (DesignedModel().OtherAfterBank(state.Own, state.Other, pot) < 0) {
                 continue;
             }
-            SolveExpertTurn(solver, bank, state.Own, state.Other, state.OwnMinuses,
+            SolveExpertTurn(DesignedModel(), solver, bank, state.Own, state.Other, state.OwnMinuses,
                             state.OtherMinuses, table, after, pot);
             for (int free = 1; free <= 5; ++free) {
                 TExpertTurn turn = state;

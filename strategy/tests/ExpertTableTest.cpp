@@ -16,11 +16,11 @@ namespace {
 
 // A table of made-up values, enough to test the file.
 TExpertTable PatternTable() {
-    std::vector<std::uint16_t> quantised(ExpertStateCount);
+    std::vector<std::uint16_t> quantised(DesignedModel().StateCount());
     for (std::size_t k = 0; k < quantised.size(); ++k) {
         quantised[k] = static_cast<std::uint16_t>(k * 2654435761u >> 16);
     }
-    return TExpertTable(std::move(quantised));
+    return TExpertTable(TRules::Designed(), std::move(quantised));
 }
 
 std::string WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) {
@@ -41,7 +41,7 @@ void Reseal(std::vector<unsigned char>& bytes) {
 }
 
 std::vector<double> ValuesOf(const TExpertTable& table) {
-    std::vector<double> values(ExpertStateCount);
+    std::vector<double> values(DesignedModel().StateCount());
     for (std::size_t k = 0; k < values.size(); ++k) {
         values[k] = table(k);
     }
@@ -56,7 +56,7 @@ TEST(ExpertTableFileTest, WrittenTableReadsBackTheSame) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "jorvalen-table-roundtrip.bin").string();
     ASSERT_TRUE(SaveExpertTable(table, path, error)) << error;
-    const TExpertTableLoad load = LoadExpertTable(path);
+    const TExpertTableLoad load = LoadExpertTable(path, TRules::Designed());
     ASSERT_TRUE(load.Table) << load.Error;
     EXPECT_EQ(load.Table->Quantised(), table.Quantised());
     EXPECT_TRUE(load.Error.empty());
@@ -81,7 +81,7 @@ TEST_P(ExpertTableDamageTest, LoaderRefusesWithTheReason) {
     std::vector<unsigned char> bytes = EncodeExpertTable(PatternTable());
     damage.Apply(bytes);
     const std::string path = WriteFile(std::string("jorvalen-table-") + damage.Name, bytes);
-    const TExpertTableLoad load = LoadExpertTable(path);
+    const TExpertTableLoad load = LoadExpertTable(path, TRules::Designed());
     EXPECT_FALSE(load.Table);
     EXPECT_NE(load.Error.find(damage.Message), std::string::npos) << load.Error;
     EXPECT_NE(load.Error.find(path), std::string::npos) << "the message names the file";
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ExpertTableFileTest, MissingFileIsReportedNotThrown) {
-    const TExpertTableLoad load = LoadExpertTable("/nonexistent/jorvalen/expert2p.bin");
+    const TExpertTableLoad load =
+        LoadExpertTable("/nonexistent/jorvalen/expert2p.bin", TRules::Designed());
     EXPECT_FALSE(load.Table);
     EXPECT_NE(load.Error.find("cannot be read"), std::string::npos) << load.Error;
 }
@@ -127,8 +128,8 @@ TEST(ShippedTableTest, LoadsAndSatisfiesTheBellmanEquationOnASample) {
     ASSERT_TRUE(table) << "strategy/data/expert2p.bin is missing or refused";
     const std::vector<double> values = ValuesOf(*table);
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> total(0, TotalSteps - 1);
-    std::uniform_int_distribution<int> minus(0, MinusCounts - 1);
+    std::uniform_int_distribution<int> total(0, DesignedModel().TotalSteps() - 1);
+    std::uniform_int_distribution<int> minus(0, DesignedModel().MinusCounts() - 1);
     double largest = 0;
     // Random states, and the corners where gates, minuses and the win meet.
     std::vector<std::array<int, 4>> sample = {{0, 0, 0, 0},  {199, 199, 2, 2}, {9, 9, 0, 0},
@@ -138,8 +139,8 @@ TEST(ShippedTableTest, LoadsAndSatisfiesTheBellmanEquationOnASample) {
     }
     for (const auto& [own, other, ownMinuses, otherMinuses] : sample) {
         const double residual =
-            std::abs(BellmanValue(values, own, other, ownMinuses, otherMinuses) -
-                     values[StateIndex(own, other, ownMinuses, otherMinuses)]);
+            std::abs(BellmanValue(DesignedModel(), values, own, other, ownMinuses, otherMinuses) -
+                     values[DesignedModel().StateIndex(own, other, ownMinuses, otherMinuses)]);
         largest = std::max(largest, residual);
     }
     // Both sides carry the table's rounding (half of 1/65535 each), nothing more.
@@ -153,23 +154,28 @@ TEST(ShippedTableTest, EndGameMatchesAFreshSolve) {
     // boundary, taken from the table.
     constexpr int Floor = 180;
     std::vector<double> values = ValuesOf(*table);
-    for (int own = Floor; own < TotalSteps; ++own) {
-        for (int other = Floor; other < TotalSteps; ++other) {
-            for (int m = 0; m < MinusCounts * MinusCounts; ++m) {
-                values[StateIndex(own, other, m / MinusCounts, m % MinusCounts)] = 0.5;
+    for (int own = Floor; own < DesignedModel().TotalSteps(); ++own) {
+        for (int other = Floor; other < DesignedModel().TotalSteps(); ++other) {
+            for (int m = 0; m < DesignedModel().MinusCounts() * DesignedModel().MinusCounts();
+                 ++m) {
+                values[DesignedModel().StateIndex(own, other, m / DesignedModel().MinusCounts(),
+                                                  m % DesignedModel().MinusCounts())] = 0.5;
             }
         }
     }
     TSolveOptions options;
     options.Floor = Floor;
     options.Tolerance = 1e-10;
-    const TSolveReport report = SolveTwoPlayer(values, options);
+    const TSolveReport report = SolveTwoPlayer(DesignedModel(), values, options);
     ASSERT_TRUE(report.Converged);
     double largest = 0;
-    for (int own = Floor; own < TotalSteps; ++own) {
-        for (int other = Floor; other < TotalSteps; ++other) {
-            for (int m = 0; m < MinusCounts * MinusCounts; ++m) {
-                const std::size_t k = StateIndex(own, other, m / MinusCounts, m % MinusCounts);
+    for (int own = Floor; own < DesignedModel().TotalSteps(); ++own) {
+        for (int other = Floor; other < DesignedModel().TotalSteps(); ++other) {
+            for (int m = 0; m < DesignedModel().MinusCounts() * DesignedModel().MinusCounts();
+                 ++m) {
+                const std::size_t k =
+                    DesignedModel().StateIndex(own, other, m / DesignedModel().MinusCounts(),
+                                               m % DesignedModel().MinusCounts());
                 largest = std::max(largest, std::abs(values[k] - (*table)(k)));
             }
         }
@@ -179,12 +185,12 @@ TEST(ShippedTableTest, EndGameMatchesAFreshSolve) {
 
 TEST(ExpertSolverTest, SameValuesForAnyNumberOfThreads) {
     const auto solve = [](int threads) {
-        std::vector<double> values(ExpertStateCount, 0.25);
+        std::vector<double> values(DesignedModel().StateCount(), 0.25);
         TSolveOptions options;
         options.Floor = 185;
         options.Threads = threads;
         options.Tolerance = 1e-8;
-        SolveTwoPlayer(values, options);
+        SolveTwoPlayer(DesignedModel(), values, options);
         return values;
     };
     EXPECT_EQ(solve(1), solve(2));
@@ -193,12 +199,12 @@ TEST(ExpertSolverTest, SameValuesForAnyNumberOfThreads) {
 TEST(ExpertSolverTest, MixedSweepsReachTheFixedPointOfPlainSweeps) {
     // The Final gate, where banks are refused and the penalties make slow echoes of the solve.
     const auto solve = [](int mixing) {
-        std::vector<double> values(ExpertStateCount, 0.5);
+        std::vector<double> values(DesignedModel().StateCount(), 0.5);
         TSolveOptions options;
         options.Floor = 174;
         options.Tolerance = 1e-12;
         options.Mixing = mixing;
-        const TSolveReport report = SolveTwoPlayer(values, options);
+        const TSolveReport report = SolveTwoPlayer(DesignedModel(), values, options);
         EXPECT_TRUE(report.Converged) << "mixing " << mixing;
         return std::pair(values, report.Sweeps);
     };
@@ -214,12 +220,12 @@ TEST(ExpertSolverTest, MixedSweepsReachTheFixedPointOfPlainSweeps) {
 
 TEST(ExpertSolverTest, StopsWhenCancelled) {
     std::atomic<bool> cancel{false};
-    std::vector<double> values(ExpertStateCount, 0.5);
+    std::vector<double> values(DesignedModel().StateCount(), 0.5);
     TSolveOptions options;
     options.Floor = 185;
     options.Cancel = &cancel;
     options.Progress = [&](int sweep, double) { cancel.store(sweep == 2); };
-    const TSolveReport report = SolveTwoPlayer(values, options);
+    const TSolveReport report = SolveTwoPlayer(DesignedModel(), values, options);
     EXPECT_TRUE(report.Cancelled);
     EXPECT_FALSE(report.Converged);
     EXPECT_EQ(report.Sweeps, 2);
@@ -228,6 +234,7 @@ TEST(ExpertSolverTest, StopsWhenCancelled) {
 TEST(ExpertSolverTest, ATableSolveCancelledBeforeItBeginsGivesNothing) {
     const std::atomic<bool> cancel{true};
     int heard = 0;
-    EXPECT_FALSE(SolveExpertTable([&](double) { ++heard; }, &cancel, 1));
+    EXPECT_FALSE(SolveExpertTable(
+        TRules::Designed(), [&](double) { ++heard; }, &cancel, 1));
     EXPECT_EQ(heard, 0);
 }

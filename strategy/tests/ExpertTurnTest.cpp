@@ -9,6 +9,11 @@
 
 namespace {
 
+const TExpertModel& Model() {
+    static const TExpertModel model(TRules::Designed());
+    return model;
+}
+
 // Made-up values of the states, all different, so that any wrong target shows.
 double MadeUpValue(std::size_t index) {
     std::uint64_t x = index * 0x9e3779b97f4a7c15ULL;
@@ -51,9 +56,9 @@ TEST_P(ExpertTurnTest, MatchesExpectimaxOverTheFlow) {
         }
         // Player 2 moves now; player 1's chance is what player 2 does not win.
         const TGameState& g = after.Game();
-        return 1.0 -
-               MadeUpValue(StateIndex(CurrentTotal(g, 2) / PointStep,
-                                      CurrentTotal(g, 1) / PointStep, g.Minuses[2], g.Minuses[1]));
+        return 1.0 - MadeUpValue(Model().StateIndex(CurrentTotal(g, 2) / PointStep,
+                                                    CurrentTotal(g, 1) / PointStep, g.Minuses[2],
+                                                    g.Minuses[1]));
     });
     const double expected = search.ThrowValue(flow);
 
@@ -61,9 +66,9 @@ TEST_P(ExpertTurnTest, MatchesExpectimaxOverTheFlow) {
     std::vector<double> bank;
     const int own = c.Own / PointStep;
     const int other = c.Other / PointStep;
-    const auto after = [own, other](int pot) { return OtherAfterBank(own, other, pot); };
-    const double start =
-        SolveExpertTurn(solver, bank, own, other, c.OwnMinuses, c.OtherMinuses, MadeUpValue, after);
+    const auto after = [own, other](int pot) { return Model().OtherAfterBank(own, other, pot); };
+    const double start = SolveExpertTurn(Model(), solver, bank, own, other, c.OwnMinuses,
+                                         c.OtherMinuses, MadeUpValue, after);
     EXPECT_NEAR(start, expected, 1e-12);
     for (const auto& [key, throwing] : search.Throws()) {
         const auto [pot, free] = key;

@@ -25,7 +25,7 @@ TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
         return static_cast<double>(gained);
     });
     const double expected = search.ThrowValue(flow);
-    EXPECT_NEAR(GoodExpectedPoints(total), expected, 1e-9);
+    EXPECT_NEAR(GoodExpectedPoints(TRules::Designed(), total), expected, 1e-9);
 
     int compared = 0;
     for (const auto& [key, throwing] : search.Throws()) {
@@ -37,7 +37,7 @@ TEST_P(GoodPlanTest, MatchesExpectimaxOverTheFlow) {
         if (accepted && std::abs(pot - throwing) < 1e-9) {
             continue; // a tie: either choice is right
         }
-        EXPECT_EQ(GoodBanks(total, pot, free), accepted && pot > throwing)
+        EXPECT_EQ(GoodBanks(TRules::Designed(), total, pot, free), accepted && pot > throwing)
             << "total " << total << ", pot " << pot << ", " << free << " free";
         ++compared;
     }
@@ -55,9 +55,10 @@ TEST(GoodPlanRulesTest, NeverBanksWhatTheGatesRefuseAndAlwaysTakesAWin) {
             for (int free = 1; free <= 5; ++free) {
                 const TSubmitResult verdict = BankVerdict(TRules::Designed(), total, pot);
                 if (verdict == SubmitWin) {
-                    ASSERT_TRUE(GoodBanks(total, pot, free));
+                    ASSERT_TRUE(GoodBanks(TRules::Designed(), total, pot, free));
                 } else if (verdict != SubmitOk) {
-                    ASSERT_FALSE(GoodBanks(total, pot, free)) << total << " " << pot;
+                    ASSERT_FALSE(GoodBanks(TRules::Designed(), total, pot, free))
+                        << total << " " << pot;
                 }
             }
         }

@@ -222,7 +222,7 @@ TEST(HintTest, LargerGamesWeighExpectedPointsByGoodsPlan) {
     const std::optional<THint> first = MakeHint(start.Flow(), ShippedTable());
     ASSERT_TRUE(first && first->Worth);
     EXPECT_EQ(first->Worth->Kind, TWorthKind::ExpectedPoints);
-    EXPECT_DOUBLE_EQ(first->Worth->Throw, GoodExpectedPoints(300));
+    EXPECT_DOUBLE_EQ(first->Worth->Throw, GoodExpectedPoints(TRules::Designed(), 300));
     EXPECT_FALSE(first->Worth->Bank);
 
     for (const auto& cards : {std::vector<int>{1, 1, 1, 1, 1}, std::vector<int>{5, 2, 3, 4, 6},
@@ -233,7 +233,7 @@ TEST(HintTest, LargerGamesWeighExpectedPointsByGoodsPlan) {
         ASSERT_TRUE(hint && hint->Worth);
         EXPECT_EQ(hint->Worth->Bank, static_cast<double>(flow.Pot()));
         EXPECT_EQ(hint->Worth->Advice == TDecision::Bank,
-                  GoodBanks(flow.CurrentTotal(), flow.Pot(), flow.FreeCards()))
+                  GoodBanks(flow.Rules(), flow.CurrentTotal(), flow.Pot(), flow.FreeCards()))
             << "a pot of " << flow.Pot();
     }
 }

@@ -118,7 +118,7 @@ TEST(StrategyTest, ExpertWithoutATablePlaysExactlyAsGood) {
 }
 
 TEST(StrategyTest, AMissingTableIsSaidOnceAndNeverCrashes) {
-    TExpertTableSource source("/nonexistent/expert2p.bin");
+    TExpertTableSource source("/nonexistent/expert2p.bin", TRules::Designed());
     EXPECT_EQ(source.Table(), nullptr);
     const std::string notice = source.TakeNotice();
     EXPECT_NE(notice.find("Expert players play as Good"), std::string::npos) << notice;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QMenu;
+class TSolveProgressFrm;
 
 struct TMainFrm::TParts {
     /// Asks for the files of Save and Load; replaceable, so the window runs without a dialog.
@@ -44,4 +45,7 @@ struct TMainFrm::TParts {
     QString Title;
     /// The caption of the minus count as the form gives it, for the designed rules.
     QString MinusesCaption;
+    /// The progress of the Expert's table being computed (made on first use, the window's
+    /// child).
+    TSolveProgressFrm* SolveProgress = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/dialogs/GuideWin.h"
 #include "ui/dialogs/MoveLogWin.h"
 #include "ui/dialogs/MsgForm.h"
+#include "ui/dialogs/SolveProgressWin.h"
 #include "ui/dialogs/StatsWin.h"
 #include "ui/text/AccessText.h"
 #include "ui/text/FileWords.h"
@@ -225,6 +226,25 @@ bool TMainFrm::Ask(TQuestion question, const TRecordsFault& fault) {
 
 void TMainFrm::ShowNotice(const TNotice& notice) {
     ShowPlainBox(NoticeText(notice));
+}
+
+void TMainFrm::ShowSolveProgress(double fraction, double secondsLeft) {
+    if (parts_->SolveProgress == nullptr) {
+        parts_->SolveProgress = new TSolveProgressFrm(this);
+        connect(parts_->SolveProgress, &TSolveProgressFrm::CancelAsked, this,
+                [this] { session_->CancelExpertSolve(); });
+    }
+    parts_->SolveProgress->ShowProgress(fraction, secondsLeft);
+    // Shown once a solve begins; a window the player closed stays closed until the next one.
+    if (fraction <= 0) {
+        ShowBeside(*parts_->SolveProgress);
+    }
+}
+
+void TMainFrm::EndSolveProgress() {
+    if (parts_->SolveProgress != nullptr) {
+        parts_->SolveProgress->hide();
+    }
 }
 
 void TMainFrm::ShowFileError(const TFileFault& fault) {

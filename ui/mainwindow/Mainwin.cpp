@@ -32,9 +32,10 @@ TPlayerNames PackNames(const QString& name1, const QString& name2, const QString
 
 TMainFrm::TMainFrm(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainFrm>()), parts_(std::make_unique<TParts>()),
-      session_(std::make_unique<TGameSession>(
-          static_cast<IGameView&>(*this), TSessionPlaces{KeptGameFileName(), RecordsFilePath(),
-                                                         ExpertTablePath(DataSearchFolders())})) {
+      session_(std::make_unique<TGameSession>(static_cast<IGameView&>(*this),
+                                              TSessionPlaces{KeptGameFileName(), RecordsFilePath(),
+                                                             ExpertTablePath(DataSearchFolders()),
+                                                             ExpertTableCacheFolder()})) {
     ui->setupUi(this);
     parts_->Title = windowTitle();
     parts_->MinusesCaption = ui->Label2->text();

@@ -172,6 +172,8 @@ private:
     QString AskOpenName() override;
     bool Ask(TQuestion question, const TRecordsFault& fault) override;
     void ShowNotice(const TNotice& notice) override;
+    void ShowSolveProgress(double fraction, double secondsLeft) override;
+    void EndSolveProgress() override;
     void ShowFileError(const TFileFault& fault) override;
     void ShowError(const QString& message) override;
 

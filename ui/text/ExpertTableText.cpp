@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The context of this file's texts, as the translation files name it.
@@ -33,7 +36,7 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
     case TKind::WrongSize:
         return ExpertTableText::tr(
                    "The expert table %1 is damaged: it holds %2 bytes instead of %3.")
-            .arg(file, QString::number(fault.Number), QString::number(ExpertTableFileSize));
+            .arg(file, QString::number(fault.Number), QString::number(fault.Expected));
     case TKind::WrongChecksum:
         return ExpertTableText::tr("The expert table %1 is damaged: its checksum does not match.")
             .arg(file);
@@ -43,4 +46,16 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
             .arg(file);
     }
     return {};
+}
+
+QString SolveTimeLeftText(double secondsLeft) {
+    if (!(secondsLeft >= 0)) {
+        return ExpertTableText::tr("Time left: estimating");
+    }
+    if (secondsLeft < 59.5) {
+        return ExpertTableText::tr("Time left: about %1 s")
+            .arg(std::max(1L, std::lround(secondsLeft)));
+    }
+    return ExpertTableText::tr("Time left: about %1 min")
+        .arg(std::lround(std::ceil(secondsLeft / 60)));
 }

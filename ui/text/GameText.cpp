@@ -185,6 +185,10 @@ QString NoticeText(const TNotice& notice) {
     case TNotice::TKind::ComputerPlayers:
         return GameText::tr("Expert players play as Good: %1")
             .arg(ExpertTableFaultText(notice.ExpertTable));
+    case TNotice::TKind::ExpertSolving:
+        return GameText::tr(
+            "Expert players play as Good until the Expert's table for these rules is computed. "
+            "It is computed now while you play, and kept for later games under the same rules.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // jorvalen-sim: plays games between computer players and prints how often each one wins; or
 // reviews the choices of a saved two-player game against the Expert's table.
-//   jorvalen-sim --players expert,good [--games N] [--seed S] [--threads T] [--table PATH]
+//   jorvalen-sim --players expert,good [--games N] [--seed S] [--threads T] [--rules R]
+//                [--table PATH]
 //   jorvalen-sim --review FILE [--json] [--table PATH]
 //   jorvalen-sim --version
 // Seat orders rotate through every arrangement of the players evenly; game i deals from a seed
@@ -8,6 +9,7 @@
 #include "../ToolSupport.h"
 #include "engine/Strengths.h"
 #include "strategy/SelfPlay.h"
+#include "strategy/tools/RulesOption.h"
 #include "strategy/tools/sim/Review.h"
 
 #include <unistd.h>
@@ -57,7 +59,7 @@ const TStrength* ComputerStrength(const std::string& name) {
 
 std::string Usage() {
     return std::string("usage: jorvalen-sim --players LIST [--games N] [--seed S] [--threads T] "
-                       "[--table PATH]\n"
+                       "[--rules R] [--table PATH]\n"
                        "       jorvalen-sim --review FILE [--json] [--table PATH]\n"
                        "       jorvalen-sim --version\n") +
            "  LIST     2 to 4 strengths separated by commas: " + ComputerNames(", ") +
@@ -65,7 +67,12 @@ std::string Usage() {
            "  N        games to play (default 100000)\n"
            "  S        seed of the whole run (default 1)\n"
            "  T        threads (default: all cores)\n"
-           "  PATH     the Expert table (default: the one beside the tool or installed)\n"
+           "  R        the rules the games are played under (default: as designed): a preset\n"
+           "           (designed, quick, long, family) or a file of rules, as jorvalen-solve "
+           "--help\n"
+           "           describes it; the Expert needs a table solved for them\n"
+           "  PATH     the Expert table (default: the one beside the tool or installed, which is\n"
+           "           the designed game's); a review reads the table of the saved game's rules\n"
            "  FILE     a saved two-player game, whose choices are reviewed: each player's chance\n"
            "           to win at every turn start and choice, and the costliest choices\n"
            "  --json   the review as JSON\n";
@@ -93,6 +100,8 @@ int main(int argc, char** argv) {
     std::string tablePath;
     std::string reviewed;
     bool json = false;
+    TRules rules = TRules::Designed();
+    bool rulesGiven = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
@@ -107,8 +116,9 @@ int main(int argc, char** argv) {
             json = true;
             continue;
         }
-        if (const std::string refused = UnknownArgument(
-                arg, {"--players", "--games", "--seed", "--threads", "--table", "--review"});
+        if (const std::string refused =
+                UnknownArgument(arg, {"--players", "--games", "--seed", "--threads", "--table",
+                                      "--review", "--rules"});
             !refused.empty()) {
             return Fail(refused);
         }
@@ -149,11 +159,22 @@ int main(int argc, char** argv) {
             tablePath = value;
         } else if (arg == "--review") {
             reviewed = value;
+        } else if (arg == "--rules") {
+            std::string error;
+            const std::optional<TRules> read = ReadRulesOption(value, error);
+            if (!read) {
+                return Fail(error);
+            }
+            rules = *read;
+            rulesGiven = true;
         }
     }
     if (!reviewed.empty()) {
         if (!players.empty()) {
             return Fail("--review plays no games: give it without --players");
+        }
+        if (rulesGiven) {
+            return Fail("--review reads the rules from the saved game: give it without --rules");
         }
         return ReviewSavedGame(reviewed, tablePath.empty() ? DefaultExpertTablePath() : tablePath,
                                json);
@@ -166,7 +187,7 @@ int main(int argc, char** argv) {
     }
 
     // The table is read only when an Expert plays.
-    TExpertTableSource source(tablePath.empty() ? DefaultExpertTablePath() : tablePath);
+    TExpertTableSource source(tablePath.empty() ? DefaultExpertTablePath() : tablePath, rules);
     const TExpertTable* table = nullptr;
     if (std::find(players.begin(), players.end(), TPlayedBy::ComputerExpert) != players.end()) {
         table = source.Table();
@@ -207,7 +228,7 @@ int main(int argc, char** argv) {
                                                  table, MixSeed(MixSeed(seed, game), s + 1)));
                     seats.push_back(owned.back().get());
                 }
-                const TGameResult result = PlaySelfGame(seats, MixSeed(seed, game));
+                const TGameResult result = PlaySelfGame(seats, MixSeed(seed, game), rules);
                 if (result.Winner == 0) {
                     ++tally.Abandoned;
                 } else {
@@ -258,6 +279,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(games), players.size(),
                 static_cast<unsigned long long>(seed), threads, seconds,
                 static_cast<double>(games) / seconds);
+    if (rulesGiven) {
+        std::printf("  rules: %s\n", RulesOptionName(rules).c_str());
+    }
     const double n = static_cast<double>(games);
     for (std::size_t p = 0; p < players.size(); ++p) {
         const double rate = static_cast<double>(total.Wins[p]) / n;

@@ -31,7 +31,7 @@ int ReviewSavedGame(const std::string& file, const std::string& tablePath, bool 
     if (!read.Decisions) {
         return Refuse(file + " holds no decisions: the game was saved without its choices");
     }
-    TExpertTableSource source(tablePath);
+    TExpertTableSource source(tablePath, read.Game->Rules);
     const TExpertTable* table = source.Table();
     if (table == nullptr) {
         return Refuse(source.Problem());

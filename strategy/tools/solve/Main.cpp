@@ -1,9 +1,10 @@
 // jorvalen-solve: computes the Expert table of the two-player game, or asks one.
-//   jorvalen-solve --out PATH [--threads T] [--tolerance E]
-//   jorvalen-solve --query A B MA MB [--table PATH]
+//   jorvalen-solve --out PATH [--rules R] [--threads T] [--tolerance E]
+//   jorvalen-solve --query A B MA MB [--rules R] [--table PATH]
 //   jorvalen-solve --version
 #include "../ToolSupport.h"
 #include "strategy/ExpertSolver.h"
+#include "strategy/tools/RulesOption.h"
 
 #include <unistd.h>
 
@@ -19,14 +20,22 @@ constexpr int BadArguments = 2;
 constexpr int Failed = 1;
 
 const char* const Usage =
-    "usage: jorvalen-solve --out PATH [--threads T] [--tolerance E] [--verbose]\n"
-    "       jorvalen-solve --query A B MA MB [--table PATH]\n"
+    "usage: jorvalen-solve --out PATH [--rules R] [--threads T] [--tolerance E] [--verbose]\n"
+    "       jorvalen-solve --query A B MA MB [--rules R] [--table PATH]\n"
     "       jorvalen-solve --version\n"
     "  --out    solve the two-player game and write the Expert table to PATH\n"
     "  --query  print the chance that the player to move wins, with totals A (the mover's) and\n"
-    "           B (multiples of 5 from 0 to 995) and minus counts MA and MB (0 to 2)\n"
+    "           B (multiples of 5 below the winning total, 0 to 995 as designed) and minus\n"
+    "           counts MA and MB (below the minus limit, 0 to 2 as designed)\n"
+    "  R        the rules (default: as designed): a preset (designed, quick, long, family) or a\n"
+    "           file of rules, key=value entries separated by ';' or on lines of their own:\n"
+    "           winningTotal, entryScore, secondGate (0/1), secondGateLow, secondGateHigh,\n"
+    "           midWayGate (0/1), midWayGateLow, midWayGateHigh, finalGate (0/1), finalGateLow,\n"
+    "           finalGateException, minusesCount (0/1), minusLimit, minusPenalty,\n"
+    "           overtakingCosts (0/1), overtakePenalty; a key left out keeps its designed value\n"
     "  T        threads (default: all cores); E: stop when no value moves more (default 1e-9)\n"
-    "  PATH     with --table: the Expert table (default: the one beside the tool or installed)\n"
+    "  PATH     with --table: the Expert table (default: the one beside the tool or installed,\n"
+    "           which is the designed game's)\n"
     "  --verbose  print every sweep\n";
 
 int Fail(const std::string& message) {
@@ -41,6 +50,7 @@ int main(int argc, char** argv) {
     std::string tablePath;
     std::vector<std::string> query;
     bool verbose = false;
+    TRules rules = TRules::Designed();
     TSolveOptions options;
     options.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int k = 1; k < argc; ++k) {
@@ -66,7 +76,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (const std::string refused =
-                UnknownArgument(arg, {"--out", "--table", "--threads", "--tolerance"});
+                UnknownArgument(arg, {"--out", "--table", "--threads", "--tolerance", "--rules"});
             !refused.empty()) {
             return Fail(refused);
         }
@@ -78,6 +88,13 @@ int main(int argc, char** argv) {
             out = value;
         } else if (arg == "--table") {
             tablePath = value;
+        } else if (arg == "--rules") {
+            std::string error;
+            const std::optional<TRules> read = ReadRulesOption(value, error);
+            if (!read) {
+                return Fail(error);
+            }
+            rules = *read;
         } else if (arg == "--threads") {
             const auto n = ParseNumber<int>(value);
             if (!n || *n < 1 || *n > 256) {
@@ -97,6 +114,7 @@ int main(int argc, char** argv) {
         return Fail("give either --out PATH or --query A B MA MB");
     }
 
+    const TExpertModel model(rules);
     if (!query.empty()) {
         int numbers[4];
         const char* const names[4] = {"A", "B", "MA", "MB"};
@@ -104,19 +122,20 @@ int main(int argc, char** argv) {
             const auto n = ParseNumber<int>(query[static_cast<std::size_t>(k)]);
             const bool total = k < 2;
             const bool fits =
-                n &&
-                (total ? (*n >= 0 && *n < TRules::Designed().WinningTotal && *n % PointStep == 0)
-                       : (*n >= 0 && *n < MinusCounts));
+                n && (total ? (*n >= 0 && *n < rules.WinningTotal && *n % PointStep == 0)
+                            : (*n >= 0 && *n < model.MinusCounts()));
             if (!fits) {
                 return Fail(
                     std::string(names[k]) + " must be " +
-                    (total ? "a multiple of 5 from 0 to 995" : "a minus count from 0 to 2") +
+                    (total ? "a multiple of " + std::to_string(PointStep) + " from 0 to " +
+                                 std::to_string(rules.WinningTotal - PointStep)
+                           : "a minus count from 0 to " + std::to_string(model.MinusCounts() - 1)) +
                     ", not '" + query[static_cast<std::size_t>(k)] + "'");
             }
             numbers[k] = *n;
         }
         const TExpertTableLoad load =
-            LoadExpertTable(tablePath.empty() ? DefaultExpertTablePath() : tablePath);
+            LoadExpertTable(tablePath.empty() ? DefaultExpertTablePath() : tablePath, rules);
         if (!load.Table) {
             std::cerr << "jorvalen-solve: " << load.Error << "\n";
             return Failed;
@@ -143,8 +162,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "\rsweep %d: largest change %.3g   ", sweep, change);
         }
     };
-    std::vector<double> values(ExpertStateCount, 0.5);
-    const TSolveReport report = SolveTwoPlayer(values, options);
+    std::vector<double> values(model.StateCount(), 0.5);
+    const TSolveReport report = SolveTwoPlayer(model, values, options);
     if (terminal && !verbose) {
         std::fprintf(stderr, "\n");
     }
@@ -154,21 +173,22 @@ int main(int argc, char** argv) {
         std::cerr << "jorvalen-solve: no convergence after " << report.Sweeps << " sweeps\n";
         return Failed;
     }
-    const TExpertTable table = TExpertTable::FromValues(values);
-    std::vector<double> rounded(ExpertStateCount);
+    const TExpertTable table = TExpertTable::FromValues(rules, values);
+    std::vector<double> rounded(model.StateCount());
     for (std::size_t k = 0; k < rounded.size(); ++k) {
         rounded[k] = table(k);
     }
-    const TDecisionAgreement agreement = CompareDecisions(values, rounded, options.Threads);
+    const TDecisionAgreement agreement = CompareDecisions(model, values, rounded, options.Threads);
     std::string error;
     if (!SaveExpertTable(table, out, error)) {
         std::cerr << "jorvalen-solve: " << error << "\n";
         return Failed;
     }
+    std::printf("rules: %s\n", RulesOptionName(rules).c_str());
     std::printf("solved %zu states in %d sweeps (largest last change %.2g), %.1f s, %d threads\n",
-                ExpertStateCount, report.Sweeps, report.LastChange, seconds, options.Threads);
+                model.StateCount(), report.Sweeps, report.LastChange, seconds, options.Threads);
     std::printf("the player to move at 0-0 wins with chance %.6f\n",
-                values[StateIndex(0, 0, 0, 0)]);
+                values[model.StateIndex(0, 0, 0, 0)]);
     std::printf("16-bit rounding changes %lld of %lld bank-or-throw choices (%.4f%%)\n",
                 static_cast<long long>(agreement.Differ), static_cast<long long>(agreement.Choices),
                 100.0 * static_cast<double>(agreement.Differ) /

@@ -29,7 +29,7 @@ const std::array<TExpertCase, 9> ExpertCases = {{
      "The expert table /t/expert2p.bin is damaged: it is cut short."},
     {{TTableKind::OtherVersion, "/t/expert2p.bin", {}, 7},
      "The expert table /t/expert2p.bin has format version 7; this program reads version 1."},
-    {{TTableKind::WrongSize, "/t/expert2p.bin", {}, 99},
+    {{TTableKind::WrongSize, "/t/expert2p.bin", {}, 99, 720032},
      "The expert table /t/expert2p.bin is damaged: it holds 99 bytes instead of 720032."},
     {{TTableKind::WrongChecksum, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin is damaged: its checksum does not match."},

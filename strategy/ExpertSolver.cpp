@@ -309,9 +309,11 @@ TSolveReport SolveTwoPlayer(const TExpertModel& model, std::vector<double>& valu
                     done.store(true);
                 } else {
                     if (options.Mixing > 0 && moved < options.MixFrom) {
-                        // A sweep that moved the values more than the one before means the
-                        // choices are still settling: begin the mixing again from here.
-                        if (mixing && moved >= lastChange) {
+                        // A sweep that moved the values more than twice as much as the one
+                        // before means the choices are still settling: begin the mixing again
+                        // from here. (Near the end the change zig-zags by less than that, and
+                        // starting afresh at each rise slowed the long games' solves most.)
+                        if (mixing && moved >= 2 * lastChange) {
                             mixer.Forget();
                         }
                         mixing = true;

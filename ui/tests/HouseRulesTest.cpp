@@ -23,13 +23,13 @@
 
 namespace {
 
-const QString DesignedTitle = QStringLiteral("Mostrel - Jorvalen");
+const QString DesignedWindowTitle = QStringLiteral("Mostrel - Jorvalen");
 
-QString Title(const char* key) {
+QString PresetTitle(const char* key) {
     return RulesTitle(FindRulesPreset(key)->Rules);
 }
 
-QStringList Items(const QComboBox& box) {
+QStringList ChoiceItems(const QComboBox& box) {
     QStringList items;
     for (int k = 0; k < box.count(); ++k) {
         items << box.itemText(k);
@@ -88,7 +88,7 @@ protected:
 TEST_F(HouseRulesTest, TheDialogOffersTheDesignedRulesThePresetsAndCustom) {
     QStringList items;
     driver.OnNewGameDialog([&items](QWidget& dialog) {
-        items = Items(*Child<QComboBox>(&dialog, "RulesChoice"));
+        items = ChoiceItems(*Child<QComboBox>(&dialog, "RulesChoice"));
         Click(&dialog, "Button2");
     });
     Child<QAction>(MainFrm, "New1")->trigger();
@@ -101,10 +101,10 @@ TEST_F(HouseRulesTest, TheDialogOffersTheDesignedRulesThePresetsAndCustom) {
 // window says so in its title and its captions, and the designed game looks as ever.
 TEST_F(HouseRulesTest, APresetChosenStartsTheGameUnderItAndTheWindowSaysSo) {
     const QString minuses = Shown("Label2");
-    StartUnder(Title("quick"));
+    StartUnder(PresetTitle("quick"));
     const TRules& quick = FindRulesPreset("quick")->Rules;
     EXPECT_EQ(MainFrm->TurnFlow().Rules(), quick);
-    EXPECT_EQ(MainFrm->windowTitle(), DesignedTitle + " — Quick game to 500");
+    EXPECT_EQ(MainFrm->windowTitle(), DesignedWindowTitle + " — Quick game to 500");
     EXPECT_EQ(Shown("Label2"), "Minuses (3 for -25) :");
     EXPECT_EQ(Shown("StatusLbl"), "Starting gate (0)");
     EXPECT_EQ(HintBankLine(), "Add Points: nothing thrown yet; the Starting gate lets you add a "
@@ -113,11 +113,11 @@ TEST_F(HouseRulesTest, APresetChosenStartsTheGameUnderItAndTheWindowSaysSo) {
     EXPECT_EQ(Shown("StatusLbl"), "Second gate (120)");
     GiveTotal(1, 460);
     EXPECT_EQ(Shown("StatusLbl"), "Final gate (460)");
-    EXPECT_EQ(RulesShownNext(), Title("quick")) << "the dialog keeps the rules it started";
+    EXPECT_EQ(RulesShownNext(), PresetTitle("quick")) << "the dialog keeps the rules it started";
 
-    StartUnder(Title("family"));
+    StartUnder(PresetTitle("family"));
     EXPECT_EQ(MainFrm->TurnFlow().Rules(), FindRulesPreset("family")->Rules);
-    EXPECT_EQ(MainFrm->windowTitle(), DesignedTitle + " — " + Title("family"));
+    EXPECT_EQ(MainFrm->windowTitle(), DesignedWindowTitle + " — " + PresetTitle("family"));
     EXPECT_EQ(Shown("Label2"), "Minuses (3 for -50) :");
     EXPECT_EQ(HintBankLine(), "Add Points: nothing thrown yet; the Starting gate lets you add a "
                               "pot of 50 and more.");
@@ -129,7 +129,7 @@ TEST_F(HouseRulesTest, APresetChosenStartsTheGameUnderItAndTheWindowSaysSo) {
 
     StartUnder(QStringLiteral("As designed"));
     EXPECT_TRUE(MainFrm->TurnFlow().Rules().IsDesigned());
-    EXPECT_EQ(MainFrm->windowTitle(), DesignedTitle);
+    EXPECT_EQ(MainFrm->windowTitle(), DesignedWindowTitle);
     EXPECT_EQ(Shown("Label2"), minuses);
     GiveTotal(1, 250);
     EXPECT_EQ(Shown("StatusLbl"), "Second gate (250)");
@@ -190,7 +190,7 @@ TEST_F(HouseRulesTest, CustomRulesAreCheckedLiveAndStartTheGameUnderThem) {
     expected.OvertakingCosts = false;
     expected.WinningTotal = 1500;
     EXPECT_EQ(MainFrm->TurnFlow().Rules(), expected);
-    EXPECT_EQ(MainFrm->windowTitle(), DesignedTitle + " — House rules");
+    EXPECT_EQ(MainFrm->windowTitle(), DesignedWindowTitle + " — House rules");
 
     // The rules' window tells this game's rules, switched-off parts included.
     const QString text = RulesWindowText();
@@ -207,7 +207,7 @@ TEST_F(HouseRulesTest, CancelKeepsTheRulesChosenBefore) {
     QStringList shown;
     driver.OnNewGameDialog([&](QWidget& dialog) {
         auto* choice = Child<QComboBox>(&dialog, "RulesChoice");
-        ChooseItem(*choice, Title("long"));
+        ChooseItem(*choice, PresetTitle("long"));
         ChooseItem(*choice, QStringLiteral("Custom…"), [](QWidget* custom) {
             auto* win = Child<QSpinBox>(custom, "WinningTotal");
             EXPECT_EQ(win->value(), FindRulesPreset("long")->Rules.WinningTotal)
@@ -218,7 +218,7 @@ TEST_F(HouseRulesTest, CancelKeepsTheRulesChosenBefore) {
         Click(&dialog, "Button2");
     });
     Child<QAction>(MainFrm, "New1")->trigger();
-    EXPECT_EQ(shown, QStringList{Title("long")});
+    EXPECT_EQ(shown, QStringList{PresetTitle("long")});
     EXPECT_EQ(RulesShownNext(), "As designed");
 }
 
@@ -227,14 +227,14 @@ TEST_F(HouseRulesTest, CancelKeepsTheRulesChosenBefore) {
 TEST_F(HouseRulesTest, TheRulesAreKeptAcrossARestartOnlyWhenTheyDifferFromTheDesign) {
     StartUnder(QStringLiteral("As designed"));
     EXPECT_FALSE(SettingsText().contains("Rules")) << SettingsText().toStdString();
-    StartUnder(Title("family"));
+    StartUnder(PresetTitle("family"));
     EXPECT_TRUE(SettingsText().contains(
         "\r\nRules=" + QString::fromStdString(RulesText(FindRulesPreset("family")->Rules)) +
         "\r\n"))
         << SettingsText().toStdString();
     DestroyForms();
     StartApplication();
-    EXPECT_EQ(RulesShownNext(), Title("family"));
+    EXPECT_EQ(RulesShownNext(), PresetTitle("family"));
 
     {
         QFile file(QStringLiteral("QEM.INI"));

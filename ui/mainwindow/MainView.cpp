@@ -236,7 +236,7 @@ void TMainFrm::ShowPlainBox(const QString& text) {
     box.exec();
 }
 
-void TMainFrm::ShowBeside(QWidget& window) {
+void TMainFrm::ShowBeside(QWidget& window, bool wholeOnly) {
     if (!parts_->Placed.contains(&window)) {
         parts_->Placed << &window;
         // Its own window, so the window manager never keeps it above the game; it goes with the
@@ -251,9 +251,12 @@ void TMainFrm::ShowBeside(QWidget& window) {
         const QScreen* screen = this->screen();
         const QRect cards(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size());
         const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
-        const QRect placed =
-            PlaceBeside(screen->availableGeometry(), frame, cards, window.size() + extra,
-                        window.minimumSizeHint().expandedTo(window.minimumSize()) + extra);
+        // A window that reads badly smaller than its own size is not squeezed into a strip
+        // beside the game: it goes over the game, clear of the cards, if it must.
+        const QSize least =
+            wholeOnly ? window.size() : window.minimumSizeHint().expandedTo(window.minimumSize());
+        const QRect placed = PlaceBeside(screen->availableGeometry(), frame, cards,
+                                         window.size() + extra, least + extra);
         window.resize(placed.size() - extra);
         window.move(placed.topLeft());
     }

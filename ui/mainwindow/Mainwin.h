@@ -138,8 +138,9 @@ private:
     /// A plain box in the platform's standard look, titled with the application's title.
     void ShowPlainBox(const QString& text);
     /// Shows a window that is read beside the game (its own window, never kept above the game),
-    /// placed beside the main window the first time; the game's keys work in it.
-    void ShowBeside(QWidget& window);
+    /// placed beside the main window the first time; the game's keys work in it. With
+    /// `wholeOnly` it is placed only where it keeps its own size.
+    void ShowBeside(QWidget& window, bool wholeOnly = false);
     /// Offers the move log while the game has a computer seat.
     void ShowMoveLogItem();
     /// The actions of the game's keys, menus and buttons alike, for the windows beside it.

@@ -24,6 +24,7 @@
 #include "ui/widgets/TextRoom.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -147,6 +148,15 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
     box.SetMessage(text.Text);
     if (message.CloseAfterMs) {
         QTimer::singleShot(*message.CloseAfterMs, &box, &QDialog::accept);
+        // While the computer plays, one of its boxes is up most of the time: New Game's key works
+        // in them, closing the box at once.
+        auto* newGame = new QAction(&box);
+        newGame->setShortcuts(ui->New1->shortcuts());
+        connect(newGame, &QAction::triggered, &box, [this, &box] {
+            newGameWaiting_ = true;
+            box.accept();
+        });
+        box.addAction(newGame);
     }
     box.exec();
     // A box of the computer's comes and goes by itself; the windows read beside the game stay in
@@ -154,6 +164,26 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
     if (message.CloseAfterMs) {
         RaiseBesideWindows();
     }
+    if (newGameWaiting_) {
+        // The computer makes no further move; the box's command finishes first.
+        session_->PauseComputer();
+        QTimer::singleShot(0, this, &TMainFrm::NewGameWhenIdle);
+    }
+}
+
+void TMainFrm::NewGameWhenIdle() {
+    if (!newGameWaiting_) {
+        return;
+    }
+    // Another box of the same move may still be up (a person's turn, the end of the game): the
+    // new game waits until the game can take it.
+    if (TurnFlow().Busy() || QApplication::activeModalWidget() != nullptr) {
+        constexpr int RetryMs = 100;
+        QTimer::singleShot(RetryMs, this, &TMainFrm::NewGameWhenIdle);
+        return;
+    }
+    newGameWaiting_ = false;
+    ui->New1->trigger();
 }
 
 void TMainFrm::RaiseBesideWindows() {

@@ -111,6 +111,8 @@ public slots:
     void ShowPlayersGuide();
     /// Raises the shown windows read beside the game over it again.
     void RaiseBesideWindows();
+    /// New Game, asked for in a box of the computer's, once the move that box told of is done.
+    void NewGameWhenIdle();
     void SetComputerSpeed(TComputerSpeed speed);
 
 protected:
@@ -180,6 +182,8 @@ private:
     std::unique_ptr<TParts> parts_;
     std::unique_ptr<TGameSession> session_;
     bool soundOn_ = false;
+    /// New Game was asked for while the game could not yet take it.
+    bool newGameWaiting_ = false;
     /// False while the cards lie face down (before the game's first throw).
     bool cardsFaceUp_ = false;
     /// Carries each move's news to assistive technology.

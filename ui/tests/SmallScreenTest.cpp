@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +34,28 @@ QStringList CutCells(const QTableWidget& table) {
                 metrics.horizontalAdvance(item->text()) + 6 > table.columnWidth(c)) {
                 cut << item->text();
             }
+        }
+    }
+    return cut;
+}
+
+// The texts of a chart (axis labels and titles, the legend) cut to "..." for want of room.
+QStringList CutChartTexts(const QWidget& chart) {
+    QStringList cut;
+    const auto* view = qobject_cast<const QGraphicsView*>(&chart);
+    if (view == nullptr) {
+        return {QStringLiteral("no chart")};
+    }
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            text = rich->toPlainText();
+        } else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            text = plain->text();
+        }
+        if (item->isVisible() &&
+            (text.contains(u'\u2026') || text.contains(QLatin1String("...")))) {
+            cut << text;
         }
     }
     return cut;
@@ -121,4 +146,35 @@ TEST_F(SmallScreenTest, TheMoveLogOpensAtItsOwnSizeWithEveryLineWhole) {
     EXPECT_TRUE(moves.item(moves.count() - 1)->text().startsWith("Wolfgang banks"))
         << moves.item(moves.count() - 1)->text().toStdString();
     log->close();
+}
+
+// A two-player game of some length, the Statistics window opened where the program places it
+// beside a game in its first place, and its review: every text of both charts whole, fewer
+// ticks than the changes' axis has room for, and every figure of the tables whole.
+TEST_F(SmallScreenTest, TheChartsAndTablesOfStatisticsReadWholeAtTheirOpeningSize) {
+    StartGame({"Ann", "Wolfgang"});
+    for (int turn = 0; turn < 40; ++turn) {
+        deal.Add(turn % 4 == 3 ? std::vector<int>{2, 3, 4, 6, 2} : std::vector<int>{5, 2, 3, 4, 6});
+        ClickThrow();
+        if (turn % 4 != 3) {
+            ClickAdd();
+        }
+    }
+    driver.TakeBoxes();
+    QWidget* stats = OpenedBy("F9", "StatsFrm");
+    ASSERT_NE(stats, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ChartView")), QStringList());
+    EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, "PlayersTable")), QStringList());
+    QTest::mouseClick(Child<QAbstractButton>(stats, "ReviewBtn"), Qt::LeftButton);
+    QTest::qWait(50);
+    stats->grab().save("/tmp/g_after.png");
+    const QRect screen = MainFrm->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(stats->frameGeometry()));
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ChartView")), QStringList());
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ReviewChartView")), QStringList());
+    for (const char* table : {"PlayersTable", "RecordsTable"}) {
+        EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, table)), QStringList()) << table;
+    }
+    stats->close();
 }

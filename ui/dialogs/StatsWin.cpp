@@ -182,6 +182,20 @@ void TStatsFrm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
 }
 
+QSize TStatsFrm::minimumSizeHint() const {
+    const QSize hint = QDialog::minimumSizeHint();
+    if (ui->TablesRow->direction() == QBoxLayout::TopToBottom) {
+        return hint;
+    }
+    // Side by side the tables need more width than the window does: below StackedBelowWidth
+    // they stand one above the other, each needing only its own width.
+    const QMargins margins = layout()->contentsMargins();
+    const int stacked =
+        std::max(ui->PlayersTable->minimumWidth(), ui->RecordsBox->minimumSizeHint().width()) +
+        margins.left() + margins.right();
+    return {std::min(hint.width(), std::max(stacked, minimumWidth())), hint.height()};
+}
+
 void TStatsFrm::ShowGame() {
     const TGameStats& stats = story_.Stats();
     ui->GameLbl->setText(GameSummaryText(stats));

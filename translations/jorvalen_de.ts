@@ -508,6 +508,11 @@
         <source>%1<byte value="xd"/>Resource Index: %2</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>%1 OF %2</source>
+        <comment>the card picker, top to bottom: %1 the list of faces (Ace...), %2 the list of suits (Clubs...), with the word shown between them; a language that names the suit first puts %2 first, and may leave the word out</comment>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -2360,10 +2365,6 @@ Die ältesten Namen vergessen, wenn das nächste gewonnene Spiel eingetragen wir
     <message>
         <source>CardSFrm</source>
         <translation>Karte wählen</translation>
-    </message>
-    <message>
-        <source>OF</source>
-        <translation>VON</translation>
     </message>
     <message>
         <source>OK</source>

@@ -508,6 +508,11 @@
         <source>%1<byte value="xd"/>Resource Index: %2</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>%1 OF %2</source>
+        <comment>the card picker, top to bottom: %1 the list of faces (Ace...), %2 the list of suits (Clubs...), with the word shown between them; a language that names the suit first puts %2 first, and may leave the word out</comment>
+        <translation>%1 DE %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineText</name>
@@ -2360,10 +2365,6 @@ Oublier les noms les plus anciens quand la prochaine partie gagnée sera enregis
     <message>
         <source>CardSFrm</source>
         <translation>Choisir une carte</translation>
-    </message>
-    <message>
-        <source>OF</source>
-        <translation>DE</translation>
     </message>
     <message>
         <source>OK</source>

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 TCardSFrm* CardSFrm = nullptr;
 
 TCardSFrm::TCardSFrm(QWidget* parent)
@@ -20,6 +22,7 @@ TCardSFrm::TCardSFrm(QWidget* parent)
     for (const char* suit : SuitNames) {
         ui->SuitSelect->addItem(CardWord(suit));
     }
+    FollowLanguagesOrder();
     ui->FaceSelect->setCurrentIndex(-1);
     ui->SuitSelect->setCurrentIndex(-1);
     // A pick needs both a face and a suit, so "OK" waits for both.
@@ -33,6 +36,28 @@ TCardSFrm::TCardSFrm(QWidget* parent)
 }
 
 TCardSFrm::~TCardSFrm() = default;
+
+void TCardSFrm::FollowLanguagesOrder() {
+    // A card is named face first in English ("Ace OF Clubs"), suit first in German ("Kreuz
+    // Ass"): the lists take the language's order, with its word between them or none.
+    const QString order = CardPickerOrder();
+    const qsizetype face = order.indexOf(QLatin1String("%1"));
+    const qsizetype suit = order.indexOf(QLatin1String("%2"));
+    if (face < 0 || suit < 0) {
+        return;
+    }
+    const qsizetype first = std::min(face, suit);
+    const QString between = order.mid(first + 2, std::max(face, suit) - first - 2).trimmed();
+    ui->Label1->setText(between);
+    ui->Label1->setVisible(!between.isEmpty());
+    if (suit < face) {
+        const QRect top = ui->FaceSelect->geometry();
+        ui->FaceSelect->setGeometry(ui->SuitSelect->geometry());
+        ui->SuitSelect->setGeometry(top);
+        setTabOrder(ui->SuitSelect, ui->FaceSelect);
+        setTabOrder(ui->FaceSelect, ui->Button1);
+    }
+}
 
 void TCardSFrm::ShowPreview(const QPixmap& picture) {
     ui->Card1->setPixmap(picture);

@@ -38,6 +38,8 @@ private slots:
     void Button1Click();
 
 private:
+    /// Orders the two lists and the word between them as the player's language names a card.
+    void FollowLanguagesOrder();
     /// The card of the two selections, or 0 while a list has none.
     std::int32_t SelectedCard() const;
     void ShowSelectedCard();

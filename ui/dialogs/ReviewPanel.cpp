@@ -30,7 +30,7 @@ TReviewPanel::TReviewPanel(TChartMaker& charts, QWidget* parent)
     setObjectName(QStringLiteral("ReviewBox"));
     auto* row = new QHBoxLayout(this);
     auto* chartArea = new QWidget(this);
-    chartArea->setMinimumHeight(180);
+    chartArea->setMinimumHeight(200);
     auto* chartLayout = new QVBoxLayout(chartArea);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartView_ = charts_.MakeView(chartArea);

@@ -40,6 +40,37 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text) {
     table.setItem(row, column, item);
 }
 
+// Sizes `table` to its contents: every column at least as wide as its widest text, the table
+// never narrower than its columns and, with `allRows`, as tall as its shown rows, so no figure
+// is cut and no empty rows take the chart's room.
+void FitToContents(QTableWidget& table, bool allRows) {
+    QHeaderView& columns = *table.horizontalHeader();
+    int widest = 0;
+    int sum = 0;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        // The view's public measure of a column's cells.
+        const int cells = static_cast<const QAbstractItemView&>(table).sizeHintForColumn(c);
+        const int width = std::max(cells, columns.sectionSizeHint(c));
+        widest = std::max(widest, width);
+        sum += width;
+    }
+    if (columns.sectionResizeMode(0) == QHeaderView::Stretch) {
+        // Stretched columns share the width alike: each needs the widest one's room.
+        columns.setMinimumSectionSize(widest);
+        sum = widest * table.columnCount();
+    }
+    const QHeaderView& rowTitles = *table.verticalHeader();
+    const int frame = 2 * table.frameWidth();
+    table.setMinimumWidth((rowTitles.isHidden() ? 0 : rowTitles.sizeHint().width()) + sum + frame);
+    if (allRows) {
+        int rows = 0;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            rows += table.isRowHidden(r) ? 0 : table.rowHeight(r);
+        }
+        table.setFixedHeight(columns.sizeHint().height() + rows + frame);
+    }
+}
+
 } // namespace
 
 TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& charts,
@@ -63,10 +94,16 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
     ui->PlayersTable->setRowCount(static_cast<int>(rows.size()));
     ui->PlayersTable->setVerticalHeaderLabels(rows);
     ui->PlayersTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Another language's column titles may be wider than the designed columns.
+    // Another language's column titles may be wider than the designed columns; in every
+    // language a column is never narrower than its contents.
     if (LongerTextsAllowed()) {
         ui->RecordsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         ui->RecordsTable->horizontalHeader()->setStretchLastSection(false);
+    } else {
+        for (const int column : {0, 1}) {
+            ui->RecordsTable->horizontalHeader()->setSectionResizeMode(
+                column, QHeaderView::ResizeToContents);
+        }
     }
     connect(ui->CloseBtn, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->ClearRecordsBtn, &QPushButton::clicked, this,
@@ -80,7 +117,10 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
         ui->ButtonRow->insertWidget(1, reviewBtn_);
         reviewPanel_ = new TReviewPanel(charts_, this);
         reviewPanel_->hide();
-        ui->Layout->insertWidget(ui->Layout->count() - 1, reviewPanel_, 1);
+        // The game's chart keeps the room the review leaves, each at least as tall as its
+        // labels need.
+        ui->Layout->insertWidget(ui->Layout->count() - 1, reviewPanel_);
+        ui->Layout->setStretchFactor(ui->ChartArea, 1);
         connect(reviewBtn_, &QPushButton::toggled, this,
                 [this](bool on) { RunCommand([this, on] { ReviewBtnToggled(on); }); });
     }
@@ -98,6 +138,8 @@ void TStatsFrm::Refresh() {
     ShowGame();
     ShowPlayers();
     ShowRecords();
+    FitToContents(*ui->PlayersTable, true);
+    FitToContents(*ui->RecordsTable, false);
     if (reviewBtn_ != nullptr && reviewBtn_->isChecked()) {
         reviewPanel_->Show(review_());
     }
@@ -138,6 +180,20 @@ void TStatsFrm::resizeEvent(QResizeEvent* event) {
     ui->TablesRow->setDirection(width() < StackedBelowWidth ? QBoxLayout::TopToBottom
                                                             : QBoxLayout::LeftToRight);
     QDialog::resizeEvent(event);
+}
+
+QSize TStatsFrm::minimumSizeHint() const {
+    const QSize hint = QDialog::minimumSizeHint();
+    if (ui->TablesRow->direction() == QBoxLayout::TopToBottom) {
+        return hint;
+    }
+    // Side by side the tables need more width than the window does: below StackedBelowWidth
+    // they stand one above the other, each needing only its own width.
+    const QMargins margins = layout()->contentsMargins();
+    const int stacked =
+        std::max(ui->PlayersTable->minimumWidth(), ui->RecordsBox->minimumSizeHint().width()) +
+        margins.left() + margins.right();
+    return {std::min(hint.width(), std::max(stacked, minimumWidth())), hint.height()};
 }
 
 void TStatsFrm::ShowGame() {

@@ -41,6 +41,9 @@ public:
     /// Shows the review part (as its button does) with the review as it stands now.
     void ShowReview();
 
+    /// The least size, with the tables one above the other as they stand when narrow.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

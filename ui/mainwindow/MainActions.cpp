@@ -220,7 +220,8 @@ void TMainFrm::ShowMoveLog() {
     if (moveLogWin_ == nullptr) {
         moveLogWin_ = std::make_unique<TMoveLogFrm>(session_->Moves());
     }
-    ShowBeside(*moveLogWin_);
+    // Its lines read whole only at its own width.
+    ShowBeside(*moveLogWin_, true);
 }
 
 void TMainFrm::ShowPlayersGuide() {

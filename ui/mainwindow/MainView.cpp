@@ -26,6 +26,7 @@
 #include "ui/widgets/TextRoom.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +153,15 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
     box.SetMessage(text.Text);
     if (message.CloseAfterMs) {
         QTimer::singleShot(*message.CloseAfterMs, &box, &QDialog::accept);
+        // While the computer plays, one of its boxes is up most of the time: New Game's key works
+        // in them, closing the box at once.
+        auto* newGame = new QAction(&box);
+        newGame->setShortcuts(ui->New1->shortcuts());
+        connect(newGame, &QAction::triggered, &box, [this, &box] {
+            newGameWaiting_ = true;
+            box.accept();
+        });
+        box.addAction(newGame);
     }
     box.exec();
     // A box of the computer's comes and goes by itself; the windows read beside the game stay in
@@ -159,6 +169,26 @@ void TMainFrm::ShowMessage(const TGameMessage& message) {
     if (message.CloseAfterMs) {
         RaiseBesideWindows();
     }
+    if (newGameWaiting_) {
+        // The computer makes no further move; the box's command finishes first.
+        session_->PauseComputer();
+        QTimer::singleShot(0, this, &TMainFrm::NewGameWhenIdle);
+    }
+}
+
+void TMainFrm::NewGameWhenIdle() {
+    if (!newGameWaiting_) {
+        return;
+    }
+    // Another box of the same move may still be up (a person's turn, the end of the game): the
+    // new game waits until the game can take it.
+    if (TurnFlow().Busy() || QApplication::activeModalWidget() != nullptr) {
+        constexpr int RetryMs = 100;
+        QTimer::singleShot(RetryMs, this, &TMainFrm::NewGameWhenIdle);
+        return;
+    }
+    newGameWaiting_ = false;
+    ui->New1->trigger();
 }
 
 void TMainFrm::RaiseBesideWindows() {
@@ -260,7 +290,7 @@ void TMainFrm::ShowPlainBox(const QString& text) {
     box.exec();
 }
 
-void TMainFrm::ShowBeside(QWidget& window) {
+void TMainFrm::ShowBeside(QWidget& window, bool wholeOnly) {
     if (!parts_->Placed.contains(&window)) {
         parts_->Placed << &window;
         // Its own window, so the window manager never keeps it above the game; it goes with the
@@ -275,9 +305,12 @@ void TMainFrm::ShowBeside(QWidget& window) {
         const QScreen* screen = this->screen();
         const QRect cards(ui->Panel1->mapToGlobal(QPoint(0, 0)), ui->Panel1->size());
         const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
-        const QRect placed =
-            PlaceBeside(screen->availableGeometry(), frame, cards, window.size() + extra,
-                        window.minimumSizeHint().expandedTo(window.minimumSize()) + extra);
+        // A window that reads badly smaller than its own size is not squeezed into a strip
+        // beside the game: it goes over the game, clear of the cards, if it must.
+        const QSize least =
+            wholeOnly ? window.size() : window.minimumSizeHint().expandedTo(window.minimumSize());
+        const QRect placed = PlaceBeside(screen->availableGeometry(), frame, cards,
+                                         window.size() + extra, least + extra);
         window.resize(placed.size() - extra);
         window.move(placed.topLeft());
     }

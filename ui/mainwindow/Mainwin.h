@@ -111,6 +111,8 @@ public slots:
     void ShowPlayersGuide();
     /// Raises the shown windows read beside the game over it again.
     void RaiseBesideWindows();
+    /// New Game, asked for in a box of the computer's, once the move that box told of is done.
+    void NewGameWhenIdle();
     void SetComputerSpeed(TComputerSpeed speed);
 
 protected:
@@ -138,8 +140,9 @@ private:
     /// A plain box in the platform's standard look, titled with the application's title.
     void ShowPlainBox(const QString& text);
     /// Shows a window that is read beside the game (its own window, never kept above the game),
-    /// placed beside the main window the first time; the game's keys work in it.
-    void ShowBeside(QWidget& window);
+    /// placed beside the main window the first time; the game's keys work in it. With
+    /// `wholeOnly` it is placed only where it keeps its own size.
+    void ShowBeside(QWidget& window, bool wholeOnly = false);
     /// Offers the move log while the game has a computer seat.
     void ShowMoveLogItem();
     /// The actions of the game's keys, menus and buttons alike, for the windows beside it.
@@ -181,6 +184,8 @@ private:
     std::unique_ptr<TParts> parts_;
     std::unique_ptr<TGameSession> session_;
     bool soundOn_ = false;
+    /// New Game was asked for while the game could not yet take it.
+    bool newGameWaiting_ = false;
     /// False while the cards lie face down (before the game's first throw).
     bool cardsFaceUp_ = false;
     /// Carries each move's news to assistive technology.

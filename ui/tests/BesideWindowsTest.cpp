@@ -215,8 +215,10 @@ TEST_F(BesideWindowsTest, TheMoveLogTellsTheComputersMovesAndFollowsTheGame) {
                                         "Bob throws 5 2: 5, pot 105", "Bob banks 105: 105"}))
         << "each turn under its heading";
     EXPECT_EQ(Child<QLabel>(log, "TotalsLbl")->text(), "Totals: Ann: 0, Bob: 105");
-    EXPECT_FALSE(log->frameGeometry().intersects(MainFrm->frameGeometry()))
-        << "beside the game, where the screen has room for it";
+    // The test screen has no room beside the game for the log's own size: it goes over the
+    // game, clear of the cards, rather than squeezed into a strip.
+    EXPECT_EQ(log->size(), QSize(440, 520));
+    EXPECT_FALSE(log->frameGeometry().intersects(CardsOnScreen()));
 
     deal.Add({5, 2, 3, 4, 6}); // Ann: 5
     Press(*log, "Ctrl+T");

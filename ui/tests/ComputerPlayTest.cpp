@@ -384,6 +384,54 @@ TEST_F(ComputerPlayTest, NewGameAndClosingStopTheComputerAtOnce) {
     EXPECT_FALSE(MainFrm->ComputerTurns().Planned());
 }
 
+// The computer's boxes come one after the other while it plays; New Game's key, pressed in one
+// of them, closes it and opens the new-game dialog, and the new game starts.
+TEST_F(ComputerPlayTest, NewGamesKeyWorksWhileAComputersBoxIsUp) {
+    StartAgainstComputer();
+    driver.TakeBoxes();
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing; the box that hands Bob the turn closes by itself
+    driver.LeaveBoxesOpen(true);
+    bool pressed = false;
+    bool closedByKey = false;
+    driver.OnEveryBox([&](const ShownBox& box) {
+        QPointer<QWidget> open = ModalDriver::OpenBox();
+        if (box != Turn("Bob") || pressed) {
+            Click(open, "Button1");
+            return;
+        }
+        pressed = true;
+        QApplication::setActiveWindow(open);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(open));
+        QTest::keySequence(open, QKeySequence(QStringLiteral("Ctrl+N")));
+        closedByKey = open == nullptr || !open->isVisible();
+        // A key that did nothing leaves the box to its OK, so the test goes on to say so.
+        if (!closedByKey) {
+            Click(open, "Button1");
+        }
+    });
+    bool dialogShown = false;
+    driver.OnNewGameDialog([&dialogShown](QWidget& dialog) {
+        dialogShown = true;
+        Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Cy"));
+        Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Di"));
+        Choice(dialog, 2)->setCurrentIndex(0);
+        QTest::mouseClick(Child<QPushButton>(&dialog, "Button1"), Qt::LeftButton);
+    });
+    ClickThrow();
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(closedByKey) << "the key closes the computer's box";
+    ASSERT_TRUE(QTest::qWaitFor([&dialogShown] { return dialogShown; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(GameState.PlayerNames[1], "Cy");
+    EXPECT_EQ(GameState.PlayerNames[2], "Di");
+    EXPECT_TRUE(MainFrm->TurnFlow().BeforeFirstThrow()) << "the new game has begun";
+    EXPECT_EQ(MainFrm->TurnFlow().PlayedBy(2), TPlayedBy::Person);
+    EXPECT_FALSE(MainFrm->ComputerTurns().Planned()) << "nothing of the old game plays on";
+    EXPECT_EQ(driver.TakeBoxes(), (Boxes{ZeroThrow, Turn("Bob"), Turn("Cy")}));
+    driver.OnEveryBox({});
+    driver.LeaveBoxesOpen(false);
+}
+
 using ComputerSpeedTest = MainWindowInFolderTest;
 
 TEST_F(ComputerSpeedTest, TheChosenSpeedIsKeptInASectionOfItsOwn) {

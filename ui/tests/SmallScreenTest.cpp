@@ -3,11 +3,19 @@
 // their tables is cut.
 #include "ui/tests/MainWindowFixture.h"
 
+#include "session/ComputerTurns.h"
 #include "ui/mainwindow/Mainwin.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -26,6 +34,28 @@ QStringList CutCells(const QTableWidget& table) {
                 metrics.horizontalAdvance(item->text()) + 6 > table.columnWidth(c)) {
                 cut << item->text();
             }
+        }
+    }
+    return cut;
+}
+
+// The texts of a chart (axis labels and titles, the legend) cut to "..." for want of room.
+QStringList CutChartTexts(const QWidget& chart) {
+    QStringList cut;
+    const auto* view = qobject_cast<const QGraphicsView*>(&chart);
+    if (view == nullptr) {
+        return {QStringLiteral("no chart")};
+    }
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            text = rich->toPlainText();
+        } else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            text = plain->text();
+        }
+        if (item->isVisible() &&
+            (text.contains(u'\u2026') || text.contains(QLatin1String("...")))) {
+            cut << text;
         }
     }
     return cut;
@@ -59,6 +89,90 @@ TEST_F(SmallScreenTest, StatisticsWithItsReviewFitsTheScreenWithEveryFigureWhole
         EXPECT_TRUE(screen.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
             << button;
     }
+    for (const char* table : {"PlayersTable", "RecordsTable"}) {
+        EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, table)), QStringList()) << table;
+    }
+    stats->close();
+}
+
+// A game against the computer long enough for its longest lines; the Move Log opens at its own
+// size where it fits, over the game beside the cards when no side of the game has room, and no
+// line is cut or wrapped.
+TEST_F(SmallScreenTest, TheMoveLogOpensAtItsOwnSizeWithEveryLineWhole) {
+    const QRect screen = MainFrm->screen()->availableGeometry();
+    MainFrm->ComputerTurns().SetChooser([](const TTurnFlow&) { return true; });
+    MainFrm->ComputerTurns().SetPace({1, 60000});
+    driver.OnNewGameDialog([](QWidget& dialog) {
+        ClickNumOfPlayers(dialog, 1);
+        Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
+        Child<QLineEdit>(&dialog, "Name2")->setText(QStringLiteral("Bob"));
+        Child<QLineEdit>(&dialog, "Name3")->setText(QStringLiteral("Wolfgang"));
+        Child<QComboBox>(&dialog, "PlayedBy3")->setCurrentIndex(2);
+        Click(&dialog, "Button1");
+    });
+    Child<QAction>(MainFrm, "New1")->trigger();
+    GiveTotal(3, 900);
+    deal.Add({2, 3, 4, 6, 2}); // Ann: nothing
+    deal.Add({2, 3, 4, 6, 2}); // Bob: nothing
+    deal.Add({1, 1, 1, 2, 3}); // Wolfgang: 100 and the win
+    ClickThrow();
+    ClickThrow();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return MainFrm->TurnFlow().Phase() == TPhase::GameWon &&
+               QApplication::activeModalWidget() == nullptr;
+    }));
+    driver.TakeBoxes();
+
+    QWidget* log = OpenedBy("Ctrl+L", "MoveLogFrm");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->size(), QSize(440, 520)) << "its own size";
+    EXPECT_TRUE(screen.contains(log->frameGeometry()));
+    const QWidget* cards = Child<QWidget>(MainFrm, "Panel1");
+    EXPECT_FALSE(
+        log->frameGeometry().intersects(QRect(cards->mapToGlobal(QPoint(0, 0)), cards->size())))
+        << "the cards stay in sight";
+    const QListWidget& moves = *Child<QListWidget>(log, "MovesList");
+    ASSERT_GT(moves.count(), 0);
+    QStringList cut;
+    for (int row = 0; row < moves.count(); ++row) {
+        const QListWidgetItem* item = moves.item(row);
+        const QFontMetrics metrics(item->font());
+        // A line's text has a few pixels of margin on either side.
+        if (metrics.horizontalAdvance(item->text()) + 8 > moves.viewport()->width()) {
+            cut << item->text();
+        }
+    }
+    EXPECT_EQ(cut, QStringList());
+    EXPECT_TRUE(moves.item(moves.count() - 1)->text().startsWith("Wolfgang banks"))
+        << moves.item(moves.count() - 1)->text().toStdString();
+    log->close();
+}
+
+// A two-player game of some length, the Statistics window opened where the program places it
+// beside a game in its first place, and its review: every text of both charts whole, fewer
+// ticks than the changes' axis has room for, and every figure of the tables whole.
+TEST_F(SmallScreenTest, TheChartsAndTablesOfStatisticsReadWholeAtTheirOpeningSize) {
+    StartGame({"Ann", "Wolfgang"});
+    for (int turn = 0; turn < 40; ++turn) {
+        deal.Add(turn % 4 == 3 ? std::vector<int>{2, 3, 4, 6, 2} : std::vector<int>{5, 2, 3, 4, 6});
+        ClickThrow();
+        if (turn % 4 != 3) {
+            ClickAdd();
+        }
+    }
+    driver.TakeBoxes();
+    QWidget* stats = OpenedBy("F9", "StatsFrm");
+    ASSERT_NE(stats, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ChartView")), QStringList());
+    EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, "PlayersTable")), QStringList());
+    QTest::mouseClick(Child<QAbstractButton>(stats, "ReviewBtn"), Qt::LeftButton);
+    QTest::qWait(50);
+    stats->grab().save("/tmp/g_after.png");
+    const QRect screen = MainFrm->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(stats->frameGeometry()));
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ChartView")), QStringList());
+    EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ReviewChartView")), QStringList());
     for (const char* table : {"PlayersTable", "RecordsTable"}) {
         EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, table)), QStringList()) << table;
     }

@@ -5,6 +5,7 @@
 #include "ui/tests/MainWindowFixture.h"
 #include "ui/tests/ShownTexts.h"
 
+#include "cards/windows/CardSelect.h"
 #include "engine/Rules.h"
 #include "engine/TurnFlow.h"
 #include "savegame/GameFileFormat.h"
@@ -258,6 +259,48 @@ TEST_P(WindowTextsTest, TheCardWindows) {
         [](QWidget& options) { options.findChild<QCheckBox*>("UseStdCards")->click(); },
         "ChooseCardsBtn", "Button7");
     EXPECT_EQ(Shown(faults), "");
+}
+
+namespace {
+
+// Whether Tab, from the window's start, reaches `first` before `second`.
+bool ComesFirstWithTab(const QWidget* first, const QWidget* second) {
+    for (QWidget* next = first->window()->nextInFocusChain(); next != first->window();
+         next = next->nextInFocusChain()) {
+        if (next == first || next == second) {
+            return next == first;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The card picker names a card as the language does: face, word, suit in English ("Ace OF
+// Clubs", as designed), in French and Spanish ("As DE Trèfle"); suit then face in German
+// ("Kreuz Ass"), with no word between. Each list's order follows with Tab.
+TEST_P(WindowTextsTest, TheCardPickerNamesACardInTheLanguagesOrder) {
+    const QWidget* face = Child<QWidget>(CardSFrm, "FaceSelect");
+    const QWidget* suit = Child<QWidget>(CardSFrm, "SuitSelect");
+    const QLabel* word = Child<QLabel>(CardSFrm, "Label1");
+    const QString language = QString::fromLatin1(GetParam().Name);
+    if (language == QLatin1String("German")) {
+        EXPECT_LT(suit->y(), face->y());
+        EXPECT_FALSE(word->isVisibleTo(CardSFrm));
+        EXPECT_TRUE(ComesFirstWithTab(suit, face));
+        return;
+    }
+    EXPECT_LT(face->y(), suit->y());
+    EXPECT_TRUE(word->isVisibleTo(CardSFrm));
+    EXPECT_TRUE(ComesFirstWithTab(face, suit));
+    if (language == QLatin1String("English")) {
+        EXPECT_EQ(word->text(), "OF");
+        EXPECT_EQ(face->geometry(), QRect(24, 136, 100, 21)) << "English keeps its design";
+        EXPECT_EQ(suit->geometry(), QRect(24, 176, 100, 21));
+    } else if (language != QLatin1String("Pseudo")) {
+        EXPECT_EQ(word->text(), "DE");
+    }
+    EXPECT_LE(word->sizeHint().width(), word->width()) << word->text().toStdString();
 }
 
 TEST_P(WindowTextsTest, RulesStatisticsAndMoveLog) {

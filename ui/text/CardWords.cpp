@@ -47,3 +47,10 @@ QString PictureErrorText(std::uint32_t code, int number) {
 QString CardWord(const char* english) {
     return CardWords::tr(english);
 }
+
+QString CardPickerOrder() {
+    return CardWords::tr("%1 OF %2",
+                         "the card picker, top to bottom: %1 the list of faces (Ace...), %2 the "
+                         "list of suits (Clubs...), with the word shown between them; a language "
+                         "that names the suit first puts %2 first, and may leave the word out");
+}

@@ -15,3 +15,8 @@ QString PictureErrorText(std::uint32_t code, int number);
 
 /// A name of the card tables (FaceNames, SuitNames, BackNames), in the player's language.
 QString CardWord(const char* english);
+
+/// The card picker's order in the player's language: "%1" stands for the list of faces, "%2"
+/// for the list of suits, top to bottom, and the text between them is the word shown between
+/// the lists (none: no word).
+QString CardPickerOrder();

@@ -5,10 +5,14 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
+
+#include <cmath>
 
 #define JORVALEN_CHART_EXPORT __attribute__((visibility("default")))
 
@@ -44,6 +48,29 @@ void AddLine(QChart& chart, const TChartLine& data) {
     chart.addSeries(line);
 }
 
+// The step after `step` among 1, 2 and 5 times a power of ten.
+double CoarserStep(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double factor = std::round(step / power);
+    return factor < 2 ? 2 * power : factor < 5 ? 5 * power : 10 * power;
+}
+
+// The step between the ticks of the changes' axis: the data's own, made coarser until each label
+// has room of its own at the width the chart is drawn, so that none is cut to "...".
+void FitTicks(const QChart& chart, QValueAxis& x, double finest) {
+    const QFontMetricsF metrics(x.labelsFont());
+    // Each label with room for about one more between it and the next.
+    const double room = 2.5 * metrics.horizontalAdvance(QString::number(static_cast<int>(x.max())));
+    const double width = chart.plotArea().width();
+    double step = finest;
+    while (width > 0 && (x.max() / step + 1) * room > width) {
+        step = CoarserStep(step);
+    }
+    if (step != x.tickInterval()) {
+        x.setTickInterval(step);
+    }
+}
+
 void Draw(QChart& chart, const TGameChart& data) {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes()) {
@@ -74,6 +101,10 @@ void Draw(QChart& chart, const TGameChart& data) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    const double finest = data.TickStep;
+    FitTicks(chart, *x, finest);
+    QObject::connect(&chart, &QChart::plotAreaChanged, x,
+                     [&chart, x, finest] { FitTicks(chart, *x, finest); });
 }
 
 } // namespace
@@ -87,6 +118,10 @@ extern "C" JORVALEN_CHART_EXPORT QWidget* jorvalen_make_chart_view(QWidget* pare
     view->setObjectName(QStringLiteral("ChartView"));
     view->setRenderHint(QPainter::Antialiasing);
     view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    // The room goes to the plot and its labels rather than to a frame around the chart.
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    view->chart()->setBackgroundRoundness(0);
+    view->chart()->setMargins(QMargins(4, 4, 4, 4));
     return view;
 }
 

@@ -344,7 +344,8 @@ TSubmitResult VerdictOn(const TRules& rules, std::int32_t total, std::int64_t ne
     if (next > rules.Cap()) {
         return SubmitOver940;
     }
-    if (total > rules.EntryScore) {
+    // A Second gate may begin right at the entry score, so the gate is asked, not the total.
+    if (GateOf(rules, total) != TGate::Starting) {
         return InGate64(rules, next) && next != rules.Cap() ? SubmitStillInGate : SubmitOk;
     }
     return InGate64(rules, next) ? SubmitStartingGate : SubmitOk;

@@ -121,6 +121,15 @@ TEST(Rules, BandsFollowTheRulesAndSwitchedOffGatesHoldNoTotal) {
     EXPECT_EQ(BankVerdict(odd, 0, 1195), SubmitOver940);
     EXPECT_EQ(BankVerdict(odd, 0, 1200), SubmitWin);
 
+    // A Second gate that begins at the entry score: a player standing there is in it, and
+    // judged by its rule, not by the Starting gate's.
+    TRules adjoining;
+    adjoining.SecondGate.Low = adjoining.EntryScore;
+    ASSERT_EQ(CheckRules(adjoining), std::nullopt);
+    EXPECT_EQ(BankVerdict(adjoining, 50, 890), SubmitOk) << "onto the exception";
+    EXPECT_EQ(BankVerdict(adjoining, 50, 50), SubmitStillInGate);
+    EXPECT_EQ(BankVerdict(adjoining, 45, 5), SubmitStartingGate);
+
     const TRules& family = FindRulesPreset("family")->Rules;
     EXPECT_EQ(BankVerdict(family, 0, 45), SubmitStartingGate);
     EXPECT_EQ(BankVerdict(family, 0, 990), SubmitOk) << "no Final gate, no limit below the win";

@@ -14,6 +14,8 @@ struct TStrength {
     const char* FileName;
     /// Its name on a tool's command line and in the tool's reports.
     const char* CommandName;
+    /// Its word in the settings file's NewGame section.
+    const char* SettingsName;
     /// Its item in the new-game dialog's "Played by" choice, in English, marked for translation
     /// in the context "Strengths" (the text layer's StrengthTitle shows it).
     const char* Title;
@@ -23,12 +25,13 @@ struct TStrength {
 };
 
 inline constexpr std::array<TStrength, 4> Strengths = {{
-    {TPlayedBy::Person, "person", "person", JORVALEN_TEXT("Strengths", "Person"), nullptr},
-    {TPlayedBy::ComputerEasy, "computer (easy)", "easy",
+    {TPlayedBy::Person, "person", "person", "Person", JORVALEN_TEXT("Strengths", "Person"),
+     nullptr},
+    {TPlayedBy::ComputerEasy, "computer (easy)", "easy", "Easy",
      JORVALEN_TEXT("Strengths", "Computer (Easy)"), JORVALEN_TEXT("Strengths", "Easy")},
-    {TPlayedBy::ComputerGood, "computer (good)", "good",
+    {TPlayedBy::ComputerGood, "computer (good)", "good", "Good",
      JORVALEN_TEXT("Strengths", "Computer (Good)"), JORVALEN_TEXT("Strengths", "Good")},
-    {TPlayedBy::ComputerExpert, "computer (expert)", "expert",
+    {TPlayedBy::ComputerExpert, "computer (expert)", "expert", "Expert",
      JORVALEN_TEXT("Strengths", "Computer (Expert)"), JORVALEN_TEXT("Strengths", "Expert")},
 }};
 

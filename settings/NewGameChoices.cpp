@@ -1,5 +1,7 @@
 #include "settings/NewGameChoices.h"
 
+#include "engine/Strengths.h"
+
 #include "platform/ini/MemIniFile.h"
 #include "settings/QemSettings.h"
 
@@ -17,8 +19,6 @@ constexpr const char* RulesLineKey = "Rules";
 constexpr std::array<const char*, MaxPlayers> NameKeys = {"Name1", "Name2", "Name3", "Name4"};
 constexpr std::array<const char*, MaxPlayers> SeatKeys = {"PlayedBy1", "PlayedBy2", "PlayedBy3",
                                                           "PlayedBy4"};
-// Stored as words, in the order of TPlayedBy, so the file reads plainly.
-constexpr std::array<const char*, 4> SeatWords = {"Person", "Easy", "Good", "Expert"};
 // A name field may hold any text; only the first characters are ever played, so the file keeps
 // at most this many bytes of it.
 constexpr std::size_t NameBytes = 64;
@@ -99,10 +99,11 @@ std::optional<TNewGameChoices> ReadNewGameChoices(std::string* refusedRules) {
         if (name != missing) {
             choices.Names[k] = UnquotedName(name);
         }
+        // Each seat is stored as its strength's word, so the file reads plainly.
         const std::string word = ini.ReadString(NewGameSection, SeatKeys[key], "");
-        for (std::size_t w = 0; w < SeatWords.size(); ++w) {
-            if (word == SeatWords[w]) {
-                choices.Seats[k] = static_cast<TPlayedBy>(w);
+        for (const TStrength& strength : Strengths) {
+            if (word == strength.SettingsName) {
+                choices.Seats[k] = strength.PlayedBy;
             }
         }
     }
@@ -124,8 +125,9 @@ void WriteNewGameChoices(const TNewGameChoices& choices) {
     for (int k = 1; k <= MaxPlayers; ++k) {
         const auto key = static_cast<std::size_t>(k - 1);
         ini.WriteString(NewGameSection, NameKeys[key], QuotedName(choices.Names[k]));
+        const TStrength* strength = FindStrength(choices.Seats[k]);
         ini.WriteString(NewGameSection, SeatKeys[key],
-                        SeatWords.at(static_cast<std::size_t>(choices.Seats[k])));
+                        (strength != nullptr ? *strength : Strengths.front()).SettingsName);
     }
     // Back at the designed rules, a line of earlier ones is overwritten, never left behind.
     if (!choices.Rules.IsDesigned() || !ini.ReadString(NewGameSection, RulesLineKey, "").empty()) {

@@ -2,6 +2,8 @@
 #include "settings/LanguageChoice.h"
 #include "settings/NewGameChoices.h"
 
+#include "engine/Strengths.h"
+
 #include "platform/ini/tests/FailingFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +442,23 @@ TEST_F(QemSettingsTest, SaveFailingHalfWayKeepsTheOldFile) {
 }
 
 } // namespace
+
+// Each seat is kept by its strength's word, whatever the strength's place in the table, so a new
+// strength is one new row and an old file keeps its seats.
+TEST_F(QemSettingsTest, EveryStrengthIsKeptByItsWordAndComesBack) {
+    for (const TStrength& strength : Strengths) {
+        TNewGameChoices choices;
+        choices.Players = 4;
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            choices.Seats[p] = strength.PlayedBy;
+        }
+        WriteNewGameChoices(choices);
+        EXPECT_NE(Get().find("PlayedBy4=" + std::string(strength.SettingsName) + "\r\n"),
+                  std::string::npos)
+            << Get();
+        EXPECT_EQ(ReadNewGameChoices(), choices) << strength.SettingsName;
+    }
+}
 
 // The rules of the last game are kept only once they differ from the designed ones, as one line
 // of their entries; back at the designed rules that line is overwritten, never left to bring the

@@ -20,7 +20,7 @@ TStartGameFrm::TStartGameFrm(QWidget* parent)
     // Every seat offers the rows of the strengths' table, in its order.
     for (QComboBox* choice : {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4}) {
         for (const TStrength& strength : Strengths) {
-            choice->addItem(StrengthWord(strength.Title));
+            choice->addItem(StrengthWord(strength.Title), static_cast<int>(strength.PlayedBy));
         }
     }
     for (QRadioButton* item : {ui->TwoPlayers, ui->ThreePlayers, ui->FourPlayers}) {
@@ -55,11 +55,10 @@ TSeats TStartGameFrm::Seats() const {
     const QComboBox* const choices[] = {ui->PlayedBy1, ui->PlayedBy2, ui->PlayedBy3, ui->PlayedBy4};
     TSeats seats;
     for (int p = 1; p <= MaxPlayers; ++p) {
-        // The items are the rows of the strengths' table; a seat without a choice is a person's.
-        const int index = choices[p - 1]->currentIndex();
-        seats[p] = index >= 0 && index < static_cast<int>(Strengths.size())
-                       ? Strengths[static_cast<std::size_t>(index)].PlayedBy
-                       : TPlayedBy::Person;
+        // Each item carries its strength; a seat without a choice is a person's.
+        const QVariant strength = choices[p - 1]->currentData();
+        seats[p] =
+            strength.isValid() ? static_cast<TPlayedBy>(strength.toInt()) : TPlayedBy::Person;
     }
     return seats;
 }
@@ -154,8 +153,8 @@ void TStartGameFrm::ShowChoices(const TNewGameChoices& choices) {
         const bool designed = choices.Names[p] == TNewGameChoices::DesignedNames()[p];
         names[p - 1]->setText(designed ? DefaultPlayerName(p)
                                        : QString::fromStdString(choices.Names[p]));
-        // The items are in the order of TPlayedBy.
-        seats[p - 1]->setCurrentIndex(static_cast<int>(choices.Seats[p]));
+        seats[p - 1]->setCurrentIndex(
+            std::max(0, seats[p - 1]->findData(static_cast<int>(choices.Seats[p]))));
     }
     NumOfPlayersClick();
     rules_ = choices.Rules;

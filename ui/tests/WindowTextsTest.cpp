@@ -30,6 +30,11 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The languages' own names: not the program's to translate. (The players' names the tests type
@@ -284,7 +289,7 @@ TEST_P(WindowTextsTest, TheCardPickerNamesACardInTheLanguagesOrder) {
     const QWidget* suit = Child<QWidget>(CardSFrm, "SuitSelect");
     const QLabel* word = Child<QLabel>(CardSFrm, "Label1");
     const QString language = QString::fromLatin1(GetParam().Name);
-    if (language == QLatin1String("German")) {
+    if (language == QLatin1String("de")) {
         EXPECT_LT(suit->y(), face->y());
         EXPECT_FALSE(word->isVisibleTo(CardSFrm));
         EXPECT_TRUE(ComesFirstWithTab(suit, face));
@@ -412,12 +417,27 @@ TEST_P(WindowTextsTest, AHouseRulesGameAndItsRecordsAndABadRulesFile) {
     EXPECT_EQ(Shown(faults), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest,
-                         ::testing::Values(TTranslation{"English", "", false},
-                                           TTranslation{"Pseudo", JORVALEN_PSEUDO_QM, true},
-                                           TTranslation{"German", ":/i18n/jorvalen_de.qm", false},
-                                           TTranslation{"French", ":/i18n/jorvalen_fr.qm", false},
-                                           TTranslation{"Spanish", ":/i18n/jorvalen_es.qm", false}),
+// The English source, the pseudo-translation and every language of the menu, by its code.
+std::vector<TTranslation> Translations() {
+    // Made once, so the names and files the cases point to live as long as the test program.
+    static const std::vector<std::pair<std::string, std::string>> languages = [] {
+        std::vector<std::pair<std::string, std::string>> made;
+        for (const TLanguage& language : Languages) {
+            if (std::string_view(language.Code) != "en") {
+                made.emplace_back(language.Code,
+                                  ":/i18n/jorvalen_" + std::string(language.Code) + ".qm");
+            }
+        }
+        return made;
+    }();
+    std::vector<TTranslation> all = {{"English", "", false}, {"Pseudo", JORVALEN_PSEUDO_QM, true}};
+    for (const auto& [code, file] : languages) {
+        all.push_back({code.c_str(), file.c_str(), false});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest, ::testing::ValuesIn(Translations()),
                          [](const ::testing::TestParamInfo<TTranslation>& info) {
                              return info.param.Name;
                          });

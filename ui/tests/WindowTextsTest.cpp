@@ -417,6 +417,8 @@ TEST_P(WindowTextsTest, AHouseRulesGameAndItsRecordsAndABadRulesFile) {
     EXPECT_EQ(Shown(faults), "");
 }
 
+namespace {
+
 // The English source, the pseudo-translation and every language of the menu, by its code.
 std::vector<TTranslation> Translations() {
     // Made once, so the names and files the cases point to live as long as the test program.
@@ -436,6 +438,8 @@ std::vector<TTranslation> Translations() {
     }
     return all;
 }
+
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(Translations, WindowTextsTest, ::testing::ValuesIn(Translations()),
                          [](const ::testing::TestParamInfo<TTranslation>& info) {

@@ -191,7 +191,7 @@ std::string ExpertTableFaultEnglish(const TExpertTableFault& fault) {
     case TKind::WrongChecksum:
         return what + " is damaged: its checksum does not match.";
     case TKind::OtherRules:
-        return what + " was computed for other rules than this program's.";
+        return what + " was computed for other rules than the game's.";
     }
     return {};
 }

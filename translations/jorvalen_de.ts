@@ -602,10 +602,6 @@ Try &apos;%1 --help&apos; for the options.
         <translation>Die Expertentabelle %1 ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
     </message>
     <message>
-        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
-        <translation>Die Expertentabelle %1 wurde für andere Regeln berechnet als die dieses Programms.</translation>
-    </message>
-    <message>
         <source>Time left: estimating</source>
         <translation>Verbleibende Zeit: wird geschätzt</translation>
     </message>
@@ -616,6 +612,10 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Time left: about %1 min</source>
         <translation>Verbleibende Zeit: etwa %1 min</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than the game&apos;s.</source>
+        <translation>Die Expertentabelle %1 wurde für andere Regeln berechnet als die des Spiels.</translation>
     </message>
 </context>
 <context>

@@ -602,10 +602,6 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
         <translation>La tabla del Experto %1 está dañada: su suma de comprobación no coincide.</translation>
     </message>
     <message>
-        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
-        <translation>La tabla del Experto %1 se calculó para unas reglas distintas de las de este programa.</translation>
-    </message>
-    <message>
         <source>Time left: estimating</source>
         <translation>Tiempo restante: calculando</translation>
     </message>
@@ -616,6 +612,10 @@ Prueba &apos;%1 --help&apos; para ver las opciones.
     <message>
         <source>Time left: about %1 min</source>
         <translation>Tiempo restante: unos %1 min</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than the game&apos;s.</source>
+        <translation>La tabla del Experto %1 se calculó para unas reglas distintas de las de la partida.</translation>
     </message>
 </context>
 <context>

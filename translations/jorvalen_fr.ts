@@ -602,10 +602,6 @@ Essayez &apos;%1 --help&apos; pour voir les options.
         <translation>La table de l’Expert %1 est endommagée&#xa0;: sa somme de contrôle ne correspond pas.</translation>
     </message>
     <message>
-        <source>The expert table %1 was computed for other rules than this program&apos;s.</source>
-        <translation>La table de l’Expert %1 a été calculée pour d’autres règles que celles de ce programme.</translation>
-    </message>
-    <message>
         <source>Time left: estimating</source>
         <translation>Temps restant&#xa0;: estimation en cours</translation>
     </message>
@@ -616,6 +612,10 @@ Essayez &apos;%1 --help&apos; pour voir les options.
     <message>
         <source>Time left: about %1 min</source>
         <translation>Temps restant&#xa0;: environ %1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>The expert table %1 was computed for other rules than the game&apos;s.</source>
+        <translation>La table de l’Expert %1 a été calculée pour d’autres règles que celles de la partie.</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@ QString ExpertTableFaultText(const TExpertTableFault& fault) {
             .arg(file);
     case TKind::OtherRules:
         return ExpertTableText::tr(
-                   "The expert table %1 was computed for other rules than this program's.")
+                   "The expert table %1 was computed for other rules than the game's.")
             .arg(file);
     }
     return {};

@@ -34,7 +34,7 @@ const std::array<TExpertCase, 9> ExpertCases = {{
     {{TTableKind::WrongChecksum, "/t/expert2p.bin", {}, 0},
      "The expert table /t/expert2p.bin is damaged: its checksum does not match."},
     {{TTableKind::OtherRules, "/t/expert2p.bin", {}, 0},
-     "The expert table /t/expert2p.bin was computed for other rules than this program's."},
+     "The expert table /t/expert2p.bin was computed for other rules than the game's."},
 }};
 
 TEST(ExpertTableTextTest, EachFaultOfTheTableIsWordedAsTheToolsSayIt) {

@@ -8,6 +8,9 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config git clang-format
+  # The test command's sanitized build: clang compiles it in about half g++'s time, lld links it,
+  # and clang's sanitizer runtimes.
+  clang-14 lld-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libxkbcommon-dev
   qt6-multimedia-dev
   # The chart of a game; Qt Charts needs the OpenGL module's development files.

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(OkKeys, MessageBoxKeyTest,
 class NewGameDialogKeyTest : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
 
 TEST_P(NewGameDialogKeyTest, EnterIsOkAndEscapeIsCancel) {
-    const auto [key, cancelled] = GetParam();
+    const Qt::Key key = GetParam().first;
+    const bool cancelled = GetParam().second;
     TStartGameFrm dialog;
     dialog.Cancelled = !cancelled;
     QTimer::singleShot(0, &dialog, [&dialog, key] {

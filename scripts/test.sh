@@ -6,13 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+echo "=== packages: ${SECONDS} s"
 scripts/check-format.sh
 scripts/check-includes.sh
 python3 scripts/check-translations.py
 python3 scripts/check-rule-numbers.py
-echo "=== ci build"
+echo "=== ci build (${SECONDS} s so far)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-echo "=== ci tests"
+echo "=== ci tests (${SECONDS} s so far)"
 scripts/check-test-names.sh ci
 ctest --preset ci
+echo "=== done in ${SECONDS} s"

@@ -14,6 +14,7 @@ Usage: PlayByEar.py <program> <work folder> [the game's locale, e.g. de_DE.UTF-8
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -202,10 +203,13 @@ class Game:
         # A window manager gives the keyboard back to the game when a box closes.
         self.window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL)
+        # With the run's own pgrep first on its path, which tells it no other Orca runs.
+        orca_path = os.path.join(work, "orca-bin") + os.pathsep + os.environ["PATH"]
         self.orca = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", os.path.join(work, "orca-prefs"),
+            ["orca", "--user-prefs", os.path.join(work, "orca-prefs"),
              "--debug-file", self.ear.path],
-            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=dict(environment, PATH=orca_path), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         # Orca greets the player once it listens.
         self.ear.wait_for("its greeting", lambda line: True, 0, seconds=40)
         self.process, self.app = self.start(program, environment)
@@ -220,6 +224,8 @@ class Game:
         # Orca has the window once it reads the focused part in it.
         self.ear.wait_for("the window", lambda line: "Jorvalen" in line, mark)
         self.throw_button = self.add_button = None
+        # The players met so far, each when the turn comes to them.
+        self.players = set()
 
     def start(self, program, environment, attempts=3):
         # A fresh virtual display on a loaded machine can refuse the very first client.
@@ -253,27 +259,43 @@ class Game:
         found = windows(self.app, pyatspi.ROLE_DIALOG) + windows(self.app, pyatspi.ROLE_ALERT)
         return found[0] if found else None
 
-    def close_boxes(self):
-        """Closes every box of the game with Enter, as they come; returns what they said."""
+    def close_boxes(self, mark):
+        """Closes every box of the game with Enter, as they come, until the focus is back on the
+        hand and Orca has read it (after `mark`); returns what the boxes said."""
         texts = []
         while True:
-            mark = self.ear.mark()
-            box = self.dialog()
+            box = self.settled(mark)
             if box is None:
-                # A box may follow the one just closed while the game goes on.
-                time.sleep(0.3)
-                box = self.dialog()
-                if box is None:
-                    return texts
+                return texts
             said = [node.name.rstrip(".") for node in walk(box)
                     if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON)
                     and node.name.strip()]
             texts += said
-            # Orca reads the box, or at least its button, before it is closed.
-            self.ear.wait_for(f"the box {said}", lambda line: any(
-                part in line for part in said), mark)
+            # Enter once Orca has read the box as the focused window, or at least its focused
+            # button: the box has the keyboard then. The notice that may tell the same news
+            # is no sign of it.
+            self.ear.wait_for(f"the box {said}", lambda line: (
+                not line.startswith("notification")
+                and (" dialog" in line or "push button" in line)
+                and any(part in line for part in said)), mark)
+            mark = self.ear.mark()
             key("Return")
             wait_until("the box closed", lambda b=box: not showing(b) or self.dialog() is not b)
+
+    def settled(self, mark):
+        """Waits for the next box of the move, or for the window without one, the focus back on
+        the hand, which Orca reads (after `mark`); returns the box, or None.
+
+        The program shows the boxes of one move one after another without a pause in which it
+        answers the accessibility bus; so once Orca has read the hand, a box still to come would
+        be there already."""
+        def hand_read():
+            return any(line.startswith(W["hand"].format(cards=""))
+                       for line in self.ear.since(mark))
+
+        found = wait_until("a box, or the hand read again with no box up", lambda: (
+            self.dialog() or (hand_read() and self.dialog() is None and "no box")))
+        return None if found == "no box" else found
 
     def cards(self):
         """The hand as its cards are named: (value word, scored) each, or None face down."""
@@ -295,6 +317,15 @@ class Game:
         joined = ", ".join(words)
         return W["hand"].format(cards=joined)
 
+    def score_row(self, entry):
+        """The names of the Scores table's cells of one entry, as a screen reader gets them."""
+        for node in walk(self.frame):
+            if node.getRole() == pyatspi.ROLE_TABLE:
+                table = node.queryTable()
+                return [table.getAccessibleAt(entry - 1, column).name
+                        for column in range(table.nColumns)]
+        fail("no Scores table")
+
     def pot(self):
         return int(label_value(self.frame, W["score to add"]))
 
@@ -302,7 +333,9 @@ class Game:
         return int(label_value(self.frame, W["current score"]))
 
     def player(self):
-        return label_value(self.frame, W["player to move"])
+        name = label_value(self.frame, W["player to move"])
+        self.players.add(name)
+        return name
 
 
 def play(game):
@@ -311,10 +344,12 @@ def play(game):
     mark = ear.mark()
     key("ctrl+n")
     new_game = wait_until("new-game dialog", game.dialog)
-    ear.wait_for(f"the new-game dialog {new_game.name!r}", lambda line: True, mark)
+    # Enter once Orca has read the dialog: it has the keyboard then.
+    ear.wait_for_text(new_game.name, mark)
+    mark = ear.mark()
     key("Return")
     wait_until("new-game dialog closed", lambda: game.dialog() is not new_game)
-    game.close_boxes()
+    game.close_boxes(mark)
     first = game.player()
     # Back in the main window, the focus is on the hand, which is read with the news.
     ear.wait_for_text(W["turn"].format(name=first), mark)
@@ -341,7 +376,7 @@ def play(game):
             mark = ear.mark()
             key("ctrl+p")
             wait_until("a box after Add Points", game.dialog)
-            game.close_boxes()
+            game.close_boxes(ear.mark())
             if game.player() != player:
                 heard = W["bank"].format(points=pot, total=total + pot)
                 ear.wait_for_text(heard, mark)
@@ -361,7 +396,7 @@ def play(game):
             W["pot"].format(pot=game.pot()) in line for line in ear.since(mark)))
         if game.dialog() is not None:
             # Nothing scored: a box says so, and the turn passes.
-            texts = game.close_boxes()
+            texts = game.close_boxes(ear.mark())
             if game.player() == player:
                 fail(f"a box came after a throw, yet the turn did not pass: {texts}")
             ear.wait_for_text(W["zero"], mark)
@@ -401,9 +436,14 @@ def tab_through(game, checked):
     checked.append("Tab from the hand reaches Throw Cards, then Add Points")
     mark = ear.mark()
     key("Tab")
+    players = "|".join(re.escape(name) for name in game.players)
+    pattern = W["cell"].format(name=f"({players})", entry=r"(\d+)", total=r"(-?\d+)")
     cell = ear.wait_for("a cell of the Scores table with its player's name",
-                        lambda line: re.search(W["cell"].format(name=".+", entry=r"\d+",
-                                                                total=r"-?\d+"), line), mark)
+                        lambda line: re.fullmatch(pattern, line.rstrip(".")), mark)
+    entry = int(re.fullmatch(pattern, cell.rstrip(".")).group(2))
+    row = game.score_row(entry)
+    if cell.rstrip(".") not in row:
+        fail(f"Orca said {cell!r}, which is no total of entry {entry}: {row}")
     checked.append(f"the Scores table's cell is said with its player: {cell!r}")
     # Back to the hand, where the game's news is read.
     mark = ear.mark()
@@ -415,6 +455,9 @@ def tab_through(game, checked):
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
+    # Stopped from outside (the run's time is up): the game, Orca and the window manager are
+    # ended all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
     game = None
     try:
         game = Game(program, work)

@@ -173,14 +173,6 @@ def names(frame, role):
     return [node.name for node in walk(frame) if node.getRole() == role]
 
 
-def label_value(frame, pattern):
-    for name in names(frame, pyatspi.ROLE_LABEL):
-        found = re.fullmatch(pattern, name)
-        if found:
-            return found.group(1)
-    fail(f"no label like {pattern!r} in {names(frame, pyatspi.ROLE_LABEL)}")
-
-
 def button(frame, name):
     for node in walk(frame):
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == name:
@@ -224,6 +216,7 @@ class Game:
         # Orca has the window once it reads the focused part in it.
         self.ear.wait_for("the window", lambda line: "Jorvalen" in line, mark)
         self.throw_button = self.add_button = None
+        self.parts = {}
         # The players met so far, each when the turn comes to them.
         self.players = set()
 
@@ -297,10 +290,39 @@ class Game:
             self.dialog() or (hand_read() and self.dialog() is None and "no box")))
         return None if found == "no box" else found
 
+    def part(self, key, find):
+        """A part of the main window, looked for once: the window keeps its parts while it lives,
+        and each look through the whole window asks the program over the bus many times."""
+        if key in self.parts:
+            return self.parts[key]
+        found = find()
+        if found:
+            self.parts[key] = found
+        return found
+
+    def label_value(self, pattern):
+        label = self.part(pattern, lambda: next(
+            (node for node in walk(self.frame) if node.getRole() == pyatspi.ROLE_LABEL
+             and re.fullmatch(pattern, node.name)), None))
+        found = re.fullmatch(pattern, label.name) if label is not None else None
+        if found is None:
+            fail(f"no label like {pattern!r} in {names(self.frame, pyatspi.ROLE_LABEL)}")
+        return found.group(1)
+
+    def button(self, name):
+        return self.part(name, lambda: button(self.frame, name))
+
     def cards(self):
         """The hand as its cards are named: (value word, scored) each, or None face down."""
+        pictures = self.part("cards", lambda: [
+            node for node in walk(self.frame) if node.getRole() == pyatspi.ROLE_IMAGE
+            and re.fullmatch(f"{W['card']}|{W['face down']}", node.name)])
+        if len(pictures) != 5:
+            # A card being turned over is not shown for a moment.
+            self.parts.pop("cards", None)
+            return None
         hand = []
-        for name in names(self.frame, pyatspi.ROLE_IMAGE):
+        for name in (picture.name for picture in pictures):
             if re.fullmatch(W["face down"], name):
                 return None
             found = re.fullmatch(W["card"], name)
@@ -327,13 +349,13 @@ class Game:
         fail("no Scores table")
 
     def pot(self):
-        return int(label_value(self.frame, W["score to add"]))
+        return int(self.label_value(W["score to add"]))
 
     def total(self):
-        return int(label_value(self.frame, W["current score"]))
+        return int(self.label_value(W["current score"]))
 
     def player(self):
-        name = label_value(self.frame, W["player to move"])
+        name = self.label_value(W["player to move"])
         self.players.add(name)
         return name
 
@@ -362,8 +384,8 @@ def play(game):
     for _ in range(80):
         if banked and second_throw and zero_throw and tabbed and turn_changes >= 2:
             break
-        throw_button = button(game.frame, game.throw_label)
-        add_button = button(game.frame, game.add_label)
+        throw_button = game.button(game.throw_label)
+        add_button = game.button(game.add_label)
         if (banked and not tabbed and enabled(throw_button) and enabled(add_button)
                 and game.pot() > 0):
             tab_through(game, checked)

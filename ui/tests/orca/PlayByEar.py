@@ -204,17 +204,21 @@ class Game:
             stderr=subprocess.DEVNULL)
         # Orca greets the player once it listens.
         self.ear.wait_for("its greeting", lambda line: True, 0, seconds=40)
+        # The window manager may give the window the keyboard, and Orca read it, before the
+        # window is found on the bus: what Orca says is heard from the program's start.
+        mark = self.ear.mark()
         self.process, self.app = self.start(program, environment)
         self.frame = wait_until("main window", lambda: (windows(self.app, pyatspi.ROLE_FRAME)
                                                         or [None])[0])
         # The window is given the keyboard as soon as the window manager is up.
-        mark = self.ear.mark()
         wait_until("the window manager", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "",
              "windowactivate"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             timeout=SECONDS).returncode == 0)
-        # Orca has the window once it reads the focused part in it.
+        # Orca has the window once it reads it and the focused part in it, the hand.
         self.ear.wait_for("the window", lambda line: "Jorvalen" in line, mark)
+        self.ear.wait_for("the hand", lambda line: line.startswith(W["hand"].format(cards="")),
+                          mark)
         self.throw_button = self.add_button = None
         self.parts = {}
         # The players met so far, each when the turn comes to them.

@@ -418,8 +418,9 @@ def play(game):
             fail("neither Throw Cards nor a bank can go on")
         mark = ear.mark()
         key("ctrl+t")
-        wait_until("the throw", lambda: game.dialog() or game.cards() is not None and any(
-            W["pot"].format(pot=game.pot()) in line for line in ear.since(mark)))
+        wait_until("word of the throw from Orca, nor a box after it", lambda: (
+            game.dialog() or game.cards() is not None and any(
+                W["pot"].format(pot=game.pot()) in line for line in ear.since(mark))))
         if game.dialog() is not None:
             # Nothing scored: a box says so, and the turn passes.
             texts = game.close_boxes(ear.mark())

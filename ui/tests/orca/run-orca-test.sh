@@ -2,8 +2,8 @@
 # Plays a game by ear: runs the screen reader Orca itself on the built program, under a virtual
 # display with a window manager (which gives the keyboard back to the game when a box closes, as
 # a desktop does) and a private D-Bus session, in a home of its own, and checks what Orca spoke
-# (from its debug log). Speech goes through speech-dispatcher and espeak-ng to ALSA's null device, so the
-# run needs no sound card and no sound server. A tool it needs that is not installed fails it at
+# (from its debug log). Speech goes through speech-dispatcher and espeak-ng to ALSA's null
+# device, so the run needs no sound card and no sound server. A tool it needs that is not installed fails it at
 # once, with the package to install; the whole run is bounded in time.
 # Usage: run-orca-test.sh <program> <work folder> [language, e.g. de_DE.UTF-8]
 set -euo pipefail
@@ -91,7 +91,11 @@ for _ in $(seq 1 300); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start within 30 s"; cat "$work/xvfb.log"; exit 1; }
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start within 30 s"
+  cat "$work/xvfb.log"
+  exit 1
+fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The sanitizers' leak check is the suites' business, not this game's.

@@ -3,8 +3,8 @@
 # display with a window manager (which gives the keyboard back to the game when a box closes, as
 # a desktop does) and a private D-Bus session, in a home of its own, and checks what Orca spoke
 # (from its debug log). Speech goes through speech-dispatcher and espeak-ng to ALSA's null
-# device, so the run needs no sound card and no sound server. A tool it needs that is not installed fails it at
-# once, with the package to install; the whole run is bounded in time.
+# device, so the run needs no sound card and no sound server. A tool it needs that is not
+# installed fails it at once, with the package to install; the whole run is bounded in time.
 # Usage: run-orca-test.sh <program> <work folder> [language, e.g. de_DE.UTF-8]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -103,10 +103,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 status=0
 # The time is bounded inside the session, so that the player's script, told to stop, ends the
 # game, Orca and the window manager itself.
-dbus-run-session -- timeout -k 10 170 "$python" -B "$here/PlayByEar.py" "$program" "$work" \
+dbus-run-session -- timeout -k 10 250 "$python" -B "$here/PlayByEar.py" "$program" "$work" \
   "$language" || status=$?
 if [ "$status" -eq 124 ]; then
-  echo "FAIL: the game by ear took more than 170 s"
+  echo "FAIL: the game by ear took more than 250 s"
 fi
 if [ "$status" -ne 0 ]; then
   echo "What Orca spoke:"

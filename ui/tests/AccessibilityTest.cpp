@@ -11,6 +11,7 @@
 #include "settings/windows/OptionsWin.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/mainwindow/Mainwin.h"
+#include "ui/widgets/ScoreGrid.h"
 
 #include "tests/support/AccessProbe.h"
 
@@ -112,6 +113,41 @@ TEST_F(AccessibilityTest, TheGridsColumnsAreHeadedByThePlayersWholeNames) {
         << "the empty seats' columns are named too, never read as nameless headers";
     EXPECT_EQ(Child<QTableWidget>(MainFrm, "ScoreField")->horizontalHeaderItem(0)->text(), "An");
     driver.TakeBoxes();
+}
+
+// Tab onto the scores makes a total current, which a screen reader reads with its player: also
+// when the first player has no total yet and only a later column has one.
+TEST_F(AccessibilityTest, TabOntoTheScoresReadsATotalWhicheverPlayerHasOne) {
+    StartGame({"Ann", "Bob"});
+    deal.Add({2, 3, 4, 6, 2, 1, 1, 1, 2, 3});
+    ClickThrow();
+    ClickThrow();
+    ClickAdd();
+    ASSERT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 0, 1), "");
+    ASSERT_EQ(GridCell(*Child<QTableWidget>(MainFrm, "ScoreField"), 1, 1), "100");
+    driver.TakeBoxes();
+    QApplication::setActiveWindow(MainFrm);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainFrm));
+    Child<QWidget>(MainFrm, "Panel1")->setFocus();
+    heard.Take();
+    // Add Points waits for a throw, so Tab passes over it.
+    for (int k = 0; k < 3 && QApplication::focusWidget()->objectName() != "ScoreField"; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "ScoreField");
+    QStringList focused;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (const HeardEvent& event : heard.Take()) {
+                if (event.Part == "ScoreField" && event.Type == QAccessible::Focus) {
+                    focused << event.Name;
+                }
+            }
+            return focused.size() > 1;
+        },
+        200));
+    EXPECT_EQ(focused, (QStringList{"Scores", "Bob, entry 1: 100"}))
+        << "the table, then Bob's total, though Ann's column is empty";
 }
 
 TEST_F(AccessibilityTest, ThrowsBanksRefusalsZeroThrowsAndAWinAreAnnounced) {

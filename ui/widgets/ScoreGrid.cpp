@@ -28,11 +28,15 @@ private:
         if (!grid_.hasFocus() || grid_.currentIndex().isValid()) {
             return;
         }
+        // The bottom row holds the newest totals; the first player may have none yet while
+        // another has several, so every column is looked at, not the first alone.
         for (int row = grid_.rowCount() - 1; row >= 0; --row) {
-            if (grid_.item(row, 0) != nullptr) {
-                grid_.selectionModel()->setCurrentIndex(grid_.model()->index(row, 0),
-                                                        QItemSelectionModel::NoUpdate);
-                return;
+            for (int column = 0; column < grid_.columnCount(); ++column) {
+                if (grid_.item(row, column) != nullptr) {
+                    grid_.selectionModel()->setCurrentIndex(grid_.model()->index(row, column),
+                                                            QItemSelectionModel::NoUpdate);
+                    return;
+                }
             }
         }
     }

@@ -25,9 +25,9 @@ void SetGridCell(QTableWidget& grid, int column, int row, const QString& text,
 void SetGridHeader(QTableWidget& grid, int column, const QString& shown, const QString& spoken);
 
 /// Lets the keyboard reach the grid as one stop: Tab passes over it rather than from cell to
-/// cell, and when Tab brings the focus to a grid without a current cell, the newest total of the
-/// first column becomes current (without being selected), so a screen reader reads a total at
-/// once; the arrow keys go on from there.
+/// cell, and when Tab brings the focus to a grid without a current cell, a total of its bottom
+/// row (the leftmost there) becomes current (without being selected), so a screen reader reads a
+/// total at once, whichever player has one; the arrow keys go on from there.
 void MakeGridOneStop(QTableWidget& grid);
 
 /// Scrolls the grid, if need be, so that total row `row` is in view; row 0 or less goes to the

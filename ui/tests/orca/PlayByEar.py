@@ -14,6 +14,7 @@ Usage: PlayByEar.py <program> <work folder> [the game's locale, e.g. de_DE.UTF-8
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -172,14 +173,6 @@ def names(frame, role):
     return [node.name for node in walk(frame) if node.getRole() == role]
 
 
-def label_value(frame, pattern):
-    for name in names(frame, pyatspi.ROLE_LABEL):
-        found = re.fullmatch(pattern, name)
-        if found:
-            return found.group(1)
-    fail(f"no label like {pattern!r} in {names(frame, pyatspi.ROLE_LABEL)}")
-
-
 def button(frame, name):
     for node in walk(frame):
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == name:
@@ -202,24 +195,34 @@ class Game:
         # A window manager gives the keyboard back to the game when a box closes.
         self.window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL)
+        # With the run's own pgrep first on its path, which tells it no other Orca runs.
+        orca_path = os.path.join(work, "orca-bin") + os.pathsep + os.environ["PATH"]
         self.orca = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", os.path.join(work, "orca-prefs"),
+            ["orca", "--user-prefs", os.path.join(work, "orca-prefs"),
              "--debug-file", self.ear.path],
-            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=dict(environment, PATH=orca_path), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         # Orca greets the player once it listens.
         self.ear.wait_for("its greeting", lambda line: True, 0, seconds=40)
+        # The window manager may give the window the keyboard, and Orca read it, before the
+        # window is found on the bus: what Orca says is heard from the program's start.
+        mark = self.ear.mark()
         self.process, self.app = self.start(program, environment)
         self.frame = wait_until("main window", lambda: (windows(self.app, pyatspi.ROLE_FRAME)
                                                         or [None])[0])
         # The window is given the keyboard as soon as the window manager is up.
-        mark = self.ear.mark()
         wait_until("the window manager", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "",
              "windowactivate"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             timeout=SECONDS).returncode == 0)
-        # Orca has the window once it reads the focused part in it.
+        # Orca has the window once it reads it and the focused part in it, the hand.
         self.ear.wait_for("the window", lambda line: "Jorvalen" in line, mark)
+        self.ear.wait_for("the hand", lambda line: line.startswith(W["hand"].format(cards="")),
+                          mark)
         self.throw_button = self.add_button = None
+        self.parts = {}
+        # The players met so far, each when the turn comes to them.
+        self.players = set()
 
     def start(self, program, environment, attempts=3):
         # A fresh virtual display on a loaded machine can refuse the very first client.
@@ -253,32 +256,77 @@ class Game:
         found = windows(self.app, pyatspi.ROLE_DIALOG) + windows(self.app, pyatspi.ROLE_ALERT)
         return found[0] if found else None
 
-    def close_boxes(self):
-        """Closes every box of the game with Enter, as they come; returns what they said."""
+    def close_boxes(self, mark):
+        """Closes every box of the game with Enter, as they come, until the focus is back on the
+        hand and Orca has read it (after `mark`); returns what the boxes said."""
         texts = []
         while True:
-            mark = self.ear.mark()
-            box = self.dialog()
+            box = self.settled(mark)
             if box is None:
-                # A box may follow the one just closed while the game goes on.
-                time.sleep(0.3)
-                box = self.dialog()
-                if box is None:
-                    return texts
+                return texts
             said = [node.name.rstrip(".") for node in walk(box)
                     if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON)
                     and node.name.strip()]
             texts += said
-            # Orca reads the box, or at least its button, before it is closed.
-            self.ear.wait_for(f"the box {said}", lambda line: any(
-                part in line for part in said), mark)
+            # Enter once Orca has read the box as the focused window, or at least its focused
+            # button: the box has the keyboard then. The notice that may tell the same news
+            # is no sign of it.
+            self.ear.wait_for(f"the box {said}", lambda line: (
+                not line.startswith("notification")
+                and (" dialog" in line or "push button" in line)
+                and any(part in line for part in said)), mark)
+            mark = self.ear.mark()
             key("Return")
             wait_until("the box closed", lambda b=box: not showing(b) or self.dialog() is not b)
 
+    def settled(self, mark):
+        """Waits for the next box of the move, or for the window without one, the focus back on
+        the hand, which Orca reads (after `mark`); returns the box, or None.
+
+        The program shows the boxes of one move one after another without a pause in which it
+        answers the accessibility bus; so once Orca has read the hand, a box still to come would
+        be there already."""
+        def hand_read():
+            return any(line.startswith(W["hand"].format(cards=""))
+                       for line in self.ear.since(mark))
+
+        found = wait_until("a box, or the hand read again with no box up", lambda: (
+            self.dialog() or (hand_read() and self.dialog() is None and "no box")))
+        return None if found == "no box" else found
+
+    def part(self, key, find):
+        """A part of the main window, looked for once: the window keeps its parts while it lives,
+        and each look through the whole window asks the program over the bus many times."""
+        if key in self.parts:
+            return self.parts[key]
+        found = find()
+        if found:
+            self.parts[key] = found
+        return found
+
+    def label_value(self, pattern):
+        label = self.part(pattern, lambda: next(
+            (node for node in walk(self.frame) if node.getRole() == pyatspi.ROLE_LABEL
+             and re.fullmatch(pattern, node.name)), None))
+        found = re.fullmatch(pattern, label.name) if label is not None else None
+        if found is None:
+            fail(f"no label like {pattern!r} in {names(self.frame, pyatspi.ROLE_LABEL)}")
+        return found.group(1)
+
+    def button(self, name):
+        return self.part(name, lambda: button(self.frame, name))
+
     def cards(self):
         """The hand as its cards are named: (value word, scored) each, or None face down."""
+        pictures = self.part("cards", lambda: [
+            node for node in walk(self.frame) if node.getRole() == pyatspi.ROLE_IMAGE
+            and re.fullmatch(f"{W['card']}|{W['face down']}", node.name)])
+        if len(pictures) != 5:
+            # A card being turned over is not shown for a moment.
+            self.parts.pop("cards", None)
+            return None
         hand = []
-        for name in names(self.frame, pyatspi.ROLE_IMAGE):
+        for name in (picture.name for picture in pictures):
             if re.fullmatch(W["face down"], name):
                 return None
             found = re.fullmatch(W["card"], name)
@@ -295,14 +343,25 @@ class Game:
         joined = ", ".join(words)
         return W["hand"].format(cards=joined)
 
+    def score_row(self, entry):
+        """The names of the Scores table's cells of one entry, as a screen reader gets them."""
+        for node in walk(self.frame):
+            if node.getRole() == pyatspi.ROLE_TABLE:
+                table = node.queryTable()
+                return [table.getAccessibleAt(entry - 1, column).name
+                        for column in range(table.nColumns)]
+        fail("no Scores table")
+
     def pot(self):
-        return int(label_value(self.frame, W["score to add"]))
+        return int(self.label_value(W["score to add"]))
 
     def total(self):
-        return int(label_value(self.frame, W["current score"]))
+        return int(self.label_value(W["current score"]))
 
     def player(self):
-        return label_value(self.frame, W["player to move"])
+        name = self.label_value(W["player to move"])
+        self.players.add(name)
+        return name
 
 
 def play(game):
@@ -311,10 +370,12 @@ def play(game):
     mark = ear.mark()
     key("ctrl+n")
     new_game = wait_until("new-game dialog", game.dialog)
-    ear.wait_for(f"the new-game dialog {new_game.name!r}", lambda line: True, mark)
+    # Enter once Orca has read the dialog: it has the keyboard then.
+    ear.wait_for_text(new_game.name, mark)
+    mark = ear.mark()
     key("Return")
     wait_until("new-game dialog closed", lambda: game.dialog() is not new_game)
-    game.close_boxes()
+    game.close_boxes(mark)
     first = game.player()
     # Back in the main window, the focus is on the hand, which is read with the news.
     ear.wait_for_text(W["turn"].format(name=first), mark)
@@ -327,8 +388,8 @@ def play(game):
     for _ in range(80):
         if banked and second_throw and zero_throw and tabbed and turn_changes >= 2:
             break
-        throw_button = button(game.frame, game.throw_label)
-        add_button = button(game.frame, game.add_label)
+        throw_button = game.button(game.throw_label)
+        add_button = game.button(game.add_label)
         if (banked and not tabbed and enabled(throw_button) and enabled(add_button)
                 and game.pot() > 0):
             tab_through(game, checked)
@@ -341,7 +402,7 @@ def play(game):
             mark = ear.mark()
             key("ctrl+p")
             wait_until("a box after Add Points", game.dialog)
-            game.close_boxes()
+            game.close_boxes(ear.mark())
             if game.player() != player:
                 heard = W["bank"].format(points=pot, total=total + pot)
                 ear.wait_for_text(heard, mark)
@@ -357,11 +418,12 @@ def play(game):
             fail("neither Throw Cards nor a bank can go on")
         mark = ear.mark()
         key("ctrl+t")
-        wait_until("the throw", lambda: game.dialog() or game.cards() is not None and any(
-            W["pot"].format(pot=game.pot()) in line for line in ear.since(mark)))
+        wait_until("word of the throw from Orca, nor a box after it", lambda: (
+            game.dialog() or game.cards() is not None and any(
+                W["pot"].format(pot=game.pot()) in line for line in ear.since(mark))))
         if game.dialog() is not None:
             # Nothing scored: a box says so, and the turn passes.
-            texts = game.close_boxes()
+            texts = game.close_boxes(ear.mark())
             if game.player() == player:
                 fail(f"a box came after a throw, yet the turn did not pass: {texts}")
             ear.wait_for_text(W["zero"], mark)
@@ -401,9 +463,14 @@ def tab_through(game, checked):
     checked.append("Tab from the hand reaches Throw Cards, then Add Points")
     mark = ear.mark()
     key("Tab")
+    players = "|".join(re.escape(name) for name in game.players)
+    pattern = W["cell"].format(name=f"({players})", entry=r"(\d+)", total=r"(-?\d+)")
     cell = ear.wait_for("a cell of the Scores table with its player's name",
-                        lambda line: re.search(W["cell"].format(name=".+", entry=r"\d+",
-                                                                total=r"-?\d+"), line), mark)
+                        lambda line: re.fullmatch(pattern, line.rstrip(".")), mark)
+    entry = int(re.fullmatch(pattern, cell.rstrip(".")).group(2))
+    row = game.score_row(entry)
+    if cell.rstrip(".") not in row:
+        fail(f"Orca said {cell!r}, which is no total of entry {entry}: {row}")
     checked.append(f"the Scores table's cell is said with its player: {cell!r}")
     # Back to the hand, where the game's news is read.
     mark = ear.mark()
@@ -415,6 +482,9 @@ def tab_through(game, checked):
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
+    # Stopped from outside (the run's time is up): the game, Orca and the window manager are
+    # ended all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
     game = None
     try:
         game = Game(program, work)

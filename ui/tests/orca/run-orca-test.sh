@@ -2,9 +2,9 @@
 # Plays a game by ear: runs the screen reader Orca itself on the built program, under a virtual
 # display with a window manager (which gives the keyboard back to the game when a box closes, as
 # a desktop does) and a private D-Bus session, in a home of its own, and checks what Orca spoke
-# (from its debug log). Speech goes through speech-dispatcher and espeak-ng to ALSA's null device, so the
-# run needs no sound card and no sound server. Skips (status 77) only when a tool it needs is not
-# installed.
+# (from its debug log). Speech goes through speech-dispatcher and espeak-ng to ALSA's null
+# device, so the run needs no sound card and no sound server. A tool it needs that is not
+# installed fails it at once, with the package to install; the whole run is bounded in time.
 # Usage: run-orca-test.sh <program> <work folder> [language, e.g. de_DE.UTF-8]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,16 +12,18 @@ program=$(realpath "$1")
 work=$2
 language=${3:-C.UTF-8}
 python=/usr/bin/python3
-for tool in xvfb-run dbus-run-session openbox orca speech-dispatcher xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
+missing() {
+  echo "FAIL: $1 is not installed: run scripts/install-deps.sh (it installs $2)"
+  exit 1
+}
+for tool in Xvfb:xvfb dbus-run-session:dbus-daemon openbox:openbox orca:orca \
+  speech-dispatcher:speech-dispatcher xdotool:xdotool espeak-ng:espeak-ng; do
+  command -v "${tool%%:*}" >/dev/null || missing "${tool%%:*}" "${tool#*:}"
 done
-if [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: at-spi2-core or python3-pyatspi is not installed (scripts/install-deps.sh installs them)"
-  exit 77
-fi
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing at-spi-bus-launcher at-spi2-core
+[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
+  missing "speech-dispatcher's espeak-ng module" speech-dispatcher-espeak-ng
+"$python" -c 'import pyatspi' 2>/dev/null || missing pyatspi python3-pyatspi
 rm -rf "$work"
 mkdir -p "$work/home/config" "$work/home/data" "$work/orca-prefs"
 work=$(cd "$work" && pwd)
@@ -49,25 +51,62 @@ if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
 
+# Orca looks for other Orcas of this user (pgrep -u UID -x orca) and then either kills them
+# (--replace) or will not start, which would end a run beside this one, or a player's own Orca.
+# This Orca has a display and a session of its own: it is told there is no other.
+mkdir -p "$work/orca-bin"
+cat >"$work/orca-bin/pgrep" <<'SH'
+#!/bin/sh
+case " $* " in *" -x orca "*) exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+SH
+chmod +x "$work/orca-bin/pgrep"
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
 # speech-dispatcher is started here, before Orca, and waited for: on a loaded machine Orca gives
 # up on a server it has to start itself and then says nothing.
 speechd_pid="$work/speech-dispatcher.pid"
 mkdir -p "$work/speech-log"
-speech-dispatcher -d -t 0 -P "$speechd_pid" -C "$XDG_CONFIG_HOME/speech-dispatcher" \
+timeout 30 speech-dispatcher -d -t 0 -P "$speechd_pid" -C "$XDG_CONFIG_HOME/speech-dispatcher" \
   -c unix_socket -S default -L "$work/speech-log"
 for _ in $(seq 1 300); do
   [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && [ -s "$speechd_pid" ] && break
   sleep 0.1
 done
+[ -s "$speechd_pid" ] || { echo "FAIL: speech-dispatcher did not start within 30 s"; exit 1; }
+pids+=("$(cat "$speechd_pid")")
+
+# The virtual display takes the first free number itself and writes it once it accepts clients,
+# so runs side by side never take the same one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=("$!")
+for _ in $(seq 1 300); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start within 30 s"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The sanitizers' leak check is the suites' business, not this game's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 status=0
-# The display's number is looked for from a random start, so runs side by side do not meet.
-timeout 150 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- "$python" -B "$here/PlayByEar.py" "$program" "$work" "$language" || status=$?
-if [ -s "$speechd_pid" ]; then
-  kill "$(cat "$speechd_pid")" 2>/dev/null || true
+# The time is bounded inside the session, so that the player's script, told to stop, ends the
+# game, Orca and the window manager itself.
+dbus-run-session -- timeout -k 10 250 "$python" -B "$here/PlayByEar.py" "$program" "$work" \
+  "$language" || status=$?
+if [ "$status" -eq 124 ]; then
+  echo "FAIL: the game by ear took more than 250 s"
 fi
 if [ "$status" -ne 0 ]; then
   echo "What Orca spoke:"

@@ -228,6 +228,8 @@ void TMainFrm::ShowPlayersGuide() {
     if (guideWin_ == nullptr) {
         guideWin_ = std::make_unique<TGuideFrm>();
     }
+    // The numbers of the game in play; before the first game, the flow holds the designed ones.
+    guideWin_->ShowRules(session_->Flow().Rules());
     ShowBeside(*guideWin_);
 }
 

@@ -230,7 +230,8 @@ void TMainFrm::ShowPlayersGuide() {
     }
     // The numbers of the game in play; before the first game, the flow holds the designed ones.
     guideWin_->ShowRules(session_->Flow().Rules());
-    ShowBeside(*guideWin_);
+    // Its headings and sentences read well only at its own width.
+    ShowBeside(*guideWin_, true);
 }
 
 void TMainFrm::ShowMoveLogItem() {

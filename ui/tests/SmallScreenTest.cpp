@@ -190,3 +190,15 @@ TEST_F(SmallScreenTest, TheChartsAndTablesOfStatisticsReadWholeAtTheirOpeningSiz
     ExpectReviewWholeOrScrolled(*stats);
     stats->close();
 }
+
+// The player's guide opens at its own size inside the screen, not squeezed beside the game where
+// its headings would break within their words.
+TEST_F(SmallScreenTest, ThePlayersGuideOpensAtItsOwnSize) {
+    const QRect screen = MainFrm->screen()->availableGeometry();
+    Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+    QWidget* guide = TopLevelWindow("GuideFrm");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->size(), QSize(560, 520)) << "its own size";
+    EXPECT_TRUE(screen.contains(guide->frameGeometry()));
+    guide->close();
+}

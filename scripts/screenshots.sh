@@ -4,8 +4,9 @@
 #   docs/main-window-custom.png    with a QEM.INI of custom cards, colours and pictures
 #   docs/screen-<scene>-bare.png   the whole screen in a scene, without a window manager
 #   docs/screen-<scene>-framed.png the same under a window manager (openbox), frames and titles
-#                                  included (the hint box, the Statistics window, the new-game
-#                                  dialog and the house rules' dialog are framed only)
+#                                  included (the hint box, the Statistics window and its review,
+#                                  the player's guide, the new-game dialog and the house rules'
+#                                  dialog are framed only)
 # Usage: scripts/screenshots.sh [build-dir]   (default build/dev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -95,19 +96,25 @@ shoot() {
 shoot standard
 shoot custom
 
+# The tool with the given arguments under openbox, which frames and titles the windows as a
+# desktop does, with no settings file.
+framed() {
+  (cd "$work/standard" && xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    openbox --sm-disable >/dev/null 2>&1 & wm=$!
+    sleep 1
+    "$@"; rc=$?
+    kill "$wm"; wait "$wm" 2>/dev/null
+    exit "$rc"' framed "$tool" "$@")
+}
+
 # The whole screen in a scene, with no settings file: "bare" straight on the X server, "framed"
-# under openbox, which frames and titles the windows as a desktop does.
+# under openbox.
 screen() {
   local scene=$1 mode=$2 out="$root/docs/screen-$1-$2.png"
   if [ "$mode" = bare ]; then
     (cd "$work/standard" && xvfb-run -a -s "-screen 0 1280x800x24" "$tool" --screen "$scene" "$out")
   else
-    (cd "$work/standard" && xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-      openbox --sm-disable >/dev/null 2>&1 & wm=$!
-      sleep 1
-      "$@"; rc=$?
-      kill "$wm"; wait "$wm" 2>/dev/null
-      exit "$rc"' framed "$tool" --screen "$scene" "$out")
+    framed --screen "$scene" "$out"
   fi
   echo "wrote docs/screen-$scene-$mode.png"
 }
@@ -121,14 +128,14 @@ screen house-rules framed
 screen card-picker framed
 screen hint framed
 screen statistics framed
+screen review framed
+screen guide framed
 
-# The long game once in each language the program ships, framed, for the translators' pages.
+# The long game, the review and the player's guide once in each language the program ships,
+# framed, for the translators' pages.
 for lang in de_DE fr_FR es_ES; do
-  (cd "$work/standard" && LANG="$lang.UTF-8" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    openbox --sm-disable >/dev/null 2>&1 & wm=$!
-    sleep 1
-    "$@"; rc=$?
-    kill "$wm"; wait "$wm" 2>/dev/null
-    exit "$rc"' framed "$tool" --screen long-game "$root/docs/screen-long-game-${lang%_*}.png")
-  echo "wrote docs/screen-long-game-${lang%_*}.png"
+  for scene in long-game review guide; do
+    LANG="$lang.UTF-8" framed --screen "$scene" "$root/docs/screen-$scene-${lang%_*}.png"
+    echo "wrote docs/screen-$scene-${lang%_*}.png"
+  done
 done

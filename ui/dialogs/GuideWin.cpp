@@ -1,5 +1,6 @@
 #include "ui/dialogs/GuideWin.h"
 
+#include "engine/Rules.h"
 #include "ui/text/GuideText.h"
 
 #include <QDialogButtonBox>
@@ -16,7 +17,6 @@ TGuideFrm::TGuideFrm(QWidget* parent)
     setObjectName(QStringLiteral("GuideFrm"));
     setWindowTitle(PlayersGuideTitle());
     text_->setObjectName(QStringLiteral("GuideText"));
-    text_->setHtml(PlayersGuideHtml());
     find_->setObjectName(QStringLiteral("FindEdit"));
     notFound_->setObjectName(QStringLiteral("NotFoundLbl"));
     notFound_->setText(GuideNotFoundText());
@@ -42,6 +42,15 @@ TGuideFrm::TGuideFrm(QWidget* parent)
         text_->moveCursor(QTextCursor::Start);
         FindNext();
     });
+}
+
+void TGuideFrm::ShowRules(const TRules& rules) {
+    const QString html = PlayersGuideHtml(rules);
+    // Unchanged, the guide keeps its place and what was found.
+    if (html != shown_) {
+        shown_ = html;
+        text_->setHtml(html);
+    }
 }
 
 void TGuideFrm::FindNext() {

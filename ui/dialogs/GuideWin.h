@@ -7,12 +7,16 @@
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
+struct TRules;
 
 class TGuideFrm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TGuideFrm(QWidget* parent = nullptr);
+
+    /// Tells the guide with the numbers of `rules`, the rules of the game in play.
+    void ShowRules(const TRules& rules);
 
 private:
     /// Finds the next place of the searched words, from the top again after the last one.
@@ -21,4 +25,5 @@ private:
     QLineEdit* find_;
     QLabel* notFound_;
     QTextBrowser* text_;
+    QString shown_;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <vector>
@@ -115,11 +116,19 @@ TStatsFrm::TStatsFrm(TGameStory& story, TWinChance winChance, TChartMaker& chart
         reviewBtn_->setCheckable(true);
         reviewBtn_->setAutoDefault(false);
         ui->ButtonRow->insertWidget(1, reviewBtn_);
-        reviewPanel_ = new TReviewPanel(charts_, this);
-        reviewPanel_->hide();
+        // On a short screen the review scrolls within the window rather than pushing the
+        // buttons below the screen's edge.
+        reviewScroll_ = new QScrollArea(this);
+        reviewScroll_->setObjectName(QStringLiteral("ReviewScroll"));
+        reviewScroll_->setFrameShape(QFrame::NoFrame);
+        reviewScroll_->setWidgetResizable(true);
+        reviewScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        reviewPanel_ = new TReviewPanel(charts_, reviewScroll_);
+        reviewScroll_->setWidget(reviewPanel_);
+        reviewScroll_->hide();
         // The game's chart keeps the room the review leaves, each at least as tall as its
         // labels need.
-        ui->Layout->insertWidget(ui->Layout->count() - 1, reviewPanel_);
+        ui->Layout->insertWidget(ui->Layout->count() - 1, reviewScroll_);
         ui->Layout->setStretchFactor(ui->ChartArea, 1);
         connect(reviewBtn_, &QPushButton::toggled, this,
                 [this](bool on) { RunCommand([this, on] { ReviewBtnToggled(on); }); });
@@ -155,8 +164,8 @@ void TStatsFrm::ReviewBtnToggled(bool on) {
     if (on) {
         reviewPanel_->Show(review_());
     }
-    const int before = reviewPanel_->isVisibleTo(this) ? reviewPanel_->height() : 0;
-    reviewPanel_->setVisible(on);
+    const int before = reviewScroll_->isVisibleTo(this) ? reviewScroll_->height() : 0;
+    reviewScroll_->setVisible(on);
     // The window grows by the review part (as far as the screen allows) and gives the room back
     // when it goes, so the game's chart keeps its size.
     const int change = on ? reviewPanel_->sizeHint().height() : -before;

@@ -17,6 +17,7 @@ class TStatsFrm;
 }
 
 class QPushButton;
+class QScrollArea;
 class TChartMaker;
 class TGameStory;
 class TReviewPanel;
@@ -64,5 +65,6 @@ private:
     QWidget* chartView_ = nullptr;
     TReviewSource review_;
     QPushButton* reviewBtn_ = nullptr;
+    QScrollArea* reviewScroll_ = nullptr;
     TReviewPanel* reviewPanel_ = nullptr;
 };

@@ -228,7 +228,10 @@ void TMainFrm::ShowPlayersGuide() {
     if (guideWin_ == nullptr) {
         guideWin_ = std::make_unique<TGuideFrm>();
     }
-    ShowBeside(*guideWin_);
+    // The numbers of the game in play; before the first game, the flow holds the designed ones.
+    guideWin_->ShowRules(session_->Flow().Rules());
+    // Its headings and sentences read well only at its own width.
+    ShowBeside(*guideWin_, true);
 }
 
 void TMainFrm::ShowMoveLogItem() {

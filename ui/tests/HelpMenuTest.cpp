@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <vector>
+
 namespace {
 
 class HelpMenuTest : public MainWindowTest {
@@ -113,14 +115,33 @@ TEST_F(HelpMenuTest, ThePlayersGuideOpensFromHelpAndIsSearched) {
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->windowTitle(), "Player's Guide");
     const QTextBrowser* text = Child<QTextBrowser>(guide, "GuideText");
-    EXPECT_TRUE(text->toPlainText().contains("Resume Last Game"));
+    const QString plain = text->toPlainText();
+    // The guide itself, each subject a section of its own.
+    for (const char* heading :
+         {"Starting a game", "Your turn", "Saving and resuming", "Playing against the computer",
+          "Hint and odds line", "Statistics", "Reviewing a game", "Options and language", "Keys"}) {
+        EXPECT_TRUE(plain.contains(QLatin1String("\n") + heading + "\n")) << heading;
+    }
+    EXPECT_TRUE(plain.contains("Resume Last Game"));
     auto* find = Child<QLineEdit>(guide, "FindEdit");
+    // Its places, in the order they stand; the search is blind to case, as a reader's is.
+    std::vector<int> places;
+    for (qsizetype at = 0; (at = plain.indexOf("odds line", at, Qt::CaseInsensitive)) >= 0;
+         at += 1) {
+        places.push_back(static_cast<int>(at + 9));
+    }
+    ASSERT_GE(places.size(), 2U);
     QTest::keyClicks(find, "Odds Line");
-    EXPECT_EQ(text->textCursor().selectedText(), "Odds Line");
-    const int first = text->textCursor().position();
-    QTest::keyClick(find, Qt::Key_Return);
-    EXPECT_EQ(text->textCursor().selectedText(), "Odds Line");
-    EXPECT_EQ(text->textCursor().position(), first) << "the only place: found again from the top";
+    EXPECT_EQ(text->textCursor().selectedText().toLower(), "odds line");
+    EXPECT_EQ(text->textCursor().position(), places[0]);
+    for (std::size_t k = 1; k <= places.size(); ++k) {
+        QTest::keyClick(find, Qt::Key_Return);
+        EXPECT_EQ(text->textCursor().position(), places[k % places.size()])
+            << "the next place, and from the top again after the last";
+    }
+    find->clear();
+    QTest::keyClicks(find, "Orca");
+    EXPECT_EQ(text->textCursor().selectedText(), "Orca");
     EXPECT_FALSE(Child<QLabel>(guide, "NotFoundLbl")->isVisible());
     QTest::keyClicks(find, "zzz");
     EXPECT_TRUE(Child<QLabel>(guide, "NotFoundLbl")->isVisible());

@@ -254,3 +254,25 @@ TEST_F(HouseRulesTest, TheRulesWindowShowsTheDesignedRulesWithoutAGame) {
     EXPECT_TRUE(text.contains("Second gate: 200 to 299")) << text.toStdString();
     EXPECT_FALSE(text.contains("This game has no")) << text.toStdString();
 }
+
+// The player's guide tells the winning total of the game on screen: the designed one before any
+// game, the preset's once a game of it is under way, and the window, kept, follows the change.
+TEST_F(HouseRulesTest, ThePlayersGuideTellsTheWinningTotalOfTheGameInPlay) {
+    const auto guideText = [] {
+        Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+        QWidget* guide = TopLevelWindow("GuideFrm");
+        EXPECT_NE(guide, nullptr);
+        const QString text =
+            guide != nullptr ? Child<QTextBrowser>(guide, "GuideText")->toPlainText() : QString();
+        if (guide != nullptr) {
+            guide->close();
+        }
+        return text;
+    };
+    EXPECT_TRUE(guideText().contains("The first player to reach 1000 points wins."));
+    StartUnder(PresetTitle("quick"));
+    const QString quick = guideText();
+    EXPECT_TRUE(quick.contains("The first player to reach 500 points wins."))
+        << quick.toStdString();
+    EXPECT_FALSE(quick.contains("1000"));
+}

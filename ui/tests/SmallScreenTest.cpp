@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -61,6 +63,15 @@ QStringList CutChartTexts(const QWidget& chart) {
     return cut;
 }
 
+// The review of `stats` keeps its whole height, and scrolls where the window is shorter than it.
+void ExpectReviewWholeOrScrolled(const QWidget& stats) {
+    const QWidget* review = Child<QWidget>(&stats, "ReviewBox");
+    const auto* scroll = Child<QScrollArea>(&stats, "ReviewScroll");
+    EXPECT_GE(review->height(), review->minimumSizeHint().height());
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+              review->height() > scroll->viewport()->height());
+}
+
 } // namespace
 
 class SmallScreenTest : public MainWindowTest {
@@ -92,6 +103,7 @@ TEST_F(SmallScreenTest, StatisticsWithItsReviewFitsTheScreenWithEveryFigureWhole
     for (const char* table : {"PlayersTable", "RecordsTable"}) {
         EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, table)), QStringList()) << table;
     }
+    ExpectReviewWholeOrScrolled(*stats);
     stats->close();
 }
 
@@ -168,7 +180,6 @@ TEST_F(SmallScreenTest, TheChartsAndTablesOfStatisticsReadWholeAtTheirOpeningSiz
     EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, "PlayersTable")), QStringList());
     QTest::mouseClick(Child<QAbstractButton>(stats, "ReviewBtn"), Qt::LeftButton);
     QTest::qWait(50);
-    stats->grab().save("/tmp/g_after.png");
     const QRect screen = MainFrm->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(stats->frameGeometry()));
     EXPECT_EQ(CutChartTexts(*Child<QWidget>(stats, "ChartView")), QStringList());
@@ -176,5 +187,18 @@ TEST_F(SmallScreenTest, TheChartsAndTablesOfStatisticsReadWholeAtTheirOpeningSiz
     for (const char* table : {"PlayersTable", "RecordsTable"}) {
         EXPECT_EQ(CutCells(*Child<QTableWidget>(stats, table)), QStringList()) << table;
     }
+    ExpectReviewWholeOrScrolled(*stats);
     stats->close();
+}
+
+// The player's guide opens at its own size inside the screen, not squeezed beside the game where
+// its headings would break within their words.
+TEST_F(SmallScreenTest, ThePlayersGuideOpensAtItsOwnSize) {
+    const QRect screen = MainFrm->screen()->availableGeometry();
+    Child<QAction>(MainFrm, "PlayersGuide1")->trigger();
+    QWidget* guide = TopLevelWindow("GuideFrm");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->size(), QSize(560, 520)) << "its own size";
+    EXPECT_TRUE(screen.contains(guide->frameGeometry()));
+    guide->close();
 }

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 
@@ -333,6 +334,29 @@ TEST_P(WindowTextsTest, ThePlayersGuide) {
     EXPECT_EQ(Shown(TextFaults(*guide, Allowed())), "");
     if (*GetParam().File != 0) {
         EXPECT_NE(guide->windowTitle(), "Player's Guide") << "the guide speaks the language";
+    }
+    if (!GetParam().Marked) {
+        // The guide is the language's own: it opens under the window's title and names the menu
+        // items as the menus show them, and its search finds them.
+        const QTextBrowser* text = Child<QTextBrowser>(guide, "GuideText");
+        const QString plain = text->toPlainText();
+        EXPECT_TRUE(plain.startsWith(guide->windowTitle())) << plain.left(80).toStdString();
+        for (const char* item :
+             {"ResumeLastGame1", "OddsLine1", "MoveLog1", "Environment1", "Statistics1", "Hint1"}) {
+            const QString name = Child<QAction>(MainFrm, item)->text().remove(u'&');
+            EXPECT_TRUE(plain.contains(name)) << name.toStdString();
+        }
+        if (*GetParam().File != 0) {
+            for (const char* english : {"Throw Cards", "Add Points", "the ", " and "}) {
+                EXPECT_FALSE(plain.contains(QLatin1String(english))) << english;
+            }
+        }
+        const QString odds = Child<QAction>(MainFrm, "OddsLine1")->text().remove(u'&');
+        auto* find = Child<QLineEdit>(guide, "FindEdit");
+        // Typed as one key of the language's letters, accents and all.
+        QTest::sendKeyEvent(QTest::Click, find, Qt::Key_unknown, odds, Qt::NoModifier);
+        EXPECT_EQ(text->textCursor().selectedText().toLower(), odds.toLower());
+        EXPECT_FALSE(Child<QLabel>(guide, "NotFoundLbl")->isVisible());
     }
     guide->close();
 }

@@ -1,12 +1,14 @@
 // The player's guide shown inside the program: what it does around the rules (new games and
-// computer players, hint and odds, saving, statistics and review, the move log, options, keys),
-// in the player's language.
+// computer players, saving and resuming, the hint and the odds line, statistics and review, the
+// move log, options, keys), in the player's language.
 #pragma once
 
 #include <QString>
 
-/// The whole guide as rich text.
-QString PlayersGuideHtml();
+struct TRules;
+
+/// The whole guide as rich text, its numbers those of `rules`, the rules of the game in play.
+QString PlayersGuideHtml(const TRules& rules);
 
 /// The title of the guide's window.
 QString PlayersGuideTitle();

@@ -4,7 +4,7 @@
 // frames included when there is a window manager. scripts/screenshots.sh runs it under Xvfb.
 //   ui_screenshot <output.png>
 //   ui_screenshot --screen long-game|new-game|house-rules|options|backgrounds|card-back|
-//                 card-picker|hint|statistics <output.png>
+//                 card-picker|hint|statistics|review|guide <output.png>
 #include "engine/GameSyst.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/app/AppForms.h"
@@ -78,7 +78,17 @@ void ShootScreenAndQuit() {
     });
 }
 
-// Three players for the new game, two in the hint's scene.
+// The top-level window of that name.
+QWidget* TopLevel(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Three players for the new game, two in the hint's and the review's scenes.
 void AnswerNewGame(QWidget& dialog) {
     Child<QRadioButton>(&dialog, twoPlayers ? "TwoPlayers" : "ThreePlayers")->click();
     Child<QLineEdit>(&dialog, "Name1")->setText(QStringLiteral("Ann"));
@@ -231,6 +241,17 @@ bool StartScene(const QString& scene) {
             Trigger("Statistics1");
             ShootScreenAndQuit();
         });
+    } else if (scene == QLatin1String("review")) {
+        // A whole game of two, and the Statistics window with its review open.
+        twoPlayers = true;
+        QTimer::singleShot(200, [] {
+            PlayWholeGame();
+            Trigger("Statistics1");
+            RunSteps({[] { Child<QAbstractButton>(TopLevel("StatsFrm"), "ReviewBtn")->click(); },
+                      ShootScreenAndQuit});
+        });
+    } else if (scene == QLatin1String("guide")) {
+        RunSteps({[] { Trigger("PlayersGuide1"); }, ShootScreenAndQuit});
     } else if (scene == QLatin1String("options")) {
         RunSteps({options, ShootScreenAndQuit});
     } else if (scene == QLatin1String("new-game")) {

@@ -1,12 +1,12 @@
 #include "cards/Mostrels.h"
 #include "cards/mostrel/MostrelInterface.h"
 
+#include "cards/words/CardWords.h"
 #include "diagnostics/LogCategories.h"
 #include "engine/TextMark.h"
 #include "platform/LibLoader.h"
 #include "platform/SysError.h"
 #include "platform/SysMessageBox.h"
-#include "ui/text/CardWords.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>

@@ -1,7 +1,7 @@
 #include "platform/AppErrorBox.h"
 
 #include "platform/ini/EFileError.h"
-#include "ui/text/FileWords.h"
+#include "platform/words/FileWords.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // The program's last-error code: our loader and the card picture access record why a call
-// failed, and the error boxes word the code (see ui/text/CardWords.h).
+// failed, and the error boxes word the code (see cards/words/CardWords.h).
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "ui_CardBack.h"
 
 #include "cards/Mostrels.h"
-#include "ui/text/CardWords.h"
-#include "ui/widgets/TextRoom.h"
+#include "cards/words/CardWords.h"
+#include "platform/TextRoom.h"
 
 #include <QAccessible>
 #include <QEvent>

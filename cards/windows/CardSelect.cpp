@@ -2,7 +2,7 @@
 #include "ui_CardSelect.h"
 
 #include "cards/Mostrels.h"
-#include "ui/text/CardWords.h"
+#include "cards/words/CardWords.h"
 
 #include <QComboBox>
 

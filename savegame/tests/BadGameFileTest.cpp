@@ -1,10 +1,10 @@
-// Game files that must be refused, each with the message that names what is wrong and its line:
+// Game files that must be refused, each with the fault that names what is wrong and its line:
 // the documented example with one thing changed (a field removed, a wrong type, a number out of
 // range or overflowing, a ledger that breaks the rules), cut files, garbage, a huge file and a
 // folder. A refused file gives no game at all, so nothing on screen can change.
 #include "savegame/GameFile.h"
 
-#include "savegame/tests/FaultText.h"
+#include "savegame/tests/FaultFacts.h"
 #include "savegame/tests/SampleGame.h"
 
 #include <QFile>
@@ -75,7 +75,7 @@ QByteArray OnePlayer(const QByteArray& text) {
 struct BadText {
     const char* Name;
     TChange Change;
-    const char* Message;
+    TGameFileFault Fault;
 };
 
 void PrintTo(const BadText& bad, std::ostream* out) {
@@ -84,169 +84,225 @@ void PrintTo(const BadText& bad, std::ostream* out) {
 
 class BadGameText : public ::testing::TestWithParam<BadText> {};
 
-TEST_P(BadGameText, IsRefusedWithItsMessage) {
+TEST_P(BadGameText, IsRefusedWithItsFault) {
     const TGameRead read = ParseGameText(GetParam().Change(SampleGameText));
-    EXPECT_EQ(ErrorOf(read), GetParam().Message);
+    EXPECT_EQ(read.Fault, GetParam().Fault);
     EXPECT_FALSE(read.Game);
 }
 
 const BadText FieldsRemoved[] = {
-    {"Format", WithoutTop("format"),
-     "line 1: this is not a Jorvalen game file: it names no \"format\""},
-    {"Version", WithoutTop("version"), "line 1: the game has no \"version\""},
-    {"Players", WithoutTop("players"), "line 1: the game has no \"players\""},
-    {"CurrentPlayer", WithoutTop("currentPlayer"), "line 1: the game has no \"currentPlayer\""},
-    {"Phase", WithoutTop("phase"), "line 1: the game has no \"phase\""},
-    {"Pot", WithoutTop("pot"), "line 1: the game has no \"pot\""},
-    {"Hand", WithoutTop("hand"), "line 1: the game has no \"hand\""},
-    {"Name", Replace("            \"name\": \"Bob\",\n", ""), "line 11: player 2 has no \"name\""},
+    {"Format", WithoutTop("format"), At(TCode::NoFormat, 1, "")},
+    {"Version", WithoutTop("version"),
+     At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "version"))},
+    {"Players", WithoutTop("players"),
+     At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "players"))},
+    {"CurrentPlayer", WithoutTop("currentPlayer"),
+     At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "currentPlayer"))},
+    {"Phase", WithoutTop("phase"), At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "phase"))},
+    {"Pot", WithoutTop("pot"), At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "pot"))},
+    {"Hand", WithoutTop("hand"), At(TCode::NoField, 1, "", Where(TOwner::Game, 0, "hand"))},
+    {"Name", Replace("            \"name\": \"Bob\",\n", ""),
+     At(TCode::NoField, 11, "players/1", Where(TOwner::Player, 2, "name"))},
     {"PlayedBy", Replace("            \"playedBy\": \"person\",\n", ""),
-     "line 5: player 1 has no \"playedBy\""},
+     At(TCode::NoField, 5, "players/0", Where(TOwner::Player, 1, "playedBy"))},
     {"Totals", Replace("            \"totals\": [300, 250],\n", ""),
-     "line 17: player 3 has no \"totals\""},
+     At(TCode::NoField, 17, "players/2", Where(TOwner::Player, 3, "totals"))},
     {"Minuses", Replace("[60, 110],\n            \"minuses\": 1\n", "[60, 110]\n"),
-     "line 5: player 1 has no \"minuses\""},
+     At(TCode::NoField, 5, "players/0", Where(TOwner::Player, 1, "minuses"))},
     {"CardValue", Replace("{ \"value\": 2, \"held\": 0 }", "{ \"held\": 0 }"),
-     "line 30: card 3 has no \"value\""},
+     At(TCode::NoField, 30, "hand/2", Where(TOwner::Card, 3, "value"))},
     {"CardHeld", Replace("{ \"value\": 5, \"held\": 1 }\n    ]", "{ \"value\": 5 }\n    ]"),
-     "line 32: card 5 has no \"held\""},
+     At(TCode::NoField, 32, "hand/4", Where(TOwner::Card, 5, "held"))},
     {"Card", Replace("        { \"value\": 3, \"held\": 0 },\n", ""),
-     "line 27: the hand holds 4 cards, not 5"},
+     At(TCode::HandSize, 27, "hand", Where(TOwner::Game, 0, "hand"), {4, 5})},
 };
 
 const BadText WrongTypes[] = {
     {"FormatNumber", Replace("\"format\": \"Jorvalen game\"", "\"format\": 1"),
-     "line 2: \"format\" is a number, not text"},
+     Found(At(TCode::WrongKind, 2, "format", Where(TOwner::Game, 0, "format")), QJsonValue::Double,
+           TFileValueKind::Text)},
     {"VersionText", Replace("\"version\": 1", "\"version\": \"1\""),
-     "line 3: \"version\" is text, not a whole number"},
+     Found(At(TCode::WrongKind, 3, "version", Where(TOwner::Game, 0, "version")),
+           QJsonValue::String, TFileValueKind::WholeNumber)},
     {"CurrentPlayerText", Replace("\"currentPlayer\": 2", "\"currentPlayer\": \"2\""),
-     "line 24: \"currentPlayer\" is text, not a whole number"},
+     Found(At(TCode::WrongKind, 24, "currentPlayer", Where(TOwner::Game, 0, "currentPlayer")),
+           QJsonValue::String, TFileValueKind::WholeNumber)},
     {"PhaseNull", Replace("\"phase\": \"pot pending\"", "\"phase\": null"),
-     "line 25: \"phase\" is null, not text"},
+     Found(At(TCode::WrongKind, 25, "phase", Where(TOwner::Game, 0, "phase")), QJsonValue::Null,
+           TFileValueKind::Text)},
     {"PotBoolean", Replace("\"pot\": 45", "\"pot\": true"),
-     "line 26: \"pot\" is true or false, not a whole number"},
+     Found(At(TCode::WrongKind, 26, "pot", Where(TOwner::Game, 0, "pot")), QJsonValue::Bool,
+           TFileValueKind::WholeNumber)},
     {"PotFraction", Replace("\"pot\": 45", "\"pot\": 35.5"),
-     "line 26: \"pot\" is 35.5, not a whole number"},
+     WithValue(At(TCode::NotWhole, 26, "pot", Where(TOwner::Game, 0, "pot")), 35.5)},
     {"PlayersText", ReplaceLines(4, 23, "    \"players\": \"Ann, Bob, Cy\","),
-     "line 4: \"players\" is text, not a list"},
+     Found(At(TCode::WrongKind, 4, "players", Where(TOwner::Game, 0, "players")),
+           QJsonValue::String, TFileValueKind::List)},
     {"NameList", Replace("\"name\": \"Bob\"", "\"name\": [\"Bob\"]"),
-     "line 12: \"name\" of player 2 is a list, not text"},
+     Found(At(TCode::WrongKind, 12, "players/1/name", Where(TOwner::Player, 2, "name")),
+           QJsonValue::Array, TFileValueKind::Text)},
     {"TotalsText", Replace("\"totals\": [60, 110]", "\"totals\": \"60, 110\""),
-     "line 8: \"totals\" of player 1 is text, not a list"},
+     Found(At(TCode::WrongKind, 8, "players/0/totals", Where(TOwner::Player, 1, "totals")),
+           QJsonValue::String, TFileValueKind::List)},
     {"TotalText", Replace("[60, 110]", "[60, \"110\"]"),
-     "line 8: total 2 of player 1 is text, not a whole number"},
+     Found(At(TCode::WrongKind, 8, "players/0/totals/1", Where(TOwner::Total, 1, "", 2)),
+           QJsonValue::String, TFileValueKind::WholeNumber)},
     {"MinusesObject", Replace("\"minuses\": 1", "\"minuses\": {}"),
-     "line 9: \"minuses\" of player 1 is an object, not a whole number"},
+     Found(At(TCode::WrongKind, 9, "players/0/minuses", Where(TOwner::Player, 1, "minuses")),
+           QJsonValue::Object, TFileValueKind::WholeNumber)},
     {"CardNumber", Replace("{ \"value\": 3, \"held\": 0 }", "4"),
-     "line 31: card 4 is a number, not an object"},
+     Found(At(TCode::WrongKind, 31, "hand/3", Where(TOwner::Card, 4)), QJsonValue::Double,
+           TFileValueKind::Object)},
     {"HandObject", ReplaceLines(27, 33, "    \"hand\": {}"),
-     "line 27: \"hand\" is an object, not a list"},
+     Found(At(TCode::WrongKind, 27, "hand", Where(TOwner::Game, 0, "hand")), QJsonValue::Object,
+           TFileValueKind::List)},
     {"PlayerText", ReplaceLines(11, 16, "        \"Bob\","),
-     "line 11: player 2 is text, not an object"},
+     Found(At(TCode::WrongKind, 11, "players/1", Where(TOwner::Player, 2)), QJsonValue::String,
+           TFileValueKind::Object)},
     {"CardValueFraction", Replace("{ \"value\": 2,", "{ \"value\": 2.5,"),
-     "line 30: \"value\" of card 3 is 2.5, not a whole number"},
+     WithValue(At(TCode::NotWhole, 30, "hand/2/value", Where(TOwner::Card, 3, "value")), 2.5)},
     {"PlayedByUnknown", Replace("\"computer (good)\"", "\"computer (great)\""),
-     "line 13: \"playedBy\" of player 2 is \"computer (great)\", not \"person\", \"computer "
-     "(easy)\", \"computer (good)\" or \"computer (expert)\""},
+     WithChoices(WithText(At(TCode::UnknownName, 13, "players/1/playedBy",
+                             Where(TOwner::Player, 2, "playedBy")),
+                          "computer (great)"),
+                 {"person", "computer (easy)", "computer (good)", "computer (expert)"})},
     {"PhaseUnknown", Replace("\"pot pending\"", "\"won\""),
-     "line 25: \"phase\" is \"won\", not \"turn begins\" or \"pot pending\""},
+     WithChoices(
+         WithText(At(TCode::UnknownName, 25, "phase", Where(TOwner::Game, 0, "phase")), "won"),
+         {"turn begins", "pot pending"})},
     {"StatisticsNumber", Replace("\"version\": 1,\n", "\"version\": 1,\n    \"statistics\": 5,\n"),
-     "line 4: \"statistics\" is a number, not an object"},
+     Found(At(TCode::WrongKind, 4, "statistics", Where(TOwner::Game, 0, "statistics")),
+           QJsonValue::Double, TFileValueKind::Object)},
     {"UnknownField", Replace("\"version\": 1,\n", "\"version\": 1,\n    \"colour\": \"red\",\n"),
-     "line 4: the game has a field \"colour\" that a game file does not have"},
+     At(TCode::UnknownField, 4, "colour", Where(TOwner::Game, 0, "colour"))},
     {"UnknownCardField",
      Replace("{ \"value\": 1, \"held\": 1 }", "{ \"value\": 1, \"held\": 1, \"face\": 1 }"),
-     "line 28: card 1 has a field \"face\" that a game file does not have"},
+     At(TCode::UnknownField, 28, "hand/0/face", Where(TOwner::Card, 1, "face"))},
     {"FieldTwice", Replace("\"pot\": 45,\n", "\"pot\": 45,\n    \"pot\": 40,\n"),
-     "line 27: the field \"pot\" is given twice"},
+     WithText(At(TCode::FieldTwice, 27, ""), "pot")},
     {"OtherFormat", Replace("\"Jorvalen game\"", "\"Jorvalen settings\""),
-     "line 2: this is not a Jorvalen game file: its format is \"Jorvalen settings\", not "
-     "\"Jorvalen game\""},
+     WithText(At(TCode::OtherFormat, 2, "format", Where(TOwner::Game, 0, "format")),
+              "Jorvalen settings")},
     {"LaterVersion", Replace("\"version\": 1", "\"version\": 2"),
-     "line 3: version 2 of the game file is not known: this program reads version 1"},
+     At(TCode::UnknownVersion, 3, "version", Where(TOwner::Game, 0, "version"), {2})},
     {"TopLevelList", [](const QByteArray&) { return QByteArray("[1, 2]"); },
-     "line 1: this is not a Jorvalen game file: it holds no JSON object"},
+     At(TCode::NoObject, 1, "")},
     {"FieldTwiceAfterAByteOrderMark",
      Both(Replace("\"pot\": 45,\n", "\"pot\": 45,\n    \"pot\": 40,\n"), WithByteOrderMark),
-     "line 27: the field \"pot\" is given twice"},
+     WithText(At(TCode::FieldTwice, 27, ""), "pot")},
     {"CardValueNineAfterAByteOrderMark",
      Both(Replace("{ \"value\": 2,", "{ \"value\": 9,"), WithByteOrderMark),
-     "line 30: card 3 has the value 9, not 1 to 6"},
+     BreakingRules(At(TCode::Rules, 30, "hand/2/value"),
+                   {TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, 3, {9}, ""})},
 };
 
 const BadText NumbersOutOfRange[] = {
     {"CardValueNine", Replace("{ \"value\": 2,", "{ \"value\": 9,"),
-     "line 30: card 3 has the value 9, not 1 to 6"},
+     BreakingRules(At(TCode::Rules, 30, "hand/2/value"),
+                   {TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, 3, {9}, ""})},
     {"CardValueSeven", Replace("{ \"value\": 2,", "{ \"value\": 7,"),
-     "line 30: card 3 has the value 7, not 1 to 6"},
+     BreakingRules(At(TCode::Rules, 30, "hand/2/value"),
+                   {TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, 3, {7}, ""})},
     {"CardValueZero", Replace("{ \"value\": 1,", "{ \"value\": 0,"),
-     "line 28: card 1 has the value 0, not 1 to 6"},
+     BreakingRules(At(TCode::Rules, 28, "hand/0/value"),
+                   {TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, 1, {0}, ""})},
     {"HeldTwo",
      Replace("{ \"value\": 5, \"held\": 1 }\n    ]", "{ \"value\": 5, \"held\": 2 }\n    ]"),
-     "line 32: card 5 has the held mark 2, not 0 or 1"},
+     BreakingRules(At(TCode::Rules, 32, "hand/4/held"),
+                   {TSnapshotFaultCode::HeldMark, TSnapshotPart::CardHeld, 0, 5, {2}, ""})},
     {"CurrentPlayerFour", Replace("\"currentPlayer\": 2", "\"currentPlayer\": 4"),
-     "line 24: the current player is 4, not 1 to 3"},
+     BreakingRules(
+         At(TCode::Rules, 24, "currentPlayer"),
+         {TSnapshotFaultCode::CurrentPlayer, TSnapshotPart::CurrentPlayer, 0, 0, {4, 3}, ""})},
     {"ThreeMinuses", Replace("\"minuses\": 1", "\"minuses\": 3"),
-     "line 9: player 1 has 3 minuses, not 0 to 2"},
+     BreakingRules(
+         At(TCode::Rules, 9, "players/0/minuses"),
+         {TSnapshotFaultCode::MinusesOutOfRange, TSnapshotPart::Minuses, 1, 0, {3, 2}, ""})},
     {"NegativePot", Replace("\"pot\": 45", "\"pot\": -35"),
-     "line 26: the pot of -35 is not a multiple of 5 from 0 to 1000000000"},
+     BreakingRules(
+         At(TCode::Rules, 26, "pot"),
+         {TSnapshotFaultCode::PotOutOfRange, TSnapshotPart::Pot, 0, 0, {-35, 1000000000}, ""})},
     {"PotOverflowing32Bits", Replace("\"pot\": 45", "\"pot\": 2147483650"),
-     "line 26: \"pot\" is 2147483650, far beyond any number of a game"},
+     WithValue(At(TCode::FarBeyond, 26, "pot", Where(TOwner::Game, 0, "pot")), 2147483650.0)},
     {"PotOfTwentyDigits", Replace("\"pot\": 45", "\"pot\": 99999999999999999999"),
-     "line 26: \"pot\" is 1e+20, far beyond any number of a game"},
+     WithValue(At(TCode::FarBeyond, 26, "pot", Where(TOwner::Game, 0, "pot")), 1e+20)},
     {"TotalOverflowing32Bits", Replace("[60, 110]", "[60, 4294967406]"),
-     "line 8: total 2 of player 1 is 4294967406, far beyond any number of a game"},
+     WithValue(At(TCode::FarBeyond, 8, "players/0/totals/1", Where(TOwner::Total, 1, "", 2)),
+               4294967406.0)},
     {"VersionOverflowing", Replace("\"version\": 1", "\"version\": 1e300"),
-     "line 3: \"version\" is 1.0000000000000001e+300, far beyond any number of a game"},
+     WithValue(At(TCode::FarBeyond, 3, "version", Where(TOwner::Game, 0, "version")), 1e+300)},
     {"NameTooLong", Replace("\"Bob\"", "\"Alexandra\""),
-     "line 12: the name \"Alexandra\" is longer than 8 characters"},
+     BreakingRules(At(TCode::Rules, 12, "players/1/name"),
+                   {TSnapshotFaultCode::NameTooLong, TSnapshotPart::Name, 2, 0, {8}, "Alexandra"})},
     {"NameWithTab", Replace("\"Bob\"", "\"B\\tob\""),
-     "line 12: the name of player 2 holds a control character"},
+     BreakingRules(At(TCode::Rules, 12, "players/1/name"),
+                   {TSnapshotFaultCode::NameControl, TSnapshotPart::Name, 2, 0, {}, ""})},
     {"NameWithHalfACharacter", Replace("\"Bob\"", "\"\\ud800X\""),
-     "line 12: \"name\" of player 2 holds half of a character (a lone surrogate), not text"},
-    {"OnePlayer", OnePlayer, "line 4: the number of players is 1, not 2 to 4"},
+     At(TCode::HalfCharacter, 12, "players/1/name", Where(TOwner::Player, 2, "name"))},
+    {"OnePlayer", OnePlayer,
+     BreakingRules(At(TCode::Rules, 4, "players"),
+                   {TSnapshotFaultCode::PlayerCount, TSnapshotPart::Players, 0, 0, {1, 2, 4}, ""})},
     {"NameOfOneLetterAndManyMarks",
      ReplaceBy("\"Bob\"", "\"B" + QByteArray("\xCC\x81").repeated(200'000) + "\""),
-     "line 12: the name of player 2 is 400001 bytes long, more than 256"},
+     BreakingRules(At(TCode::Rules, 12, "players/1/name"),
+                   {TSnapshotFaultCode::NameBytes, TSnapshotPart::Name, 2, 0, {400001, 256}, ""})},
     {"LedgerBeyondWhatAGameHolds",
      ReplaceBy("[300, 250]", "[" + QByteArray("300, 250, ").repeated(5'000) + "300]"),
-     "line 20: total 9999 of player 3 is one more than the 10000 totals a game holds"},
+     BreakingRules(
+         At(TCode::Rules, 20, "players/2/totals/9998"),
+         {TSnapshotFaultCode::TooManyTotals, TSnapshotPart::Totals, 3, 9999, {10000}, ""})},
 };
 
 const BadText InconsistentGames[] = {
     {"BankTheGatesRefuse", Replace("[60, 110]", "[45, 110]"),
-     "line 8: total 1 of player 1 banks 45 points from 0, which the gates refuse"},
+     BreakingRules(At(TCode::Rules, 8, "players/0/totals/0"),
+                   {TSnapshotFaultCode::BankRefused, TSnapshotPart::Totals, 1, 1, {45, 0}, ""})},
     {"BankFromTheStartingGateIntoTheSecondGate", Replace("[300, 250]", "[250, 200]"),
-     "line 20: total 1 of player 3 banks 250 points from 0, which the gates refuse"},
+     BreakingRules(At(TCode::Rules, 20, "players/2/totals/0"),
+                   {TSnapshotFaultCode::BankRefused, TSnapshotPart::Totals, 3, 1, {250, 0}, ""})},
     {"BankWithinTheSecondGate", Replace("[300, 250]", "[300, 250, 280]"),
-     "line 20: total 3 of player 3 banks 30 points from 250, which the gates refuse"},
+     BreakingRules(At(TCode::Rules, 20, "players/2/totals/2"),
+                   {TSnapshotFaultCode::BankRefused, TSnapshotPart::Totals, 3, 3, {30, 250}, ""})},
     {"LossOfAHundred", Replace("[300, 250]", "[300, 200]"),
-     "line 20: total 2 of player 3 goes from 300 to 200, neither a bank nor a loss of 50 points"},
+     BreakingRules(
+         At(TCode::Rules, 20, "players/2/totals/1"),
+         {TSnapshotFaultCode::TotalNoStep, TSnapshotPart::Totals, 3, 2, {300, 200, 50}, ""})},
     {"LossOfForty", Replace("[300, 250]", "[300, 260]"),
-     "line 20: total 2 of player 3 goes from 300 to 260, neither a bank nor a loss of 50 points"},
+     BreakingRules(
+         At(TCode::Rules, 20, "players/2/totals/1"),
+         {TSnapshotFaultCode::TotalNoStep, TSnapshotPart::Totals, 3, 2, {300, 260, 50}, ""})},
     {"TotalThatWon", Replace("[300, 250]", "[300, 1000]"),
-     "line 20: total 2 of player 3 is 1000, not 0 to 999 as in a game in progress"},
+     BreakingRules(
+         At(TCode::Rules, 20, "players/2/totals/1"),
+         {TSnapshotFaultCode::TotalOutOfRange, TSnapshotPart::Totals, 3, 2, {1000, 999}, ""})},
     {"MinusBelowFifty",
      Replace("\"totals\": [],\n            \"minuses\": 0",
              "\"totals\": [],\n            \"minuses\": 1"),
-     "line 15: player 2 has minuses but never had a total of 50 or more"},
+     BreakingRules(At(TCode::Rules, 15, "players/1/minuses"),
+                   {TSnapshotFaultCode::MinusesTooEarly, TSnapshotPart::Minuses, 2, 0, {50}, ""})},
     {"TurnBeginsWithHeldCards", Replace("\"pot pending\"", "\"turn begins\""),
-     "line 27: a turn that begins has no held card"},
+     BreakingRules(At(TCode::Rules, 27, "hand"),
+                   {TSnapshotFaultCode::HeldAtTurnStart, TSnapshotPart::Hand, 0, 0, {}, ""})},
     {"HeldTwoWithAPotOfFive",
      Both(Replace("{ \"value\": 1, \"held\": 1 },\n        { \"value\": 5, \"held\": 1 },",
                   "{ \"value\": 2, \"held\": 1 },\n        { \"value\": 6, \"held\": 0 },"),
           Both(Replace("{ \"value\": 5, \"held\": 1 }\n", "{ \"value\": 6, \"held\": 0 }\n"),
                Replace("\"pot\": 45", "\"pot\": 5"))),
-     "line 28: card 1 is held, but a 2 scores only in a set of three or more"},
+     BreakingRules(At(TCode::Rules, 28, "hand/0/held"),
+                   {TSnapshotFaultCode::HeldNotScoring, TSnapshotPart::CardHeld, 0, 1, {2}, ""})},
     {"ThreeHeldAcesWithAPotOfFive",
      Both(Replace("{ \"value\": 5, \"held\": 1 },", "{ \"value\": 1, \"held\": 1 },"),
           Both(Replace("{ \"value\": 5, \"held\": 1 }\n", "{ \"value\": 1, \"held\": 1 }\n"),
                Replace("\"pot\": 45", "\"pot\": 5"))),
-     "line 26: the pot of 5 is less than the 30 points the held cards score"},
+     BreakingRules(At(TCode::Rules, 26, "pot"),
+                   {TSnapshotFaultCode::PotBelowHeld, TSnapshotPart::Pot, 0, 0, {5, 30}, ""})},
     {"PendingPotOfZero", Replace("\"pot\": 45", "\"pot\": 0"),
-     "line 26: the pot is 0, but a pending pot holds points"},
+     BreakingRules(At(TCode::Rules, 26, "pot"),
+                   {TSnapshotFaultCode::PotEmpty, TSnapshotPart::Pot, 0, 0, {}, ""})},
     {"PotOfOddPoints", Replace("\"pot\": 45", "\"pot\": 33"),
-     "line 26: the pot of 33 is not a multiple of 5 from 0 to 1000000000"},
+     BreakingRules(
+         At(TCode::Rules, 26, "pot"),
+         {TSnapshotFaultCode::PotOutOfRange, TSnapshotPart::Pot, 0, 0, {33, 1000000000}, ""})},
 };
 
 // The example with a "rules" section of these lines after its version (line 3).
@@ -257,20 +313,27 @@ TChange WithRules(const char* lines) {
 
 const BadText BadRules[] = {
     {"RulesNotAnObject", Replace("\"version\": 1,", "\"version\": 1, \"rules\": 500,"),
-     "line 3: the \"rules\" is a number, not an object"},
+     Found(At(TCode::WrongKind, 3, "rules", Where(TOwner::Rules)), QJsonValue::Double,
+           TFileValueKind::Object)},
     {"UnknownRule", WithRules("        \"winningTotal\": 500,\n        \"winTotal\": 500"),
-     "line 6: the \"rules\" has a field \"winTotal\" that a game file does not have"},
+     At(TCode::UnknownField, 6, "rules/winTotal", Where(TOwner::Rules, 0, "winTotal"))},
     {"RuleAsText", WithRules("        \"winningTotal\": \"500\""),
-     "line 5: \"winningTotal\" of the rules is text, not a whole number"},
+     Found(At(TCode::WrongKind, 5, "rules/winningTotal", Where(TOwner::Rules, 0, "winningTotal")),
+           QJsonValue::String, TFileValueKind::WholeNumber)},
     {"SwitchOutOfRange", WithRules("        \"overtakingCosts\": 2"),
-     "line 5: \"overtakingCosts\" of the rules is 2, not 0 to 1"},
+     At(TCode::OutOfRange, 5, "rules/overtakingCosts", Where(TOwner::Rules, 0, "overtakingCosts"),
+        {2, 0, 1})},
     {"RulesThatCannotBePlayed", WithRules("        \"winningTotal\": 1003"),
-     "line 4: the rules cannot be played: the winning total is 1003, not a multiple of 5"},
+     BreakingRules(
+         At(TCode::Rules, 4, "rules"),
+         {TSnapshotFaultCode::BadRules, TSnapshotPart::Rules, 0, 0, {0, 0, 1003, 0, 0}, ""})},
     // Cy's first bank of 300 has won a game to 300, so the file holds no game in progress.
     {"GameBeyondItsOwnRules",
      WithRules("        \"winningTotal\": 300,\n        \"secondGate\": 0,\n"
                "        \"midWayGate\": 0,\n        \"finalGate\": 0"),
-     "line 26: total 1 of player 3 is 300, not 0 to 299 as in a game in progress"},
+     BreakingRules(
+         At(TCode::Rules, 26, "players/2/totals/0"),
+         {TSnapshotFaultCode::TotalOutOfRange, TSnapshotPart::Totals, 3, 1, {300, 299}, ""})},
 };
 
 const auto CaseName = [](const auto& info) { return std::string(info.param.Name); };
@@ -285,76 +348,98 @@ INSTANTIATE_TEST_SUITE_P(Inconsistent, BadGameText, ::testing::ValuesIn(Inconsis
 // Statistics that cannot be the game's: the example with its statistics, one thing changed.
 class BadGameStats : public ::testing::TestWithParam<BadText> {};
 
-TEST_P(BadGameStats, RefuseTheWholeFileWithTheirMessage) {
+TEST_P(BadGameStats, RefuseTheWholeFileWithTheirFault) {
     const TGameRead read = ParseGameText(GetParam().Change(SampleGameWithStatsText()));
-    EXPECT_EQ(ErrorOf(read), GetParam().Message);
+    EXPECT_EQ(read.Fault, GetParam().Fault);
     EXPECT_FALSE(read.Game);
     EXPECT_FALSE(read.Stats);
 }
 
 const BadText BadStatistics[] = {
     {"UnknownField", Replace("\"statistics\": {\n", "\"statistics\": {\n        \"odds\": 1,\n"),
-     "line 35: the \"statistics\" has a field \"odds\" that a game file does not have"},
+     At(TCode::UnknownField, 35, "statistics/odds", Where(TOwner::Statistics, 0, "odds"))},
     {"NoChanges", ReplaceLines(39, 46, "        ]\n    }"),
-     "line 34: the \"statistics\" has no \"changes\""},
+     At(TCode::NoField, 34, "statistics", Where(TOwner::Statistics, 0, "changes"))},
     {"CountText", Replace("\"turns\": 5, \"throws\": 8", "\"turns\": \"5\", \"throws\": 8"),
-     "line 36: \"turns\" of the statistics of player 1 is text, not a whole number"},
+     Found(At(TCode::WrongKind, 36, "statistics/players/0/turns",
+              Where(TOwner::PlayerStatistics, 1, "turns")),
+           QJsonValue::String, TFileValueKind::WholeNumber)},
     {"CountNegative", Replace("\"bestTurn\": 0 }", "\"bestTurn\": -5 }"),
-     "line 37: \"bestTurn\" of the statistics of player 2 is -5, not 0 to 10000000"},
+     At(TCode::OutOfRange, 37, "statistics/players/1/bestTurn",
+        Where(TOwner::PlayerStatistics, 2, "bestTurn"), {-5, 0, 10000000})},
     {"CountMissing", Replace(", \"bestTurn\": 300 }", " }"),
-     "line 38: the statistics of player 3 has no \"bestTurn\""},
+     At(TCode::NoField, 38, "statistics/players/2",
+        Where(TOwner::PlayerStatistics, 3, "bestTurn"))},
     {"MoreZeroThrowsThanThrows",
      Replace("\"throws\": 6, \"zeroThrows\": 4", "\"throws\": 1, \"zeroThrows\": 4"),
-     "line 37: the statistics of player 2: more zero throws than throws"},
+     At(TCode::ZeroThrowsOverThrows, 37, "statistics/players/1/zeroThrows",
+        Where(TOwner::PlayerStatistics, 2))},
     {"BestTurnAboveAllBanked",
      Replace("\"pointsBanked\": 110, \"bestTurn\": 60", "\"pointsBanked\": 50, \"bestTurn\": 60"),
-     "line 36: the statistics of player 1: a best turn above all the points banked"},
+     At(TCode::BestTurnOverBanked, 36, "statistics/players/0/bestTurn",
+        Where(TOwner::PlayerStatistics, 1))},
     {"PlayerMissing", ReplaceLines(37, 38, "            { \"turns\": 2, \"throws\": 3 }"),
-     "line 35: the statistics count 2 players, but the game has 3"},
+     At(TCode::StatsPlayers, 35, "statistics/players", Where(TOwner::Statistics), {2, 3})},
     {"ChangeOfNoPlayer",
      Replace("{ \"player\": 3, \"kind\": \"bank\"", "{ \"player\": 4, \"kind\": \"bank\""),
-     "line 41: \"player\" of change 1 of the statistics is 4, not 1 to 3"},
+     At(TCode::OutOfRange, 41, "statistics/changes/0/player", Where(TOwner::Change, 1, "player"),
+        {4, 1, 3})},
     {"ChangeKindUnknown", Replace("\"kind\": \"three minuses\"", "\"kind\": \"penalty\""),
-     "line 44: \"kind\" of change 4 of the statistics is \"penalty\", not \"bank\", \"three "
-     "minuses\", \"overtaken\" or \"loss\""},
+     WithChoices(WithText(At(TCode::UnknownName, 44, "statistics/changes/3/kind",
+                             Where(TOwner::Change, 4, "kind")),
+                          "penalty"),
+                 {"bank", "three minuses", "overtaken", "loss"})},
     {"ChangeOffTheLedger",
      Replace("\"kind\": \"bank\", \"total\": 110", "\"kind\": \"bank\", \"total\": 115"),
-     "line 43: change 3 of the statistics does not follow the totals of player 1"},
+     At(TCode::ChangeOffLedger, 43, "statistics/changes/2/total", Where(TOwner::Change, 3), {1})},
     {"BankWhereTheTotalFell",
      Replace("\"kind\": \"three minuses\", \"total\": 250", "\"kind\": \"bank\", \"total\": 250"),
-     "line 44: change 4 of the statistics is a bank, but the total of player 3 went from 300 to "
-     "250"},
+     At(TCode::BankWhereTotalFell, 44, "statistics/changes/3/kind", Where(TOwner::Change, 4),
+        {3, 300, 250})},
     {"PointsBankedWithoutABank",
      Replace("\"banks\": 0, \"pointsBanked\": 0, \"bestTurn\": 0",
              "\"banks\": 0, \"pointsBanked\": 10000000, \"bestTurn\": 10000000"),
-     "line 37: \"pointsBanked\" of the statistics of player 2 is 10000000, but its changes give 0"},
+     At(TCode::CountNotFromChanges, 37, "statistics/players/1/pointsBanked",
+        Where(TOwner::PlayerStatistics, 2, "pointsBanked"), {10000000, 0})},
     {"BestTurnAboveEveryBank", Replace("\"bestTurn\": 60", "\"bestTurn\": 110"),
-     "line 36: \"bestTurn\" of the statistics of player 1 is 110, but its changes give 60"},
+     At(TCode::CountNotFromChanges, 36, "statistics/players/0/bestTurn",
+        Where(TOwner::PlayerStatistics, 1, "bestTurn"), {110, 60})},
     {"MoreBanksThanTheChanges", Replace("\"banks\": 2", "\"banks\": 3"),
-     "line 36: \"banks\" of the statistics of player 1 is 3, but its changes give 2"},
+     At(TCode::CountNotFromChanges, 36, "statistics/players/0/banks",
+        Where(TOwner::PlayerStatistics, 1, "banks"), {3, 2})},
     {"ThreeMinusLossNotInTheChanges", Replace("\"threeMinusLosses\": 1", "\"threeMinusLosses\": 0"),
-     "line 38: \"threeMinusLosses\" of the statistics of player 3 is 0, but its changes give 1"},
+     At(TCode::CountNotFromChanges, 38, "statistics/players/2/threeMinusLosses",
+        Where(TOwner::PlayerStatistics, 3, "threeMinusLosses"), {0, 1})},
     {"NoTurnsForTheBanks", Replace("\"turns\": 4, \"throws\": 9", "\"turns\": 0, \"throws\": 9"),
-     "line 38: \"turns\" of the statistics of player 3 is 0, but its 1 banks and 3 zero throws "
-     "ended 4 turns"},
+     At(TCode::TurnsNotFromChanges, 38, "statistics/players/2/turns",
+        Where(TOwner::PlayerStatistics, 3, "turns"), {0, 1, 3, 4})},
     {"ThrowsBelowTurns", Replace("\"turns\": 5, \"throws\": 8", "\"turns\": 5, \"throws\": 4"),
-     "line 36: the statistics of player 1: fewer throws than turns"},
+     At(TCode::ThrowsUnderTurns, 36, "statistics/players/0/throws",
+        Where(TOwner::PlayerStatistics, 1))},
     {"OvertakeNotPaid",
      Both(Replace("{ \"player\": 3, \"kind\": \"bank\", \"total\": 300 },\n", ""),
           Replace("{ \"player\": 1, \"kind\": \"bank\", \"total\": 60 },\n",
                   "{ \"player\": 1, \"kind\": \"bank\", \"total\": 60 },\n"
                   "            { \"player\": 3, \"kind\": \"bank\", \"total\": 300 },\n")),
-     "line 42: change 2 of the statistics takes player 3 from 0 to 300, past player 1 at 60, but "
-     "player 1 does not lose 50 points right after it"},
+     At(TCode::OvertakeUnpaid, 42, "statistics/changes/1", Where(TOwner::Change, 2),
+        {3, 0, 300, 1, 60, 50})},
     {"OvertakenWithoutABank",
      Both(Replace("\"kind\": \"three minuses\"", "\"kind\": \"overtaken\""),
           Replace("\"threeMinusLosses\": 1, \"overtakenLosses\": 0",
                   "\"threeMinusLosses\": 0, \"overtakenLosses\": 1")),
-     "line 44: change 4 of the statistics is a loss for being overtaken, but no bank just before "
-     "it passed player 3"},
+     At(TCode::OvertakenUnpassed, 44, "statistics/changes/3/kind", Where(TOwner::Change, 4), {3})},
     {"ChangeMissing",
      Replace(",\n            { \"player\": 3, \"kind\": \"three minuses\", \"total\": 250 }", ""),
-     "line 40: the statistics hold 1 of the 2 totals of player 3"},
+     At(TCode::ChangesMissTotals, 40, "statistics/changes", Where(TOwner::Statistics), {1, 2, 3})},
+    {"MoreMinusesThanZeroThrows",
+     Replace("\"zeroThrows\": 3, \"minuses\": 2", "\"zeroThrows\": 3, \"minuses\": 4"),
+     At(TCode::MinusesOverZeroThrows, 36, "statistics/players/0/minuses",
+        Where(TOwner::PlayerStatistics, 1))},
+    {"LossWhereTheTotalRose",
+     Replace("{ \"player\": 1, \"kind\": \"bank\", \"total\": 110 }",
+             "{ \"player\": 1, \"kind\": \"loss\", \"total\": 110 }"),
+     At(TCode::LossWhereTotalRose, 43, "statistics/changes/2/kind", Where(TOwner::Change, 3),
+        {1, 60, 110})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Statistics, BadGameStats, ::testing::ValuesIn(BadStatistics), CaseName);
@@ -365,12 +450,13 @@ TEST(BadGameFile, EveryCutOfTheExampleIsRefusedWithTheLineItEndsOn) {
         const QByteArray cut = SampleGameText.first(size);
         const TGameRead read = ParseGameText(cut);
         EXPECT_FALSE(read.Game);
-        const QString line = QStringLiteral("line %1: ").arg(cut.count('\n') + 1);
         if (size == 0) {
-            EXPECT_EQ(ErrorOf(read), "the file is empty");
+            EXPECT_EQ(read.Fault, At(TCode::Empty, 0, ""));
         } else {
-            EXPECT_TRUE(ErrorOf(read).startsWith(line + "this is not readable JSON ("))
-                << ErrorOf(read).toStdString();
+            ASSERT_TRUE(read.Fault);
+            EXPECT_EQ(read.Fault->Code, TCode::NotJson) << FactsOf(read);
+            EXPECT_EQ(read.Fault->Line, cut.count('\n') + 1);
+            EXPECT_NE(read.Fault->ParseError, QJsonParseError::NoError);
         }
     }
 }
@@ -384,8 +470,10 @@ TEST(BadGameFile, BinaryGarbageIsRefusedAsUnreadable) {
         }
         const TGameRead read = ParseGameText(garbage);
         EXPECT_FALSE(read.Game);
-        EXPECT_TRUE(ErrorOf(read).contains(": this is not readable JSON ("))
-            << ErrorOf(read).toStdString();
+        ASSERT_TRUE(read.Fault);
+        EXPECT_EQ(read.Fault->Code, TCode::NotJson) << FactsOf(read);
+        EXPECT_GT(read.Fault->Line, 0);
+        EXPECT_NE(read.Fault->ParseError, QJsonParseError::NoError);
     }
 }
 
@@ -402,26 +490,26 @@ TEST_F(BadGameFileOnDisk, AFiftyMegabyteFileIsRefusedUnread) {
     file.close();
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(ErrorOf(read),
-              QStringLiteral("\"%1\" is 52428800 bytes long, but a game file holds at most 1 MiB")
-                  .arg(name));
+    EXPECT_EQ(read.Fault, WithText(At(TCode::TooBig, 0, "", {}, {52428800}), name));
 }
 
 TEST_F(BadGameFileOnDisk, AFolderIsRefused) {
     const TGameRead read = ReadGameFile(folder.path());
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(ErrorOf(read),
-              QStringLiteral("Cannot open file \"%1\". Is a directory").arg(folder.path()));
+    EXPECT_EQ(
+        read.Fault,
+        WithText(At(TCode::SystemRead, 0, ""),
+                 QStringLiteral("Cannot open file \"%1\". Is a directory").arg(folder.path())));
 }
 
 TEST_F(BadGameFileOnDisk, AMissingFileIsRefused) {
     const QString name = folder.filePath("gone.jorvalen");
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(ErrorOf(read), QStringLiteral("\"%1\" does not exist").arg(name));
+    EXPECT_EQ(read.Fault, WithText(At(TCode::Missing, 0, ""), name));
 }
 
-TEST_F(BadGameFileOnDisk, ABadFileOnDiskGivesTheMessageOfItsText) {
+TEST_F(BadGameFileOnDisk, ABadFileOnDiskGivesTheFaultOfItsText) {
     const QString name = folder.filePath("bad.jorvalen");
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -429,7 +517,10 @@ TEST_F(BadGameFileOnDisk, ABadFileOnDiskGivesTheMessageOfItsText) {
     file.close();
     const TGameRead read = ReadGameFile(name);
     EXPECT_FALSE(read.Game);
-    EXPECT_EQ(ErrorOf(read), "line 30: card 3 has the value 9, not 1 to 6");
+    EXPECT_EQ(
+        read.Fault,
+        BreakingRules(At(TCode::Rules, 30, "hand/2/value"),
+                      {TSnapshotFaultCode::CardValue, TSnapshotPart::CardValue, 0, 3, {9}, ""}));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/testing/RandomGames.h"
 #include "savegame/tests/DecisionsGame.h"
-#include "savegame/tests/FaultText.h"
+#include "savegame/tests/FaultFacts.h"
 #include "savegame/tests/SampleGame.h"
 #include "stats/DecisionCollector.h"
 #include "stats/StatsCollector.h"
@@ -47,7 +47,7 @@ QByteArray WithoutField(const QByteArray& text, const char* key) {
 
 TEST(GameDecisions, TheExampleIsReadAsItsTurnsAndWrittenBackAlike) {
     const TGameRead read = ParseGameText(DecisionsGameText);
-    ASSERT_EQ(ErrorOf(read), "");
+    ASSERT_EQ(FactsOf(read), "");
     ASSERT_TRUE(read.Game);
     EXPECT_EQ(read.Decisions, ExampleDecisions);
     EXPECT_EQ(GameText(*read.Game, nullptr, &ExampleDecisions), DecisionsGameText);
@@ -56,7 +56,7 @@ TEST(GameDecisions, TheExampleIsReadAsItsTurnsAndWrittenBackAlike) {
 
 TEST(GameDecisions, AFileWithoutThemLoadsAndOtherGamesDecisionsDoNotFit) {
     const TGameRead read = ParseGameText(WithoutField(DecisionsGameText, GameFileDecisions));
-    ASSERT_EQ(ErrorOf(read), "");
+    ASSERT_EQ(FactsOf(read), "");
     EXPECT_FALSE(read.Decisions);
     TDecisionLog shorter = ExampleDecisions;
     shorter.Turns.pop_back();
@@ -87,7 +87,7 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
             }
             SCOPED_TRACE("seed " + std::to_string(seed) + ", move " + std::to_string(move));
             const TGameRead read = ParseGameText(GameText(*game, &stats.Stats(), &collector.Log()));
-            ASSERT_EQ(ErrorOf(read), "");
+            ASSERT_EQ(FactsOf(read), "");
             ASSERT_EQ(read.Decisions, collector.Log());
             ++kept;
 
@@ -116,7 +116,7 @@ TEST(GameDecisions, ChoicesRecordedInPlayComeBackAtAnyMomentAndGoOnAlike) {
             }
             EXPECT_EQ(again.Log(), original.Log());
             if (const std::optional<TGameSnapshot> now = taken.Snapshot()) {
-                EXPECT_EQ(ErrorOf(ParseGameText(GameText(*now, &counted.Stats(), &fresh.Log()))),
+                EXPECT_EQ(FactsOf(ParseGameText(GameText(*now, &counted.Stats(), &fresh.Log()))),
                           "");
             }
             taken.RemoveObserver(counted);
@@ -171,10 +171,25 @@ TDecisionsChange ReplaceLinesOf(int first, int last, const char* by) {
     };
 }
 
+// The example with its decisions (lines 28 to 46) made of `turns` turns, each the first turn
+// with `choices` throws: more than a file keeps, whatever else they say.
+TDecisionsChange WithTurns(int turns, int choices) {
+    return [=](const QByteArray& text) {
+        QByteArrayList throws(choices,
+                              "{ \"pot\": 50, \"freeCards\": 3, \"choice\": \"throw cards\" }");
+        const QByteArray turn = "        { \"player\": 1, \"totals\": [0, 0], \"minuses\": [0, 0], "
+                                "\"choices\": [" +
+                                throws.join(", ") + "] }";
+        const QByteArray decisions =
+            "    \"decisions\": [\n" + QByteArrayList(turns, turn).join(",\n") + "\n    ]";
+        return ReplaceLinesOf(28, 46, decisions.constData())(text);
+    };
+}
+
 struct BadDecisions {
     const char* Name;
     TDecisionsChange Change;
-    const char* Message;
+    TGameFileFault Fault;
 };
 
 void PrintTo(const BadDecisions& bad, std::ostream* out) {
@@ -189,93 +204,122 @@ class BadGameDecisions : public ::testing::TestWithParam<BadDecisions> {};
 
 const BadDecisions BadDecisionCases[] = {
     {"BankOfOtherPoints", ReplaceFirst("\"pot\": 60", "\"pot\": 70"),
-     "line 36: turn 3 of the decisions begins with totals 100 and 60, but turn 2 left them at 100 "
-     "and 70"},
+     At(TCode::TurnStartNotLeft, 36, "decisions/2/totals", Where(TOwner::DecisionTurn, 3, "totals"),
+        {100, 60, 2, 100, 70})},
     {"OvertakeNotPaid",
      ReplaceFirst("\"totals\": [50, 360], \"minuses\": [1, 0]",
                   "\"totals\": [100, 360], \"minuses\": [1, 0]"),
-     "line 42: turn 5 of the decisions begins with totals 100 and 360, but turn 4 left them at 50 "
-     "and 360"},
+     At(TCode::TurnStartNotLeft, 42, "decisions/4/totals", Where(TOwner::DecisionTurn, 5, "totals"),
+        {100, 360, 4, 50, 360})},
     {"MinusNotCounted",
      ReplaceFirst("\"totals\": [100, 60], \"minuses\": [1, 0]",
                   "\"totals\": [100, 60], \"minuses\": [0, 0]"),
-     "line 39: turn 4 of the decisions begins with minuses 0 and 0, but turn 3 left them at 1 and "
-     "0"},
+     At(TCode::TurnStartNotLeft, 39, "decisions/3/minuses",
+        Where(TOwner::DecisionTurn, 4, "minuses"), {0, 0, 3, 1, 0})},
     {"OnePlayerTwice",
      ReplaceFirst("{ \"player\": 2, \"totals\": [100, 60], \"minuses\": [1, 0]",
                   "{ \"player\": 1, \"totals\": [100, 60], \"minuses\": [1, 0]"),
-     "line 39: turn 4 of the decisions is player 1's, but player 1 played the turn before it"},
+     At(TCode::TurnOutOfOrder, 39, "decisions/3/player", Where(TOwner::DecisionTurn, 4), {1, 1})},
     {"LedgerEntryNotMade", ReplaceFirst("\"totals\": [60, 360]", "\"totals\": [70, 360]"),
-     "line 33: turn 2 of the decisions leaves player 2 at 60, but the totals of player 2 give 70"},
+     At(TCode::TurnOffLedger, 33, "decisions/1", Where(TOwner::DecisionTurn, 2), {2, 60, 70})},
     {"LedgerBeforeTheFirstTurn", ReplaceFirst("\"totals\": [100, 50]", "\"totals\": [50, 100, 50]"),
-     "line 29: turn 1 of the decisions begins with player 1 at 0, which the totals of player 1 "
-     "do not lead on from"},
+     At(TCode::FirstTurnOffLedger, 29, "decisions/0/totals", Where(TOwner::DecisionTurn, 1),
+        {1, 0})},
     {"BankTheGatesRefuse", ReplaceFirst("\"pot\": 60", "\"pot\": 40"),
-     "line 34: choice 1 of turn 2 of the decisions adds 40 points to 0, which the gates refuse"},
+     At(TCode::BankRefused, 34, "decisions/1/choices/0/choice",
+        Where(TOwner::DecisionChoice, 2, "", 1), {40, 0})},
     {"PotNoTurnLeaves",
      ReplaceFirst("\"pot\": 10, \"freeCards\": 4", "\"pot\": 20, \"freeCards\": 4"),
-     "line 37: \"pot\" of choice 1 of turn 3 of the decisions is 20, a pot that no turn leaves "
-     "with 4 free cards"},
+     At(TCode::PotNoTurnLeaves, 37, "decisions/2/choices/0/pot",
+        Where(TOwner::DecisionChoice, 3, "pot", 1), {20, 4})},
     {"PotThatShrinks",
      ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 45, \"freeCards\": 2"),
-     "line 31: choice 2 of turn 1 of the decisions has a pot of 45, but the throw before it left "
-     "50"},
+     At(TCode::PotNotGrown, 31, "decisions/0/choices/1/pot",
+        Where(TOwner::DecisionChoice, 1, "", 2), {45, 50})},
     {"ChoiceAfterABank",
      ReplaceFirst("\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" }",
                   "\"pot\": 100, \"freeCards\": 2, \"choice\": \"add points\" },\n"
                   "            { \"pot\": 110, \"freeCards\": 1, \"choice\": \"throw cards\" }"),
-     "line 32: choice 3 of turn 1 of the decisions follows a bank that ended the turn"},
+     At(TCode::ChoiceAfterBank, 32, "decisions/0/choices/2",
+        Where(TOwner::DecisionChoice, 1, "", 3))},
     {"ThrowPastTheGamesPot",
      ReplaceLinesOf(44, 44,
                     "            { \"pot\": 30, \"freeCards\": 4, \"choice\": \"throw cards\" }"),
-     "line 44: choice 1 of turn 6 of the decisions throws at a pot of 30, but the game's pot is "
-     "20"},
+     At(TCode::ThrowPastGamePot, 44, "decisions/5/choices/0",
+        Where(TOwner::DecisionChoice, 6, "", 1), {30, 20})},
     {"TurnInPlayMissing",
      ReplaceLinesOf(42, 45,
                     "        { \"player\": 1, \"totals\": [50, 360], \"minuses\": [1, 0], "
                     "\"choices\": [] }"),
-     "line 42: turn 5 of the decisions, the last, is player 1's, but player 2 is to move"},
+     At(TCode::LastTurnNotToMove, 42, "decisions/4/player", Where(TOwner::DecisionTurn, 5),
+        {1, 2})},
     {"ThreeMinuses", ReplaceFirst("\"minuses\": [0, 0]", "\"minuses\": [0, 3]"),
-     "line 29: turn 1 of the decisions gives player 2 a minus count of 3, not 0 to 2"},
+     At(TCode::MinusCountOutOfRange, 29, "decisions/0/minuses", Where(TOwner::DecisionTurn, 1),
+        {2, 3, 2})},
     {"ChoiceUnknown", ReplaceFirst("\"add points\"", "\"bank\""),
-     "line 31: \"choice\" of choice 2 of turn 1 of the decisions is \"bank\", not \"throw cards\" "
-     "or \"add points\""},
+     WithChoices(WithText(At(TCode::UnknownName, 31, "decisions/0/choices/1/choice",
+                             Where(TOwner::DecisionChoice, 1, "choice", 2)),
+                          "bank"),
+                 {"throw cards", "add points"})},
     {"SixFreeCards", ReplaceFirst("\"freeCards\": 3", "\"freeCards\": 6"),
-     "line 30: \"freeCards\" of choice 1 of turn 1 of the decisions is 6, not 1 to 5"},
+     At(TCode::OutOfRange, 30, "decisions/0/choices/0/freeCards",
+        Where(TOwner::DecisionChoice, 1, "freeCards", 1), {6, 1, 5})},
     {"ThreeTotals", ReplaceFirst("\"totals\": [0, 0]", "\"totals\": [0, 0, 0]"),
-     "line 29: \"totals\" of turn 1 of the decisions holds 3 numbers, not one for each of the 2 "
-     "players"},
+     At(TCode::NotOnePerSeat, 29, "decisions/0/totals", Where(TOwner::DecisionTurn, 1, "totals"),
+        {3})},
     {"UnknownField", ReplaceFirst("{ \"player\": 1, ", "{ \"player\": 1, \"seat\": 1, "),
-     "line 29: turn 1 of the decisions has a field \"seat\" that a game file does not have"},
+     At(TCode::UnknownField, 29, "decisions/0/seat", Where(TOwner::DecisionTurn, 1, "seat"))},
     {"NoTurn", ReplaceLinesOf(28, 46, "    \"decisions\": []"),
-     "line 28: the \"decisions\" hold no turn, not even the one in play"},
+     At(TCode::NoDecisionTurn, 28, "decisions", Where(TOwner::Game, 0, "decisions"))},
     {"PotUnchangedBetweenThrows",
      ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 50, \"freeCards\": 2"),
-     "line 31: choice 2 of turn 1 of the decisions has a pot of 50, but the throw before it left "
-     "50"},
+     At(TCode::PotNotGrown, 31, "decisions/0/choices/1/pot",
+        Where(TOwner::DecisionChoice, 1, "", 2), {50, 50})},
     {"ThrowAtTheGamesOwnPot",
      ReplaceLinesOf(44, 44,
                     "            { \"pot\": 20, \"freeCards\": 3, \"choice\": \"throw cards\" }"),
-     "line 44: choice 1 of turn 6 of the decisions throws at a pot of 20, but the game's pot is "
-     "20"},
+     At(TCode::ThrowPastGamePot, 44, "decisions/5/choices/0",
+        Where(TOwner::DecisionChoice, 6, "", 1), {20, 20})},
     {"FirstTurnWithMinuses", ReplaceFirst("\"minuses\": [0, 0]", "\"minuses\": [2, 0]"),
-     "line 29: \"minuses\" of turn 1 of the decisions gives player 1 2 minuses, but the totals "
-     "before it never reached 50, where minuses begin"},
+     At(TCode::MinusesBeforeGate, 29, "decisions/0/minuses",
+        Where(TOwner::DecisionTurn, 1, "minuses"), {1, 2, 50})},
     {"FreeCardsStayBetweenThrows",
      ReplaceFirst("\"pot\": 100, \"freeCards\": 2", "\"pot\": 100, \"freeCards\": 3"),
-     "line 31: \"freeCards\" of choice 2 of turn 1 of the decisions is 3, but the throw before it "
-     "had 3: a throw that scores holds at least one more card, or frees all five"},
+     At(TCode::FreeCardsNotFewer, 31, "decisions/0/choices/1/freeCards",
+        Where(TOwner::DecisionChoice, 1, "freeCards", 2), {3, 3})},
     {"FreeCardsGrowWithoutARound",
      ReplaceFirst("\"pot\": 50, \"freeCards\": 3", "\"pot\": 50, \"freeCards\": 1"),
-     "line 31: \"freeCards\" of choice 2 of turn 1 of the decisions is 2, but the throw before it "
-     "had 1: a throw that scores holds at least one more card, or frees all five"},
+     At(TCode::FreeCardsNotFewer, 31, "decisions/0/choices/1/freeCards",
+        Where(TOwner::DecisionChoice, 1, "freeCards", 2), {2, 1})},
+    {"TurnOfAThirdPlayer",
+     ReplaceFirst("{ \"player\": 1, \"totals\": [0, 0]", "{ \"player\": 3, \"totals\": [0, 0]"),
+     At(TCode::TurnPlayerNotOfTwo, 29, "decisions/0/player",
+        Where(TOwner::DecisionTurn, 1, "player"), {3})},
+    {"BankInTheTurnInPlay",
+     ReplaceLinesOf(44, 44,
+                    "            { \"pot\": 10, \"freeCards\": 4, \"choice\": \"add points\" }"),
+     At(TCode::BankWithTurnGoingOn, 44, "decisions/5/choices/0/choice",
+        Where(TOwner::DecisionChoice, 6, "", 1), {10, 360})},
+    {"BankThatWins",
+     ReplaceFirst("\"pot\": 300, \"freeCards\": 5", "\"pot\": 940, \"freeCards\": 5"),
+     At(TCode::BankThatWins, 40, "decisions/3/choices/0/choice",
+        Where(TOwner::DecisionChoice, 4, "", 1), {940, 60})},
+    {"LastTurnOffTheGame", ReplaceFirst("\"minuses\": 2\n", "\"minuses\": 1\n"),
+     At(TCode::LastTurnOffGame, 43, "decisions/5", Where(TOwner::DecisionTurn, 6),
+        {1, 50, 2, 50, 1})},
+    {"TurnsBeyondWhatAFileKeeps", WithTurns(1001, 0),
+     At(TCode::TooManyDecisionTurns, 1029, "decisions/1000", Where(TOwner::DecisionTurn, 1001),
+        {1000})},
+    {"ChoicesBeyondWhatAFileKeeps", WithTurns(1, 2001),
+     At(TCode::TooManyChoices, 29, "decisions/0/choices/2000",
+        Where(TOwner::DecisionChoice, 1, "", 2001), {2000})},
 };
 
 } // namespace
 
 TEST_P(BadGameDecisions, RefuseTheWholeFileWithTheirLine) {
     const TGameRead read = ParseGameText(GetParam().Change(DecisionsGameText));
-    EXPECT_EQ(ErrorOf(read), GetParam().Message);
+    EXPECT_EQ(read.Fault, GetParam().Fault);
     EXPECT_FALSE(read.Game);
     EXPECT_FALSE(read.Decisions);
 }
@@ -287,34 +331,34 @@ INSTANTIATE_TEST_SUITE_P(Decisions, BadGameDecisions, ::testing::ValuesIn(BadDec
 // was taken up without them: a count may be more than the turns recorded give, never less.
 TEST(GameDecisions, StatisticsCountAtLeastWhatTheTurnsRecorded) {
     const TGameRead read = ParseGameText(DecisionsGameWithStatsText());
-    ASSERT_EQ(ErrorOf(read), "");
+    ASSERT_EQ(FactsOf(read), "");
     EXPECT_TRUE(read.Stats && read.Decisions);
     QByteArray more = DecisionsGameWithStatsText();
     more.replace("\"turns\": 2, \"throws\": 4, \"zeroThrows\": 0",
                  "\"turns\": 12, \"throws\": 50, \"zeroThrows\": 10");
-    EXPECT_EQ(ErrorOf(ParseGameText(more)), "") << "turns before the decisions began";
+    EXPECT_EQ(FactsOf(ParseGameText(more)), "") << "turns before the decisions began";
 
     const struct {
         const char* From;
         const char* To;
-        const char* Message;
+        TGameFileFault Fault;
     } fewer[] = {
         {"\"turns\": 2, \"throws\": 4", "\"turns\": 2, \"throws\": 3",
-         "line 31: \"throws\" of the statistics of player 2 is 3, but the decisions record at "
-         "least 4"},
+         At(TCode::StatsUnderDecisions, 31, "statistics/players/1/throws",
+            Where(TOwner::PlayerStatistics, 2, "throws"), {3, 4})},
         {"\"turns\": 3, \"throws\": 5, \"zeroThrows\": 2, \"minuses\": 2",
          "\"turns\": 2, \"throws\": 5, \"zeroThrows\": 1, \"minuses\": 1",
-         "line 30: \"turns\" of the statistics of player 1 is 2, but the decisions record at "
-         "least 3"},
+         At(TCode::StatsUnderDecisions, 30, "statistics/players/0/turns",
+            Where(TOwner::PlayerStatistics, 1, "turns"), {2, 3})},
         {"\"zeroThrows\": 2, \"minuses\": 2", "\"zeroThrows\": 2, \"minuses\": 1",
-         "line 30: \"minuses\" of the statistics of player 1 is 1, but the decisions record at "
-         "least 2"},
+         At(TCode::StatsUnderDecisions, 30, "statistics/players/0/minuses",
+            Where(TOwner::PlayerStatistics, 1, "minuses"), {1, 2})},
     };
     for (const auto& change : fewer) {
         QByteArray text = DecisionsGameWithStatsText();
         ASSERT_TRUE(text.contains(change.From)) << change.From;
         text.replace(change.From, change.To);
-        EXPECT_EQ(ErrorOf(ParseGameText(text)), change.Message);
+        EXPECT_EQ(ParseGameText(text).Fault, change.Fault);
     }
 }
 
@@ -322,6 +366,6 @@ TEST(BadGameDecisionsOfThree, AreRefusedAsKeptForTwoPlayersOnly) {
     QByteArray text = SampleGameText;
     text.replace("    ]\n}\n", "    ],\n    \"decisions\": []\n}\n");
     const TGameRead read = ParseGameText(text);
-    EXPECT_EQ(ErrorOf(read), "line 34: the game has 3 players, but decisions are kept for "
-                             "two-player games only");
+    EXPECT_EQ(read.Fault, At(TCode::DecisionsNotOfTwo, 34, "decisions",
+                             Where(TOwner::Game, 0, "decisions"), {3}));
 }

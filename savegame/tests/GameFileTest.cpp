@@ -9,7 +9,7 @@
 
 #include "engine/testing/RandomGames.h"
 #include "engine/testing/RuleSets.h"
-#include "savegame/tests/FaultText.h"
+#include "savegame/tests/FaultFacts.h"
 #include "savegame/tests/SampleGame.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ protected:
 TEST_F(GameFileTest, TheDocumentedExampleIsWhatTheGameWrites) {
     EXPECT_EQ(GameText(SampleGame()), SampleGameText);
     const TGameRead read = ParseGameText(SampleGameText);
-    EXPECT_EQ(ErrorOf(read), "");
+    EXPECT_EQ(FactsOf(read), "");
     EXPECT_EQ(read.Game, SampleGame());
 }
 
@@ -67,9 +67,9 @@ TEST_F(GameFileTest, GamesStoppedAnywhereComeBackFromTheirFileAndGoOnAlike) {
             restored.Kind = TFlowEventKind::GameRestored;
             collector.OnFlowEvent(restored, played);
             const QString name = File("game.jorvalen");
-            ASSERT_EQ(ErrorOf(WriteGameFile(name, *game, &collector.Stats())), "");
+            ASSERT_EQ(FactsOf(WriteGameFile(name, *game, &collector.Stats())), "");
             const TGameRead read = ReadGameFile(name);
-            ASSERT_EQ(ErrorOf(read), "");
+            ASSERT_EQ(FactsOf(read), "");
             ASSERT_EQ(read.Game, game);
             ASSERT_EQ(read.Stats, collector.Stats());
             EXPECT_EQ(Contents(name), GameText(*game, &collector.Stats()));
@@ -109,7 +109,7 @@ TEST_F(GameFileTest, GamesUnderEveryRuleSetComeBackWithTheirRules) {
             const QByteArray text = GameText(*game);
             EXPECT_EQ(text.contains("\"rules\""), !rules.IsDesigned());
             const TGameRead read = ParseGameText(text);
-            ASSERT_EQ(ErrorOf(read), "");
+            ASSERT_EQ(FactsOf(read), "");
             EXPECT_EQ(read.Game, game);
             TTurnFlow taken;
             ASSERT_TRUE(taken.Restore(*read.Game, CountGraphemes));
@@ -144,7 +144,7 @@ TEST_F(GameFileTest, StatisticsCollectedInPlayAreTakenBackAtAnyMoment) {
                 SCOPED_TRACE(std::to_string(players) + " players, seed " + std::to_string(seed) +
                              ", move " + std::to_string(move));
                 const TGameRead read = ParseGameText(GameText(*game, &collector.Stats()));
-                ASSERT_EQ(ErrorOf(read), "");
+                ASSERT_EQ(FactsOf(read), "");
                 ASSERT_EQ(read.Stats, collector.Stats());
                 ++kept;
             }
@@ -162,7 +162,7 @@ TEST_F(GameFileTest, NamesCountAsTheReaderSeesThem) {
     TGameSnapshot game = SampleGame();
     game.Players[0].Name = "Ame\xCC\x81lieXY"; // 9 code points, 8 letters
     const TGameRead read = ParseGameText(GameText(game));
-    EXPECT_EQ(ErrorOf(read), "");
+    EXPECT_EQ(FactsOf(read), "");
     EXPECT_EQ(read.Game, game);
 }
 
@@ -179,7 +179,7 @@ TEST_F(GameFileTest, EveryNameAGameStartsWithIsOneItsFileKeeps) {
         TGameSnapshot game = SampleGame();
         game.Players[0].Name = KeptName(name).toStdString();
         const TGameRead read = ParseGameText(GameText(game));
-        EXPECT_EQ(ErrorOf(read), "") << name.toStdString();
+        EXPECT_EQ(FactsOf(read), "") << name.toStdString();
         EXPECT_EQ(read.Game, game);
     }
     EXPECT_EQ(KeptName(QStringLiteral("Es\x1b"
@@ -192,7 +192,7 @@ TEST_F(GameFileTest, StatisticsGoWithTheGameAndComeBackAsTheyWere) {
     const QByteArray text = GameText(SampleGame(), &stats);
     EXPECT_EQ(text, SampleGameWithStatsText());
     const TGameRead read = ParseGameText(text);
-    EXPECT_EQ(ErrorOf(read), "");
+    EXPECT_EQ(FactsOf(read), "");
     EXPECT_EQ(read.Game, SampleGame());
     EXPECT_EQ(read.Stats, stats);
     EXPECT_TRUE(StatsFitGame(stats, SampleGame()));
@@ -214,7 +214,7 @@ TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
                                   "sample.jorvalen", "start.jorvalen", "statistics.jorvalen"}));
     for (const QString& name : names) {
         const TGameRead read = ReadGameFile(seeds.filePath(name));
-        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << ErrorOf(read).toStdString();
+        EXPECT_EQ(read.Game.has_value(), name != "bad.jorvalen") << FactsOf(read);
         EXPECT_EQ(read.Decisions.has_value(), name.startsWith("decisions")) << name.toStdString();
         EXPECT_EQ(read.Game && !read.Game->Rules.IsDesigned(), name == "house-rules.jorvalen");
     }
@@ -223,7 +223,7 @@ TEST_F(GameFileTest, TheFuzzersSeedsAreGamesButTheBadOne) {
 TEST_F(GameFileTest, ASaveReplacesTheOldFileWhole) {
     const QString name = File("game.jorvalen");
     Put(name, "an older file, longer than the game that replaces it" + QByteArray(2000, '.'));
-    ASSERT_EQ(ErrorOf(WriteGameFile(name, SampleGame())), "");
+    ASSERT_EQ(FactsOf(WriteGameFile(name, SampleGame())), "");
     EXPECT_EQ(Contents(name), SampleGameText);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"game.jorvalen"})
         << "no temporary file is left beside it";
@@ -236,8 +236,7 @@ TEST_F(GameFileTest, AKeptGameThatCannotBeRemovedIsNotResumedAndStays) {
     const TKeptGame readOnly(name, [](const QString&) { return EACCES; });
     const TKeptRead refused = readOnly.Take();
     EXPECT_FALSE(refused.Read.Game);
-    EXPECT_EQ(ErrorOf(refused.Read), "the file cannot be removed (Permission denied), and a game "
-                                     "left there would be resumed a second time");
+    EXPECT_EQ(refused.Read.Fault, WithText(At(TCode::NotRemoved, 0, ""), "Permission denied"));
     EXPECT_EQ(Contents(name), SampleGameText);
 
     const TKeptRead taken = TKeptGame(name).Take();
@@ -250,7 +249,7 @@ TEST_F(GameFileTest, AFileWhoseNameIsNoUtf8IsReadByItsBytes) {
     std::ofstream(bytes.constData(), std::ios::binary) << SampleGameText.toStdString();
     const QString shown = QString::fromLocal8Bit(bytes);
     EXPECT_EQ(ReadGameFile(shown, bytes).Game, SampleGame());
-    EXPECT_EQ(ErrorOf(ReadGameFile(shown)), QStringLiteral("\"%1\" does not exist").arg(shown))
+    EXPECT_EQ(ReadGameFile(shown).Fault, WithText(At(TCode::Missing, 0, ""), shown))
         << "its text alone names another file";
 }
 
@@ -258,8 +257,9 @@ TEST_F(GameFileTest, AReadOnlyFileIsRefusedAndKept) {
     const QString name = File("kept.jorvalen");
     Put(name, "the old game");
     ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup));
-    const QString error = ErrorOf(WriteGameFile(name, SampleGame()));
-    EXPECT_EQ(error, QStringLiteral("Cannot create file \"%1\". Permission denied").arg(name));
+    EXPECT_EQ(WriteGameFile(name, SampleGame()),
+              WithText(At(TCode::SystemWrite, 0, ""),
+                       QStringLiteral("Cannot create file \"%1\". Permission denied").arg(name)));
     EXPECT_EQ(Contents(name), "the old game");
 }
 
@@ -268,9 +268,11 @@ TEST_F(GameFileTest, AGameTooLongForAFileIsRefusedAndTheOldFileKept) {
     Put(name, "the old game");
     TGameSnapshot game = SampleGame();
     game.Players[1].Totals.assign(300'000, 100);
-    const QString error = ErrorOf(WriteGameFile(name, game));
-    EXPECT_EQ(error, "The game cannot be kept in a file: total 9999 of player 2 is one more than "
-                     "the 10000 totals a game holds");
+    EXPECT_EQ(
+        WriteGameFile(name, game),
+        BreakingRules(
+            At(TCode::NotKeepable, 0, ""),
+            {TSnapshotFaultCode::TooManyTotals, TSnapshotPart::Totals, 2, 9999, {10000}, ""}));
     EXPECT_EQ(Contents(name), "the old game");
 }
 
@@ -318,19 +320,20 @@ TEST_F(GameFileTest, TheLargestGameTheReaderTakesIsWrittenWithinTheCap) {
     const QByteArray text = GameText(game, &stats);
     EXPECT_LE(static_cast<std::size_t>(text.size()), MaxGameFileSize);
     const TGameRead read = ParseGameText(text);
-    ASSERT_EQ(ErrorOf(read), "");
+    ASSERT_EQ(FactsOf(read), "");
     EXPECT_EQ(read.Game, game);
     EXPECT_EQ(read.Stats, stats);
     const QString name = File("largest.jorvalen");
-    EXPECT_EQ(ErrorOf(WriteGameFile(name, game, &stats)), "");
+    EXPECT_EQ(FactsOf(WriteGameFile(name, game, &stats)), "");
     EXPECT_EQ(ReadGameFile(name).Stats, stats);
 }
 
 TEST_F(GameFileTest, ASaveIntoAMissingFolderSaysSo) {
     const QString name = File("no-such-folder/game.jorvalen");
-    const QString error = ErrorOf(WriteGameFile(name, SampleGame()));
-    EXPECT_EQ(error,
-              QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(name));
+    EXPECT_EQ(
+        WriteGameFile(name, SampleGame()),
+        WithText(At(TCode::SystemWrite, 0, ""),
+                 QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(name)));
     EXPECT_FALSE(QFile::exists(name));
 }
 

@@ -2,7 +2,7 @@
 #include "settings/windows/ColorCode.h"
 #include "ui_BackSWin.h"
 
-#include "ui/text/OptionsWords.h"
+#include "settings/words/OptionsWords.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

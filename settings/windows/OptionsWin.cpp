@@ -6,7 +6,7 @@
 #include "cards/windows/CardSWin.h"
 #include "platform/AppErrorBox.h"
 #include "settings/QemSettings.h"
-#include "ui/text/OptionsWords.h"
+#include "settings/words/OptionsWords.h"
 
 TOptionsFrm* OptionsFrm = nullptr;
 

@@ -4,6 +4,7 @@
 #include "cards/windows/CardSWin.h"
 #include "cards/windows/CardSelect.h"
 #include "platform/AppErrorBox.h"
+#include "platform/TextRoom.h"
 #include "settings/windows/BackSWin.h"
 #include "settings/windows/OptionsWin.h"
 #include "ui/app/SpokenWindows.h"
@@ -11,7 +12,6 @@
 #include "ui/dialogs/MsgForm.h"
 #include "ui/dialogs/StartWin.h"
 #include "ui/mainwindow/Mainwin.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QApplication>
 #include <QFont>

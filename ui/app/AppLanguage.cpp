@@ -1,8 +1,8 @@
 #include "ui/app/AppLanguage.h"
 
+#include "platform/TextRoom.h"
 #include "settings/LanguageChoice.h"
 #include "ui/text/NumberText.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

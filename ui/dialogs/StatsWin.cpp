@@ -2,6 +2,7 @@
 #include "ui_StatsWin.h"
 
 #include "platform/AppErrorBox.h"
+#include "platform/TextRoom.h"
 #include "session/GameStory.h"
 #include "ui/dialogs/ReviewPanel.h"
 #include "ui/modules/ChartMaker.h"
@@ -9,7 +10,6 @@
 #include "ui/text/ReviewText.h"
 #include "ui/text/StatsText.h"
 #include "ui/widgets/StatsChart.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -6,6 +6,8 @@
 
 #include "cards/Mostrels.h"
 #include "platform/AppErrorBox.h"
+#include "platform/TextRoom.h"
+#include "platform/words/FileWords.h"
 #include "savegame/Graphemes.h"
 #include "session/GameSession.h"
 #include "ui/app/WindowPlacement.h"
@@ -15,7 +17,6 @@
 #include "ui/dialogs/SolveProgressWin.h"
 #include "ui/dialogs/StatsWin.h"
 #include "ui/text/AccessText.h"
-#include "ui/text/FileWords.h"
 #include "ui/text/GameText.h"
 #include "ui/text/HintText.h"
 #include "ui/text/HouseRulesText.h"
@@ -23,7 +24,6 @@
 #include "ui/text/ReviewText.h"
 #include "ui/widgets/Appearance.h"
 #include "ui/widgets/ScoreGrid.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QAction>
 #include <QApplication>

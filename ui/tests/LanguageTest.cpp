@@ -1,10 +1,10 @@
 // The language at start-up: the program's translation from the embedded files and Qt's own from
 // the system, with the language's numbers and room for longer words; English loads nothing.
+#include "platform/TextRoom.h"
 #include "ui/app/AppLanguage.h"
 #include "ui/text/GameText.h"
 #include "ui/text/NumberText.h"
 #include "ui/text/StatsText.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QCoreApplication>
 #include <QFile>

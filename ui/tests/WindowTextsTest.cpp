@@ -8,11 +8,11 @@
 #include "cards/windows/CardSelect.h"
 #include "engine/Rules.h"
 #include "engine/TurnFlow.h"
+#include "platform/TextRoom.h"
 #include "savegame/GameFileFormat.h"
 #include "ui/app/AppForms.h"
 #include "ui/app/AppLanguage.h"
 #include "ui/mainwindow/Mainwin.h"
-#include "ui/widgets/TextRoom.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "ui/text/RecordsText.h"
-#include "ui/text/FileWords.h"
+#include "platform/words/FileWords.h"
 
 #include "savegame/Graphemes.h"
 

@@ -1,5 +1,5 @@
 #include "ui/text/StatsText.h"
-#include "ui/text/FileWords.h"
+#include "platform/words/FileWords.h"
 #include "ui/text/HouseRulesText.h"
 
 #include "engine/GameSyst.h"

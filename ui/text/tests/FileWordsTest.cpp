@@ -1,6 +1,6 @@
 // A file that cannot be read or written, as the player reads it: each action and each reason in
 // exactly the words the file error has always had.
-#include "ui/text/FileWords.h"
+#include "platform/words/FileWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The words of the parts below the game: the card picture box for each last-error code, a module
 // of the program that cannot be used, the options windows' changing words and the names of the
 // cards' tables, each in exactly the English the parts built themselves before.
+#include "cards/words/CardWords.h"
+#include "settings/words/OptionsWords.h"
 #include "ui/text/AppText.h"
-#include "ui/text/CardWords.h"
-#include "ui/text/OptionsWords.h"
 
 #include "cards/CardNumbers.h"
 #include "platform/SysError.h"

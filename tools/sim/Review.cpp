@@ -1,4 +1,4 @@
-#include "strategy/tools/sim/Review.h"
+#include "tools/sim/Review.h"
 
 #include "savegame/GameFile.h"
 #include "strategy/ReviewReport.h"

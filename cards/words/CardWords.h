@@ -1,6 +1,6 @@
 // The card picture library's words: the box a picture that cannot be had shows, and the names
-// of the faces, suits and backs the card windows list. Part of the text layer's small target, so
-// the card windows word them here.
+// of the faces, suits and backs the card windows list. Beside the cards, below the game's text
+// layer, so the library and the card windows word them without the game's parts.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "strategy/tools/RulesOption.h"
+#include "tools/RulesOption.h"
 
 #include <array>
 #include <fstream>

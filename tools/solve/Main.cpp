@@ -2,9 +2,9 @@
 //   jorvalen-solve --out PATH [--rules R] [--threads T] [--tolerance E]
 //   jorvalen-solve --query A B MA MB [--rules R] [--table PATH]
 //   jorvalen-solve --version
-#include "../ToolSupport.h"
 #include "strategy/ExpertSolver.h"
-#include "strategy/tools/RulesOption.h"
+#include "tools/RulesOption.h"
+#include "tools/ToolSupport.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,5 @@
 // The words the options window and the background chooser set as they change: the rest of
-// their words are in their forms. Part of the text layer's small target, so the settings windows
-// word them here.
+// their words are in their forms. Beside the settings, below the game's text layer.
 #pragma once
 
 #include <QString>

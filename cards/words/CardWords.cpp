@@ -1,4 +1,4 @@
-#include "ui/text/CardWords.h"
+#include "cards/words/CardWords.h"
 
 #include "platform/SysError.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/TextRoom.h"
+#include "platform/TextRoom.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

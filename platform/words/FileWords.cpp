@@ -1,4 +1,4 @@
-#include "ui/text/FileWords.h"
+#include "platform/words/FileWords.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,11 +6,11 @@
 //   jorvalen-sim --version
 // Seat orders rotate through every arrangement of the players evenly; game i deals from a seed
 // made of (S, i), so a run gives the same figures for any number of threads.
-#include "../ToolSupport.h"
 #include "engine/Strengths.h"
 #include "strategy/SelfPlay.h"
-#include "strategy/tools/RulesOption.h"
-#include "strategy/tools/sim/Review.h"
+#include "tools/RulesOption.h"
+#include "tools/ToolSupport.h"
+#include "tools/sim/Review.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "ui/text/OptionsWords.h"
+#include "settings/words/OptionsWords.h"
 
 #include <QCoreApplication>
 
